@@ -1,0 +1,10 @@
+#pragma once
+// The application's message box: the caption is the executable's name without
+// its extension; OK boxes carry the exclamation icon, Yes/No boxes the question
+// icon. Returns the button pressed (IDOK, IDYES, IDNO).
+#include <windows.h>
+
+int AppMessageBox(const char* text, UINT type = MB_OK);
+
+// The executable's file name without folder and extension ("Sorvane").
+const char* AppName();
