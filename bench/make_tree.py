@@ -1,0 +1,23 @@
+#!/usr/bin/env python3
+"""Generates the benchmark tree once: 10,000 leaf folders of 20 small files
+each (200,000 files); every 100th file is named *.log (1 %)."""
+import os
+import sys
+
+root = sys.argv[1]
+marker = os.path.join(root, ".complete")
+if os.path.exists(marker):
+    sys.exit(0)
+n = 0
+for a in range(10):
+    for b in range(10):
+        for c in range(100):
+            folder = os.path.join(root, f"d{a}", f"d{b}", f"leaf{c:03}")
+            os.makedirs(folder, exist_ok=True)
+            for _ in range(20):
+                ext = "log" if n % 100 == 0 else "dat"
+                with open(os.path.join(folder, f"file{n:06}.{ext}"), "wb") as f:
+                    f.write(b"x" * (n % 64))
+                n += 1
+open(marker, "w").close()
+print(f"generated {n} files in {root}")
