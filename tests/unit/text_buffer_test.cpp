@@ -1,0 +1,523 @@
+#include "text/TextBuffer.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <type_traits>
+
+static_assert(!std::is_copy_constructible_v<CTextBuffer>, "an array belongs to one buffer");
+static_assert(!std::is_copy_assignable_v<CTextBuffer>, "an array belongs to one buffer");
+static_assert(std::is_nothrow_move_constructible_v<CTextBuffer>);
+static_assert(std::is_nothrow_move_assignable_v<CTextBuffer>);
+
+namespace
+{
+
+std::string Show(const char* s)
+{
+    return s ? "\"" + std::string(s) + "\"" : "null";
+}
+
+// A buffer without an array, as a construction that found no storage leaves one.
+CTextBuffer ArrayLess()
+{
+    CTextBuffer source("abc");
+    CTextBuffer taker(std::move(source));
+    return source;
+}
+
+} // namespace
+
+TEST(TextBuffer, ConstructionOwnsAnExactCopy)
+{
+    CTextBuffer empty;
+    EXPECT_TRUE(empty.HasArray());
+    EXPECT_STREQ("", empty.Text());
+    EXPECT_EQ(0, empty.GetLength());
+
+    CTextBuffer fromNull(nullptr);
+    EXPECT_TRUE(fromNull.HasArray());
+    EXPECT_FALSE(fromNull.AllocFailed());
+    EXPECT_EQ(0, fromNull.GetLength());
+
+    char source[] = "path\\file";
+    CTextBuffer copy(source);
+    source[0] = 'X';
+    EXPECT_STREQ("path\\file", copy.Text());
+    EXPECT_EQ(9, copy.GetLength());
+    EXPECT_FALSE(copy.AllocFailed());
+}
+
+TEST(TextBuffer, MoveHandsOverTheArray)
+{
+    CTextBuffer source("abc");
+    const char* array = source.Text();
+    CTextBuffer moved(std::move(source));
+    EXPECT_EQ(array, moved.Text());
+    EXPECT_FALSE(source.HasArray());
+    EXPECT_STREQ("", source.Text());
+
+    CTextBuffer target("old");
+    target = std::move(moved);
+    EXPECT_EQ(array, target.Text());
+    EXPECT_FALSE(moved.HasArray());
+}
+
+TEST(TextBuffer, EveryOperationIsSafeWithoutAnArray)
+{
+    struct Row
+    {
+        const char* operation;
+        std::function<void(CTextBuffer&)> apply;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"GetLength", [](CTextBuffer& b) { EXPECT_EQ(0, b.GetLength()); }, ""},
+        {"Trim", [](CTextBuffer& b) { b.Trim(); }, ""},
+        {"RemoveAt", [](CTextBuffer& b) { b.RemoveAt(0, 5); }, ""},
+        {"CutOut", [](CTextBuffer& b) { EXPECT_STREQ("", b.CutOut(0, 2)->Text()); }, ""},
+        {"ReplaceAll", [](CTextBuffer& b) { EXPECT_EQ(0, b.ReplaceAll("a", "b")); }, ""},
+        {"Assign null", [](CTextBuffer& b) { b.Assign(nullptr); }, ""},
+        {"Assign empty", [](CTextBuffer& b) { b.Assign(""); }, ""},
+        {"Assign", [](CTextBuffer& b) { b.Assign("abc"); }, "abc"},
+        {"AssignN", [](CTextBuffer& b) { EXPECT_EQ(1, b.AssignN("abc", 2)); }, "ab"},
+        {"Append", [](CTextBuffer& b) { EXPECT_EQ(1, b.Append("x")); }, "x"},
+        {"InsertAt start", [](CTextBuffer& b) { b.InsertAt(0, "z", 0); }, "z"},
+        {"InsertAt past end", [](CTextBuffer& b) { b.InsertAt(2, "z", 0); }, "  z"},
+        {"InsertAt blanks", [](CTextBuffer& b) { b.InsertAt(2, "  ", 0); }, ""},
+        {"directory", [](CTextBuffer& b) { EXPECT_EQ(1, b.AssignPathPart("C:\\a.txt", 1, 0)); }, "C:\\"},
+        {"no extension", [](CTextBuffer& b) { EXPECT_EQ(1, b.AssignPathPart("C:\\a", 0, 1)); }, ""},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.operation);
+        CTextBuffer buffer = ArrayLess();
+        ASSERT_FALSE(buffer.HasArray());
+        row.apply(buffer);
+        EXPECT_STREQ(row.expected, buffer.Text());
+        EXPECT_EQ(static_cast<int>(std::string(row.expected).size()), buffer.GetLength());
+    }
+}
+
+TEST(TextBuffer, AssignCopiesAndEmptiesInPlace)
+{
+    CTextBuffer buffer("abc");
+    const char* array = buffer.Text();
+    EXPECT_EQ(&buffer, &buffer.Assign("abc"));
+    EXPECT_EQ(array, buffer.Text()) << "an equal text needs no new array";
+
+    buffer.Assign(nullptr);
+    EXPECT_STREQ("", buffer.Text());
+    EXPECT_EQ(array, buffer.Text());
+
+    buffer.Assign("longer text");
+    EXPECT_STREQ("longer text", buffer.Text());
+    array = buffer.Text();
+    buffer.Assign("");
+    EXPECT_STREQ("", buffer.Text());
+    EXPECT_EQ(array, buffer.Text());
+}
+
+TEST(TextBuffer, AssignNTakesAtMostNCharacters)
+{
+    struct Row
+    {
+        const char* source;
+        int count;
+        int result;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"abc", 2, 1, "ab"},
+        {"ab", 5, 1, "ab"},
+        {"", 3, 1, ""},
+        {"abc", 0, 0, "old"},
+        {"abc", -4, 0, "old"},
+        {nullptr, 3, 0, "old"},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(Show(row.source) + " n=" + std::to_string(row.count));
+        CTextBuffer buffer("old");
+        EXPECT_EQ(row.result, buffer.AssignN(row.source, row.count));
+        EXPECT_STREQ(row.expected, buffer.Text());
+    }
+}
+
+TEST(TextBuffer, AssignNReadsNoFurtherThanN)
+{
+    // Exactly two bytes on the heap, no terminator: ASan reports any overread.
+    std::unique_ptr<char[]> unterminated(new char[2]{'a', 'b'});
+    CTextBuffer buffer;
+    EXPECT_EQ(1, buffer.AssignN(unterminated.get(), 2));
+    EXPECT_STREQ("ab", buffer.Text());
+}
+
+TEST(TextBuffer, AppendAddsAtTheEnd)
+{
+    CTextBuffer buffer("abc");
+    EXPECT_EQ(0, buffer.Append(nullptr));
+    EXPECT_STREQ("abc", buffer.Text());
+    EXPECT_EQ(1, buffer.Append("de"));
+    EXPECT_EQ(1, buffer.Append(""));
+    EXPECT_STREQ("abcde", buffer.Text());
+    EXPECT_EQ(5, buffer.GetLength());
+}
+
+TEST(TextBuffer, AppendAcceptsItsOwnText)
+{
+    CTextBuffer buffer("ab");
+    EXPECT_EQ(1, buffer.Append(buffer.Text()));
+    EXPECT_STREQ("abab", buffer.Text());
+    EXPECT_EQ(1, buffer.Append(buffer.Text() + 3));
+    EXPECT_STREQ("ababb", buffer.Text());
+}
+
+TEST(TextBuffer, InsertAtPlacesTextInColumns)
+{
+    struct Row
+    {
+        int pos;
+        const char* text;
+        int count;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {1, "XY", 0, "aXYbc"},
+        {1, "X", 3, "aX  bc"},
+        {1, "XYZ", 2, "aXYbc"},
+        {0, "Q", 0, "Qabc"},
+        {1, "", 0, "abc"},
+        {1, "", 2, "a  bc"},
+        {1, nullptr, 2, "abc"},
+        {3, "Z", 0, "abcZ"},
+        {5, "Z  ", 0, "abc  Z"},
+        {5, "   ", 0, "abc"},
+        {5, "", 0, "abc"},
+        {3, "\tZ ", 0, "abc\tZ"},
+        {4, "ab c ", 2, "abc ab"},
+        {4, "Z", 6, "abc Z"},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE("pos=" + std::to_string(row.pos) + " text=" + Show(row.text) + " n=" + std::to_string(row.count));
+        CTextBuffer buffer("abc");
+        EXPECT_EQ(1, buffer.InsertAt(row.pos, row.text, row.count));
+        EXPECT_STREQ(row.expected, buffer.Text());
+    }
+}
+
+TEST(TextBuffer, InsertAtAcceptsItsOwnText)
+{
+    CTextBuffer buffer("abc");
+    EXPECT_EQ(1, buffer.InsertAt(1, buffer.Text(), 0));
+    EXPECT_STREQ("aabcbc", buffer.Text());
+    EXPECT_EQ(1, buffer.InsertAt(8, buffer.Text(), 0));
+    EXPECT_STREQ("aabcbc  aabcbc", buffer.Text());
+}
+
+TEST(TextBuffer, RemoveAtShortensInPlace)
+{
+    struct Row
+    {
+        const char* text;
+        int pos;
+        int count;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"abc", 1, 10, "a"},
+        {"abc", 3, 1, "abc"},
+        {"abc", 7, 1, "abc"},
+        {"abcde", 1, 2, "ade"},
+        {"abc", 2, 1, "ab"},
+        {"abc", 0, 3, ""},
+        {"abc", 1, 0, "abc"},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(std::string(row.text) + " pos=" + std::to_string(row.pos) + " count=" + std::to_string(row.count));
+        CTextBuffer buffer(row.text);
+        const char* array = buffer.Text();
+        buffer.RemoveAt(row.pos, row.count);
+        EXPECT_STREQ(row.expected, buffer.Text());
+        EXPECT_EQ(array, buffer.Text());
+    }
+}
+
+TEST(TextBuffer, CutOutMovesARunIntoANewBuffer)
+{
+    struct Row
+    {
+        int pos;
+        int count;
+        const char* cut;
+        const char* left;
+    };
+    const Row rows[] = {
+        {1, 2, "bc", "ade"},
+        {1, -1, "bcde", "a"},
+        {3, 10, "de", "abc"},
+        {0, 5, "abcde", ""},
+        {2, 0, "", "abcde"},
+        {5, 2, "", "abcde"},
+        {9, -1, "", "abcde"},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE("pos=" + std::to_string(row.pos) + " count=" + std::to_string(row.count));
+        CTextBuffer buffer("abcde");
+        std::unique_ptr<CTextBuffer> cut = buffer.CutOut(row.pos, row.count);
+        ASSERT_NE(nullptr, cut);
+        EXPECT_STREQ(row.cut, cut->Text());
+        EXPECT_STREQ(row.left, buffer.Text());
+        EXPECT_EQ(static_cast<int>(std::string(row.left).size()), buffer.GetLength());
+    }
+}
+
+TEST(TextBuffer, ReplaceAllReplacesEachOccurrenceOnce)
+{
+    struct Row
+    {
+        const char* text;
+        const char* find;
+        const char* replacement;
+        int count;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"a//b", "/", "\\", 2, "a\\\\b"},
+        {"2/9/2024", "/", ",", 2, "2,9,2024"},
+        {"xxxx", "xx", "x", 2, "xx"},
+        {"aaa", "a", "aa", 3, "aaaaaa"},
+        {"abab", "ab", "abab", 2, "abababab"},
+        {"aaaa", "aa", "b", 2, "bb"},
+        {"aaa", "aa", "b", 1, "ba"},
+        {"a.b.c", ".", nullptr, 2, "abc"},
+        {"a.b.c", ".", "", 2, "abc"},
+        {"xax", "x", "y  ", 2, "y  ay  "},
+        {"abc", "d", "e", 0, "abc"},
+        {"abc", "abcd", "e", 0, "abc"},
+        {"abc", "", "x", 0, "abc"},
+        {"abc", nullptr, "x", 0, "abc"},
+        {"", "a", "b", 0, ""},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(std::string(row.text) + ": " + Show(row.find) + " -> " + Show(row.replacement));
+        CTextBuffer buffer(row.text);
+        EXPECT_EQ(row.count, buffer.ReplaceAll(row.find, row.replacement));
+        EXPECT_STREQ(row.expected, buffer.Text());
+    }
+}
+
+TEST(TextBuffer, ReplaceAllOfEqualLengthWritesInPlace)
+{
+    CTextBuffer buffer("a/b/c");
+    const char* array = buffer.Text();
+    EXPECT_EQ(2, buffer.ReplaceAll("/", "\\"));
+    EXPECT_STREQ("a\\b\\c", buffer.Text());
+    EXPECT_EQ(array, buffer.Text());
+}
+
+TEST(TextBuffer, ReplaceAllStopsAfter32767Replacements)
+{
+    struct Row
+    {
+        const char* replacement;
+    };
+    const Row rows[] = {{"y"}, {"y  "}, {""}};
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(Show(row.replacement));
+        CTextBuffer buffer(std::string(40000, 'x').c_str());
+        EXPECT_EQ(32767, buffer.ReplaceAll("x", row.replacement));
+
+        std::string expected;
+        for (int i = 0; i < 32767; ++i)
+            expected += row.replacement;
+        expected += std::string(7233, 'x');
+        EXPECT_EQ(expected, buffer.Text());
+        EXPECT_EQ(static_cast<int>(expected.size()), buffer.GetLength());
+    }
+}
+
+TEST(TextBuffer, TrimCutsAtTheFirstLineBreakAndStripsBlanks)
+{
+    struct Row
+    {
+        const char* text;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"  ab\t \r\ncd", "ab"},
+        {" \t \t", ""},
+        {"\nabc", ""},
+        {"a\rb\nc", "a"},
+        {"\tx y\t", "x y"},
+        {"abc", "abc"},
+        {"", ""},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(Show(row.text));
+        CTextBuffer buffer(row.text);
+        const char* array = buffer.Text();
+        buffer.Trim();
+        EXPECT_STREQ(row.expected, buffer.Text());
+        EXPECT_EQ(array, buffer.Text());
+    }
+}
+
+TEST(TextBuffer, AssignPathPartTakesDirectoryOrExtension)
+{
+    struct Row
+    {
+        const char* path;
+        const char* directory;
+        const char* extension;
+    };
+    const Row rows[] = {
+        {"C:\\dir.old\\file.txt", "C:\\dir.old\\", ".txt"},
+        {"C:\\a\\b.tar gz", "C:\\a\\", ".tar"},
+        {"C:\\a\\b.txt\tc", "C:\\a\\", ".txt"},
+        {"file.txt", "", ".txt"},
+        {"C:file.txt", "C:", ".txt"},
+        {"C:\\a\\.profile", "C:\\a\\", ""},
+        {"C:\\a\\noext", "C:\\a\\", ""},
+        {"  C:\\x\\y.ini", "C:\\x\\", ".ini"},
+        {"C:\\Users\\Public\\Documents\\Sorvane\\Sorvane.ini", "C:\\Users\\Public\\Documents\\Sorvane\\", ".ini"},
+        {"a.b\\c", "a.b\\", ""},
+        {"a.b", "", ".b"},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.path);
+        CTextBuffer buffer("old");
+        EXPECT_EQ(1, buffer.AssignPathPart(row.path, 1, 0));
+        EXPECT_STREQ(row.directory, buffer.Text());
+        EXPECT_EQ(1, buffer.AssignPathPart(row.path, 0, 1));
+        EXPECT_STREQ(row.extension, buffer.Text());
+    }
+}
+
+TEST(TextBuffer, AssignPathPartRefusesBlankPathsAndOtherSelectors)
+{
+    struct Row
+    {
+        const char* path;
+        int wantDirectory;
+        int wantExtension;
+    };
+    const Row rows[] = {
+        {"   ", 1, 0}, {"\t ", 0, 1}, {"", 1, 0}, {"C:\\a.txt", 1, 1}, {"C:\\a.txt", 0, 0}, {"C:\\a.txt", 2, 0},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(Show(row.path) + " " + std::to_string(row.wantDirectory) + "," + std::to_string(row.wantExtension));
+        CTextBuffer buffer("old");
+        EXPECT_EQ(0, buffer.AssignPathPart(row.path, row.wantDirectory, row.wantExtension));
+        EXPECT_STREQ("old", buffer.Text());
+    }
+}
+
+TEST(TextBuffer, AssignPathPartAcceptsItsOwnText)
+{
+    CTextBuffer buffer("C:\\Sorvane\\Sorvane.ini");
+    EXPECT_EQ(1, buffer.AssignPathPart(buffer.Text(), 1, 0));
+    EXPECT_STREQ("C:\\Sorvane\\", buffer.Text());
+
+    CTextBuffer file("C:\\a\\notes.txt");
+    const char* array = file.Text();
+    EXPECT_EQ(1, file.AssignPathPart("C:\\a\\notes", 0, 1));
+    EXPECT_STREQ("", file.Text());
+    EXPECT_EQ(array, file.Text()) << "an absent part empties in place";
+}
+
+TEST(TextFunctions, TextCompareN)
+{
+    struct Row
+    {
+        const char* a;
+        const char* b;
+        int exact;
+        int n;
+        int expected;
+    };
+    const Row rows[] = {
+        {"abc", "ABD", 0, 2, 1},
+        {"abc", "ABD", 0, 3, 0},
+        {"abc", "ABD", 0, 0, 0},
+        {"abc", "ABC", 0, 0, 1},
+        {"abc", "ABC", 1, 0, 0},
+        {"abc", "abc", 1, 0, 1},
+        {"ab", "abc", 1, 0, 0},
+        {"ab", "abc", 1, 2, 1},
+        {"ab", "ab", 1, 5, 1},
+        {"ab", "abc", 1, 3, 0},
+        {"", "", 1, 0, 1},
+        {nullptr, nullptr, 1, 0, 1},
+        {"a", nullptr, 0, 0, 0},
+        {nullptr, "a", 0, 0, 0},
+        // Only a-z fold: neighbours of the letters and bytes above 127 stay.
+        {"{", "[", 0, 0, 0},
+        {"`", "@", 0, 0, 0},
+        {"\xe9", "\xc9", 0, 0, 0},
+        {"\xe9", "\xe9", 0, 0, 1},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(Show(row.a) + " " + Show(row.b) + " exact=" + std::to_string(row.exact) + " n=" + std::to_string(row.n));
+        EXPECT_EQ(row.expected, TextCompareN(row.a, row.b, row.exact, row.n));
+    }
+}
+
+TEST(TextFunctions, TextFind)
+{
+    struct Row
+    {
+        const char* text;
+        const char* find;
+        int offset; // -1: not found
+    };
+    const Row rows[] = {
+        {"abcabc", "ca", 2},
+        {"ab", "abc", -1},
+        {"abc", "", 3},
+        {"", "", 0},
+        {"abc", "abc", 0},
+        {"aab", "ab", 1},
+        {"abc", "bd", -1},
+        {"abc", "C", -1},
+        {nullptr, "a", -1},
+        {"a", nullptr, -1},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(Show(row.text) + " " + Show(row.find));
+        const char* hit = TextFind(row.text, row.find);
+        if (row.offset < 0)
+            EXPECT_EQ(nullptr, hit);
+        else
+            EXPECT_EQ(row.text + row.offset, hit);
+    }
+}
+
+TEST(TextFunctions, TextLength)
+{
+    struct Row
+    {
+        const char* text;
+        int nonBlankOnly;
+        int expected;
+    };
+    const Row rows[] = {
+        {" a\tb ", 1, 2}, {" a\tb ", 0, 5}, {" \t", 1, 0}, {"", 1, 0}, {nullptr, 1, 0}, {nullptr, 0, 0},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(Show(row.text) + " nonBlankOnly=" + std::to_string(row.nonBlankOnly));
+        EXPECT_EQ(row.expected, TextLength(row.text, row.nonBlankOnly));
+    }
+}

@@ -1,0 +1,416 @@
+#include "text/TextBuffer.h"
+
+#include <climits>
+#include <cstring>
+#include <new>
+#include <utility>
+
+// A buffer without an array (a failed construction, or one moved from) reads
+// as the empty text everywhere: operations that shorten do nothing, operations
+// that produce text give it a fresh array. The alloc-failed mark stays, so
+// Append keeps refusing.
+
+namespace
+{
+
+constexpr int kMaxReplacements = 32767;
+
+// Positions and lengths are 32-bit signed, so a longer text counts as no storage.
+char* AllocateText(size_t length)
+{
+    if (length >= static_cast<size_t>(INT_MAX))
+        throw std::bad_alloc();
+    return new char[length + 1];
+}
+
+bool IsBlankOrTab(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+char FoldAscii(char c)
+{
+    const unsigned char u = static_cast<unsigned char>(c);
+    return (u >= 'a' && u <= 'z') ? static_cast<char>(u - 'a' + 'A') : c;
+}
+
+// Length of s, but never more than limit; reads no byte past either bound.
+size_t BoundedLength(const char* s, size_t limit)
+{
+    size_t length = 0;
+    while (length < limit && s[length] != '\0')
+        ++length;
+    return length;
+}
+
+} // namespace
+
+CTextBuffer::CTextBuffer() : m_pszText(new char[1]{'\0'}), m_bAllocFailed(false)
+{
+}
+
+CTextBuffer::CTextBuffer(const char* text) : m_pszText(nullptr), m_bAllocFailed(false)
+{
+    if (text == nullptr)
+    {
+        m_pszText = new char[1]{'\0'};
+        return;
+    }
+    const size_t length = std::strlen(text);
+    if (length < static_cast<size_t>(INT_MAX))
+        m_pszText = new (std::nothrow) char[length + 1];
+    if (m_pszText == nullptr)
+    {
+        m_bAllocFailed = true;
+        return;
+    }
+    std::memcpy(m_pszText, text, length + 1);
+}
+
+CTextBuffer::CTextBuffer(CTextBuffer&& other) noexcept
+    : m_pszText(std::exchange(other.m_pszText, nullptr)), m_bAllocFailed(other.m_bAllocFailed)
+{
+}
+
+CTextBuffer& CTextBuffer::operator=(CTextBuffer&& other) noexcept
+{
+    if (this != &other)
+    {
+        delete[] m_pszText;
+        m_pszText = std::exchange(other.m_pszText, nullptr);
+        m_bAllocFailed = other.m_bAllocFailed;
+    }
+    return *this;
+}
+
+CTextBuffer::~CTextBuffer()
+{
+    delete[] m_pszText;
+    m_pszText = nullptr;
+}
+
+const char* CTextBuffer::Text() const
+{
+    return m_pszText ? m_pszText : "";
+}
+
+int CTextBuffer::GetLength() const
+{
+    return m_pszText ? static_cast<int>(std::strlen(m_pszText)) : 0;
+}
+
+CTextBuffer& CTextBuffer::Assign(const char* text)
+{
+    if (text == nullptr || *text == '\0')
+    {
+        if (m_pszText)
+            m_pszText[0] = '\0';
+        return *this;
+    }
+    if (m_pszText && std::strcmp(m_pszText, text) == 0)
+        return *this;
+    AssignN(text, TextLength(text, 0));
+    return *this;
+}
+
+int CTextBuffer::AssignN(const char* text, int count)
+{
+    if (text == nullptr || count < 1)
+        return 0;
+    const size_t length = BoundedLength(text, static_cast<size_t>(count));
+    // The new array is filled before the old one goes, so a failed allocation
+    // leaves the text as it was.
+    char* array = AllocateText(length);
+    std::memcpy(array, text, length);
+    array[length] = '\0';
+    delete[] m_pszText;
+    m_pszText = array;
+    return 1;
+}
+
+int CTextBuffer::Append(const char* text)
+{
+    if (text == nullptr || m_bAllocFailed)
+        return 0;
+    const size_t oldLength = m_pszText ? std::strlen(m_pszText) : 0;
+    const size_t addLength = std::strlen(text);
+    // Copy before release: text may be this buffer's own.
+    char* array = AllocateText(oldLength + addLength);
+    if (oldLength)
+        std::memcpy(array, m_pszText, oldLength);
+    std::memcpy(array + oldLength, text, addLength + 1);
+    delete[] m_pszText;
+    m_pszText = array;
+    return 1;
+}
+
+int CTextBuffer::InsertAt(int pos, const char* text, int count)
+{
+    if (text == nullptr || pos < 0 || count < 0)
+        return 1;
+    const size_t textLength = std::strlen(text);
+    size_t n = count == 0 ? textLength : static_cast<size_t>(count);
+    const size_t length = static_cast<size_t>(GetLength());
+    const size_t at = static_cast<size_t>(pos);
+
+    if (at < length)
+    {
+        if (n == 0)
+            return 1;
+        // The run of n places gets text and, where text is shorter, blanks.
+        const size_t copied = n < textLength ? n : textLength;
+        char* array = AllocateText(length + n);
+        std::memcpy(array, m_pszText, at);
+        std::memcpy(array + at, text, copied);
+        std::memset(array + at + copied, ' ', n - copied);
+        std::memcpy(array + at + n, m_pszText + at, length - at + 1);
+        delete[] m_pszText;
+        m_pszText = array;
+        return 1;
+    }
+
+    // Past the end the gap is blank-filled, and trailing blanks of text would
+    // only pad the line, so they are dropped.
+    size_t significant = textLength;
+    while (significant > 0 && text[significant - 1] == ' ')
+        --significant;
+    if (significant == 0)
+        return 1;
+    if (n > significant)
+        n = significant;
+    char* array = AllocateText(at + n);
+    if (length)
+        std::memcpy(array, m_pszText, length);
+    std::memset(array + length, ' ', at - length);
+    std::memcpy(array + at, text, n);
+    array[at + n] = '\0';
+    delete[] m_pszText;
+    m_pszText = array;
+    return 1;
+}
+
+void CTextBuffer::RemoveAt(int pos, int count)
+{
+    const int length = GetLength();
+    if (pos < 0 || count < 0 || pos >= length)
+        return;
+    if (count >= length - pos)
+    {
+        m_pszText[pos] = '\0';
+        return;
+    }
+    std::memmove(m_pszText + pos, m_pszText + pos + count, static_cast<size_t>(length - pos - count) + 1);
+}
+
+std::unique_ptr<CTextBuffer> CTextBuffer::CutOut(int pos, int count)
+{
+    auto result = std::make_unique<CTextBuffer>();
+    const int length = GetLength();
+    if (pos < 0 || pos >= length)
+        return result;
+    const int taken = (count < 0 || count >= length - pos) ? length - pos : count;
+    result->AssignN(m_pszText + pos, taken);
+
+    const size_t newLength = static_cast<size_t>(length - taken);
+    char* array = AllocateText(newLength);
+    std::memcpy(array, m_pszText, static_cast<size_t>(pos));
+    std::memcpy(array + pos, m_pszText + pos + taken, static_cast<size_t>(length - pos - taken) + 1);
+    delete[] m_pszText;
+    m_pszText = array;
+    return result;
+}
+
+int CTextBuffer::ReplaceAll(const char* find, const char* replacement)
+{
+    if (find == nullptr || *find == '\0' || m_pszText == nullptr)
+        return 0;
+    if (replacement == nullptr)
+        replacement = "";
+    const size_t findLength = std::strlen(find);
+    const size_t replacementLength = std::strlen(replacement);
+
+    // Searching always goes on after the replaced text, so the occurrences are
+    // the non-overlapping ones of the original text, left to right.
+    int count = 0;
+    if (findLength == replacementLength)
+    {
+        size_t next = 0;
+        while (count < kMaxReplacements)
+        {
+            const char* hit = TextFind(m_pszText + next, find);
+            if (hit == nullptr)
+                break;
+            const size_t at = static_cast<size_t>(hit - m_pszText);
+            std::memcpy(m_pszText + at, replacement, replacementLength);
+            next = at + replacementLength;
+            ++count;
+        }
+        return count;
+    }
+
+    // Other lengths: count first, then build the result in one exact-size
+    // array (one reallocation per replacement is quadratic on long texts).
+    for (const char* next = m_pszText; count < kMaxReplacements; ++count)
+    {
+        const char* hit = TextFind(next, find);
+        if (hit == nullptr)
+            break;
+        next = hit + findLength;
+    }
+    if (count == 0)
+        return 0;
+
+    const size_t length = std::strlen(m_pszText);
+    const size_t newLength = length - count * findLength + count * replacementLength;
+    char* array = AllocateText(newLength);
+    char* out = array;
+    const char* next = m_pszText;
+    for (int i = 0; i < count; ++i)
+    {
+        const char* hit = TextFind(next, find);
+        std::memcpy(out, next, static_cast<size_t>(hit - next));
+        out += hit - next;
+        std::memcpy(out, replacement, replacementLength);
+        out += replacementLength;
+        next = hit + findLength;
+    }
+    std::memcpy(out, next, std::strlen(next) + 1);
+    delete[] m_pszText;
+    m_pszText = array;
+    return count;
+}
+
+void CTextBuffer::Trim()
+{
+    if (m_pszText == nullptr)
+        return;
+    size_t end = std::strcspn(m_pszText, "\r\n");
+    size_t start = 0;
+    while (start < end && IsBlankOrTab(m_pszText[start]))
+        ++start;
+    while (end > start && IsBlankOrTab(m_pszText[end - 1]))
+        --end;
+    std::memmove(m_pszText, m_pszText + start, end - start);
+    m_pszText[end - start] = '\0';
+}
+
+int CTextBuffer::AssignPathPart(const char* path, int wantDirectory, int wantExtension)
+{
+    const bool directory = wantDirectory == 1 && wantExtension == 0;
+    const bool extension = wantDirectory == 0 && wantExtension == 1;
+    if (path == nullptr || !(directory || extension))
+        return 0;
+
+    int p = 0;
+    while (IsBlankOrTab(path[p]))
+        ++p;
+    if (path[p] == '\0')
+        return 0;
+
+    int lastDot = -1;
+    int lastSlash = -1;
+    for (int i = p; path[i] != '\0'; ++i)
+    {
+        if (path[i] == '.')
+            lastDot = i;
+        else if (path[i] == '\\')
+            lastSlash = i;
+    }
+
+    int stop = p;
+    int colonPassed = -1;
+    int slashPassed = -1;
+    for (; path[stop] != '\0' && stop != lastDot; ++stop)
+    {
+        if (path[stop] == ':')
+            colonPassed = stop;
+        else if (path[stop] == '\\')
+            slashPassed = stop;
+    }
+
+    int nameStart = p;
+    if (slashPassed >= 0)
+        nameStart = slashPassed + 1;
+    else if (colonPassed >= 0)
+        nameStart = colonPassed + 1;
+    if (lastSlash >= 0)
+    {
+        nameStart = nameStart > lastSlash + 1 ? nameStart : lastSlash + 1;
+        stop = stop > nameStart ? stop : nameStart;
+    }
+    // A backslash after the last dot (a.b\c) still ends a directory part: the
+    // directory is everything before the name, "a.b\".
+    const bool hasDirectory = colonPassed >= 0 || lastSlash >= 0;
+
+    if (directory)
+    {
+        if (!hasDirectory)
+        {
+            Assign("");
+            return 1;
+        }
+        AssignN(path + p, nameStart - p);
+        return 1;
+    }
+
+    if (lastDot <= nameStart)
+    {
+        Assign("");
+        return 1;
+    }
+    int end = stop;
+    while (path[end] != '\0' && !IsBlankOrTab(path[end]))
+        ++end;
+    AssignN(path + lastDot, end - lastDot);
+    return 1;
+}
+
+int TextCompareN(const char* a, const char* b, int exact, int n)
+{
+    if (a == nullptr || b == nullptr)
+        return a == b ? 1 : 0;
+    for (int i = 0; n <= 0 || i < n; ++i)
+    {
+        const char ca = exact ? a[i] : FoldAscii(a[i]);
+        const char cb = exact ? b[i] : FoldAscii(b[i]);
+        if (ca != cb)
+            return 0;
+        if (ca == '\0')
+            return 1;
+    }
+    return 1;
+}
+
+const char* TextFind(const char* text, const char* find)
+{
+    if (text == nullptr || find == nullptr)
+        return nullptr;
+    const int length = TextLength(text, 0);
+    const int findLength = TextLength(find, 0);
+    if (findLength > length)
+        return nullptr;
+    // An empty find agrees only with the terminator.
+    if (findLength == 0)
+        return text + length;
+    for (int j = 0; j <= length - findLength; ++j)
+    {
+        if (TextCompareN(text + j, find, 1, findLength))
+            return text + j;
+    }
+    return nullptr;
+}
+
+int TextLength(const char* text, int nonBlankOnly)
+{
+    if (text == nullptr)
+        return 0;
+    if (!nonBlankOnly)
+        return static_cast<int>(std::strlen(text));
+    int count = 0;
+    for (; *text != '\0'; ++text)
+    {
+        if (!IsBlankOrTab(*text))
+            ++count;
+    }
+    return count;
+}
