@@ -73,7 +73,7 @@ struct ScanContext
     IResultSink& results;
     IProgressSink& progress;
     const SearchCriteria& criteria;
-    const char* pattern;
+    const char* pattern; // the name filter, exactly as typed
     const std::atomic<bool>& stop;
 };
 
@@ -81,7 +81,8 @@ struct ScanContext
 // unless base already ends in one, and the name.
 CTextBuffer JoinPath(const char* base, const char* name);
 
-// One level of the walk; relativePrefix is null at the top level, which
-// clears the results first. True when the level ran to its end (or could not
-// be enumerated), false when the stop flag or the list limit ended it.
+// One level of the walk. relativePrefix is null at the top level, which clears
+// the results first and trims folder; below it, folder and relativePrefix are
+// used as the walk built them. True when the level ran to its end (or could
+// not be enumerated), false when the stop flag or the list limit ended it.
 bool ScanFolder(const ScanContext& context, const char* folder, const char* relativePrefix);

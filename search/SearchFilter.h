@@ -15,4 +15,5 @@ struct SearchCriteria
     uint64_t m_ftAfter = 0;
 };
 
+// True when the entry's size and last-write time lie within the bounds in force.
 bool PassesSizeAndDate(const FolderEntry& entry, const SearchCriteria& criteria);

@@ -1,0 +1,126 @@
+#pragma once
+// An in-memory folder tree behind IFolderEnumerator. Folders are keyed by the
+// path the walk builds ("" for the current directory); every folder lists "."
+// and ".." first, then its entries in the order given. Opens and closes go
+// into the shared call log, and the tree counts enumerations still open.
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "search/FolderScan.h"
+#include "tests/unit/RecordingSinks.h"
+
+struct FakeEntry
+{
+    std::string name;
+    uint32_t attributes = 0;
+    uint64_t size = 0;
+    uint64_t lastWriteTime = 0;
+};
+
+inline FakeEntry File(std::string name, uint64_t size = 0, uint32_t attributes = 0)
+{
+    return {std::move(name), attributes, size, 0};
+}
+
+inline FakeEntry Dir(std::string name, uint32_t attributes = 0)
+{
+    return {std::move(name), kAttributeDirectory | attributes, 0, 0};
+}
+
+class FakeFolderTree : public IFolderEnumerator
+{
+public:
+    explicit FakeFolderTree(CallLog& log) : m_log(log) {}
+
+    // A folder that can be enumerated; a Dir entry without one cannot be.
+    void AddFolder(const std::string& path, std::vector<FakeEntry> entries)
+    {
+        Folder& folder = m_folders[path];
+        folder.entries = {Dir("."), Dir("..")};
+        for (FakeEntry& entry : entries)
+            folder.entries.push_back(std::move(entry));
+    }
+
+    // The enumeration of path fails (as FindNextFileA on an error) once it
+    // has handed out this many entries, the dot entries included.
+    void FailAfter(const std::string& path, size_t handedOut) { m_folders.at(path).failAfter = handedOut; }
+
+    int OpenEnumerations() const { return m_open; }
+
+    std::unique_ptr<IFolderEnumeration> Open(const char* pattern, FolderEntry& first) override
+    {
+        const Folder* folder = Find(pattern);
+        if (!folder)
+        {
+            m_log.Line(std::string("open ") + pattern + " failed");
+            return nullptr;
+        }
+        m_log.Line(std::string("open ") + pattern);
+        auto enumeration = std::make_unique<Enumeration>(*this, pattern, *folder);
+        if (!enumeration->Next(first))
+            return nullptr;
+        return enumeration;
+    }
+
+private:
+    struct Folder
+    {
+        std::vector<FakeEntry> entries;
+        size_t failAfter = SIZE_MAX;
+    };
+
+    class Enumeration : public IFolderEnumeration
+    {
+    public:
+        Enumeration(FakeFolderTree& tree, std::string pattern, const Folder& folder)
+            : m_tree(tree), m_pattern(std::move(pattern)), m_folder(folder)
+        {
+            ++m_tree.m_open;
+        }
+        ~Enumeration() override
+        {
+            --m_tree.m_open;
+            m_tree.m_log.Line("close " + m_pattern);
+        }
+
+        bool Next(FolderEntry& entry) override
+        {
+            if (m_next >= m_folder.entries.size() || m_next >= m_folder.failAfter)
+                return false;
+            const FakeEntry& source = m_folder.entries[m_next++];
+            std::snprintf(entry.name, sizeof entry.name, "%s", source.name.c_str());
+            entry.attributes = source.attributes;
+            entry.size = source.size;
+            entry.lastWriteTime = source.lastWriteTime;
+            return true;
+        }
+
+    private:
+        FakeFolderTree& m_tree;
+        std::string m_pattern;
+        const Folder& m_folder;
+        size_t m_next = 0;
+    };
+
+    // "C:\data\*" names "C:\data", "*" the current directory; any other
+    // pattern names no folder.
+    const Folder* Find(const std::string& pattern) const
+    {
+        std::string path;
+        if (pattern.size() >= 2 && pattern.compare(pattern.size() - 2, 2, "\\*") == 0)
+            path = pattern.substr(0, pattern.size() - 2);
+        else if (pattern != "*")
+            return nullptr;
+        const auto found = m_folders.find(path);
+        return found == m_folders.end() ? nullptr : &found->second;
+    }
+
+    CallLog& m_log;
+    std::map<std::string, Folder> m_folders;
+    int m_open = 0;
+};

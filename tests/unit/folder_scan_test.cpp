@@ -1,0 +1,423 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "search/FolderScan.h"
+#include "search/SearchFilter.h"
+#include "tests/unit/FakeFolderTree.h"
+#include "tests/unit/RecordingSinks.h"
+
+namespace {
+
+using Entries = std::vector<std::string>;
+
+// One walk over a fake tree, every call of it in one log.
+struct Walk
+{
+    explicit Walk(bool hasStatus = true) : status(log, hasStatus) {}
+
+    bool Run(const char* folder, const char* pattern = "*")
+    {
+        const ScanContext context{tree, results, status, criteria, pattern, stop};
+        return ScanFolder(context, folder, nullptr);
+    }
+
+    CallLog log;
+    FakeFolderTree tree{log};
+    RecordingResults results{log};
+    RecordingStatus status;
+    SearchCriteria criteria;
+    std::atomic<bool> stop{false};
+};
+
+bool EndsWith(const std::string& text, const std::string& tail)
+{
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+TEST(JoinPath, TrimsTheBaseAndJoinsWithOneBackslash)
+{
+    const struct
+    {
+        const char* base;
+        const char* name;
+        const char* joined;
+    } rows[] = {
+        {"C:\\data", "x.txt", "C:\\data\\x.txt"},
+        {"C:\\data\\", "x.txt", "C:\\data\\x.txt"},
+        {" C:\\data\t", "x.txt", "C:\\data\\x.txt"},
+        {"\t C:\\data\\ ", "x.txt", "C:\\data\\x.txt"},
+        {"C:\\data\r\nrest", "x.txt", "C:\\data\\x.txt"},
+        {"letters", "old", "letters\\old"},
+        {"letters\\old", " report.doc ", "letters\\old\\ report.doc "},
+        {"", "x.txt", "x.txt"},
+        {" \t ", "x.txt", "x.txt"},
+        {nullptr, "x.txt", "x.txt"},
+        {"\\", "x.txt", "\\x.txt"},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.base ? row.base : "(null)");
+        EXPECT_STREQ(JoinPath(row.base, row.name).Text(), row.joined);
+    }
+}
+
+TEST(ScanFolder, WalksDepthFirstListingRelativePathsAndShowingTheSubfolder)
+{
+    Walk walk;
+    walk.tree.AddFolder("C:\\data", {File("report.doc"), Dir("letters"), File("z.txt")});
+    walk.tree.AddFolder("C:\\data\\letters", {Dir("old"), File("note.txt")});
+    walk.tree.AddFolder("C:\\data\\letters\\old", {File("report.doc")});
+
+    EXPECT_TRUE(walk.Run("C:\\data"));
+
+    EXPECT_EQ(walk.log.Text(),
+              "clear\n"
+              "open C:\\data\\*\n"
+              "count 0\n"
+              "add report.doc\n"
+              "read 260 \n"
+              "write \\letters\n"
+              "open C:\\data\\letters\\*\n"
+              "read 260 \\letters\n"
+              "write \\letters\\old\n"
+              "open C:\\data\\letters\\old\\*\n"
+              "count 1\n"
+              "add letters\\old\\report.doc\n"
+              "close C:\\data\\letters\\old\\*\n"
+              "write \\letters\n"
+              "count 2\n"
+              "add letters\\note.txt\n"
+              "close C:\\data\\letters\\*\n"
+              "write \n"
+              "count 3\n"
+              "add z.txt\n"
+              "close C:\\data\\*\n");
+    EXPECT_EQ(walk.tree.OpenEnumerations(), 0);
+}
+
+TEST(ScanFolder, BuildsTheEnumerationPatternFromTheTrimmedFolder)
+{
+    const struct
+    {
+        const char* label;
+        const char* folder;
+        const char* opens;
+    } rows[] = {
+        {"plain", "C:\\data", "open C:\\data\\*\nopen C:\\data\\sub\\*\n"},
+        {"final backslash", "C:\\data\\", "open C:\\data\\*\nopen C:\\data\\sub\\*\n"},
+        {"blank and tab around", " C:\\data\t", "open C:\\data\\*\nopen C:\\data\\sub\\*\n"},
+        {"empty", "", "open *\nopen sub\\*\n"},
+        {"blanks only", " \t ", "open *\nopen sub\\*\n"},
+        {"absent", nullptr, "open *\nopen sub\\*\n"},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        Walk walk;
+        for (const std::string root : {"C:\\data", ""})
+        {
+            walk.tree.AddFolder(root, {File("a.txt"), Dir("sub")});
+            walk.tree.AddFolder(JoinPath(root.c_str(), "sub").Text(), {File("b.txt")});
+        }
+        EXPECT_TRUE(walk.Run(row.folder));
+        EXPECT_EQ(walk.log.Lines("open"), row.opens);
+        EXPECT_EQ(walk.results.Entries(), (Entries{"a.txt", "sub\\b.txt"}));
+    }
+}
+
+TEST(ScanFolder, SkipsHiddenSystemDeviceAndCompressedFilesAndFolders)
+{
+    const struct
+    {
+        uint32_t attributes;
+        bool listed;
+    } rows[] = {
+        {0x0, true},       {0x1, true},  {0x20, true},  {0x80, true},  {0x100, true},
+        {0x400, true},     {0x2000, true}, {0x2, false}, {0x4, false}, {0x40, false},
+        {0x800, false},    {0x22, false}, {0x821, false},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(testing::Message() << "attributes 0x" << std::hex << row.attributes);
+        Walk walk;
+        walk.tree.AddFolder("C:\\data", {File("f.txt", 0, row.attributes), Dir("d", row.attributes)});
+        walk.tree.AddFolder("C:\\data\\d", {File("g.txt")});
+
+        EXPECT_TRUE(walk.Run("C:\\data"));
+
+        if (row.listed)
+        {
+            EXPECT_EQ(walk.results.Entries(), (Entries{"f.txt", "d\\g.txt"}));
+            EXPECT_EQ(walk.log.Lines("open"), "open C:\\data\\*\nopen C:\\data\\d\\*\n");
+        }
+        else
+        {
+            EXPECT_EQ(walk.results.Entries(), Entries{});
+            EXPECT_EQ(walk.log.Lines("open"), "open C:\\data\\*\n");
+            EXPECT_EQ(walk.log.Lines("write"), "");
+        }
+    }
+}
+
+TEST(ScanFolder, SkipsOnlyTheDotAndDotDotEntries)
+{
+    Walk walk;
+    walk.tree.AddFolder("C:\\data", {File(".profile"), File("..."), File("..a"), Dir(".cfg")});
+    walk.tree.AddFolder("C:\\data\\.cfg", {File("x")});
+
+    EXPECT_TRUE(walk.Run("C:\\data"));
+
+    EXPECT_EQ(walk.log.Lines("open"), "open C:\\data\\*\nopen C:\\data\\.cfg\\*\n");
+    EXPECT_EQ(walk.results.Entries(), (Entries{".profile", "...", "..a", ".cfg\\x"}));
+}
+
+TEST(ScanFolder, KeepsBlanksAtTheEdgesOfFoundNames)
+{
+    Walk walk;
+    walk.tree.AddFolder("C:\\data", {Dir(" old")});
+    walk.tree.AddFolder("C:\\data\\ old", {Dir("x ")});
+    walk.tree.AddFolder("C:\\data\\ old\\x ", {Dir("y"), File(" a.txt ")});
+    walk.tree.AddFolder("C:\\data\\ old\\x \\y", {File("b.txt")});
+
+    EXPECT_TRUE(walk.Run(" C:\\data "));
+
+    EXPECT_EQ(walk.log.Lines("open"), "open C:\\data\\*\n"
+                                      "open C:\\data\\ old\\*\n"
+                                      "open C:\\data\\ old\\x \\*\n"
+                                      "open C:\\data\\ old\\x \\y\\*\n");
+    EXPECT_EQ(walk.log.Lines("write"), "write \\ old\nwrite \\ old\\x \nwrite \\ old\\x \\y\n"
+                                       "write \\ old\\x \nwrite \\ old\nwrite \n");
+    EXPECT_EQ(walk.results.Entries(), (Entries{" old\\x \\y\\b.txt", " old\\x \\ a.txt "}));
+}
+
+TEST(ScanFolder, SkipsASubfolderThatCannotBeEnumeratedAndGoesOn)
+{
+    Walk walk;
+    walk.tree.AddFolder("C:\\data", {Dir("locked"), Dir("open"), File("a.txt")});
+    walk.tree.AddFolder("C:\\data\\open", {File("b.txt")});
+
+    EXPECT_TRUE(walk.Run("C:\\data"));
+
+    EXPECT_EQ(walk.log.Text(),
+              "clear\n"
+              "open C:\\data\\*\n"
+              "read 260 \n"
+              "write \\locked\n"
+              "open C:\\data\\locked\\* failed\n"
+              "write \n"
+              "read 260 \n"
+              "write \\open\n"
+              "open C:\\data\\open\\*\n"
+              "count 0\n"
+              "add open\\b.txt\n"
+              "close C:\\data\\open\\*\n"
+              "write \n"
+              "count 1\n"
+              "add a.txt\n"
+              "close C:\\data\\*\n");
+}
+
+TEST(ScanFolder, AMissingFolderEmptiesTheListAndTouchesNothingElse)
+{
+    Walk walk;
+    walk.results.Entries() = {"left from the last search"};
+
+    EXPECT_TRUE(walk.Run("C:\\missing"));
+
+    EXPECT_EQ(walk.log.Text(), "clear\nopen C:\\missing\\* failed\n");
+    EXPECT_EQ(walk.results.Entries(), Entries{});
+}
+
+TEST(ScanFolder, AnEnumerationErrorEndsOnlyThatFolderAsComplete)
+{
+    Walk walk;
+    walk.tree.AddFolder("C:\\data", {Dir("a"), File("z.txt")});
+    walk.tree.AddFolder("C:\\data\\a", {File("1.txt"), File("2.txt"), File("3.txt")});
+    walk.tree.FailAfter("C:\\data\\a", 3);
+
+    EXPECT_TRUE(walk.Run("C:\\data"));
+
+    EXPECT_EQ(walk.results.Entries(), (Entries{"a\\1.txt", "z.txt"}));
+    EXPECT_EQ(walk.tree.OpenEnumerations(), 0);
+}
+
+TEST(ScanFolder, AnEmptyPatternListsNothingButWalksEveryFolder)
+{
+    Walk walk;
+    walk.tree.AddFolder("C:\\data", {File("a.txt"), Dir("sub")});
+    walk.tree.AddFolder("C:\\data\\sub", {File("b.txt"), Dir("deeper")});
+    walk.tree.AddFolder("C:\\data\\sub\\deeper", {File("c.txt")});
+
+    EXPECT_TRUE(walk.Run("C:\\data", ""));
+
+    EXPECT_EQ(walk.log.Lines("open"), "open C:\\data\\*\nopen C:\\data\\sub\\*\nopen C:\\data\\sub\\deeper\\*\n");
+    EXPECT_EQ(walk.log.Lines("count"), "");
+    EXPECT_EQ(walk.log.Lines("add"), "");
+}
+
+TEST(ScanFolder, TestsTheNameBeforeTheCountAndTheCountBeforeTheBounds)
+{
+    Walk walk;
+    walk.criteria.m_nSmallerThan = 100;
+    walk.tree.AddFolder("C:\\data", {File("a.doc"), File("big.txt", 500), File("small.txt", 5)});
+
+    EXPECT_TRUE(walk.Run("C:\\data", "*.txt"));
+
+    EXPECT_EQ(walk.log.Text(), "clear\nopen C:\\data\\*\ncount 0\ncount 0\nadd small.txt\nclose C:\\data\\*\n");
+}
+
+TEST(ScanFolder, StopsAtTheFirstEntryWhenStoppedBeforehand)
+{
+    Walk walk;
+    walk.tree.AddFolder("C:\\data", {File("a.txt")});
+    walk.stop = true;
+
+    EXPECT_FALSE(walk.Run("C:\\data"));
+
+    EXPECT_EQ(walk.log.Text(), "clear\nopen C:\\data\\*\nclose C:\\data\\*\n");
+}
+
+TEST(ScanFolder, StopEndsTheWalkAtTheNextEntryAndClosesEveryLevel)
+{
+    Walk walk;
+    walk.tree.AddFolder("C:\\data", {Dir("a"), File("z.txt")});
+    walk.tree.AddFolder("C:\\data\\a", {Dir("b"), File("y.txt")});
+    walk.tree.AddFolder("C:\\data\\a\\b", {File("x.txt"), File("w.txt")});
+    walk.results.StopAfter(1, walk.stop);
+
+    EXPECT_FALSE(walk.Run("C:\\data"));
+
+    EXPECT_EQ(walk.log.Text(),
+              "clear\n"
+              "open C:\\data\\*\n"
+              "read 260 \n"
+              "write \\a\n"
+              "open C:\\data\\a\\*\n"
+              "read 260 \\a\n"
+              "write \\a\\b\n"
+              "open C:\\data\\a\\b\\*\n"
+              "count 0\n"
+              "add a\\b\\x.txt\n"
+              "close C:\\data\\a\\b\\*\n"
+              "write \\a\n"
+              "close C:\\data\\a\\*\n"
+              "write \n"
+              "close C:\\data\\*\n");
+    EXPECT_EQ(walk.tree.OpenEnumerations(), 0);
+    EXPECT_EQ(walk.results.Entries(), Entries{"a\\b\\x.txt"});
+}
+
+std::vector<FakeEntry> FullListOfTextFiles()
+{
+    std::vector<FakeEntry> files;
+    char name[32];
+    for (long long i = 0; i < kResultListLimit; ++i)
+    {
+        std::snprintf(name, sizeof name, "f%05lld.txt", i);
+        files.push_back(File(name, 1));
+    }
+    return files;
+}
+
+TEST(ScanFolder, TheNextMatchingNameAfterAFullListEndsTheWalkEvenIfItFailsTheBounds)
+{
+    Walk walk;
+    walk.criteria.m_nSmallerThan = 100;
+    std::vector<FakeEntry> files = FullListOfTextFiles();
+    files.push_back(File("big.txt", 500));
+    files.push_back(File("small.txt", 1));
+    walk.tree.AddFolder("C:\\data", {Dir("sub"), File("after.txt", 1)});
+    walk.tree.AddFolder("C:\\data\\sub", std::move(files));
+
+    EXPECT_FALSE(walk.Run("C:\\data", "*.txt"));
+
+    EXPECT_EQ(walk.results.Entries().size(), 65535u);
+    EXPECT_TRUE(EndsWith(walk.log.Text(),
+                         "count 65534\n"
+                         "add sub\\f65534.txt\n"
+                         "count 65535\n"
+                         "close C:\\data\\sub\\*\n"
+                         "write \n"
+                         "close C:\\data\\*\n"));
+    EXPECT_EQ(walk.tree.OpenEnumerations(), 0);
+}
+
+TEST(ScanFolder, AFullListWithoutAnotherMatchingNameEndsTheWalkNormally)
+{
+    Walk walk;
+    std::vector<FakeEntry> files = FullListOfTextFiles();
+    files.push_back(File("notes.doc"));
+    files.push_back(Dir("deeper"));
+    walk.tree.AddFolder("C:\\data", {Dir("sub"), File("readme.doc")});
+    walk.tree.AddFolder("C:\\data\\sub", std::move(files));
+    walk.tree.AddFolder("C:\\data\\sub\\deeper", {File("x.doc")});
+
+    EXPECT_TRUE(walk.Run("C:\\data", "*.txt"));
+
+    EXPECT_EQ(walk.results.Entries().size(), 65535u);
+    EXPECT_TRUE(EndsWith(walk.log.Text(),
+                         "add sub\\f65534.txt\n"
+                         "read 260 \\sub\n"
+                         "write \\sub\\deeper\n"
+                         "open C:\\data\\sub\\deeper\\*\n"
+                         "close C:\\data\\sub\\deeper\\*\n"
+                         "write \\sub\n"
+                         "close C:\\data\\sub\\*\n"
+                         "write \n"
+                         "close C:\\data\\*\n"));
+}
+
+TEST(ScanFolder, LeavesTheStatusLineWhenTheSubfolderWouldMakeItTooLong)
+{
+    const struct
+    {
+        size_t statusLength;
+        size_t nameLength;
+        bool shown;
+    } rows[] = {
+        {250, 8, true}, {250, 9, false}, {0, 258, true}, {0, 259, false}, {258, 1, false},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(testing::Message() << row.statusLength << " + 1 + " << row.nameLength);
+        const std::string before(row.statusLength, 'S');
+        const std::string name(row.nameLength, 'n');
+        Walk walk;
+        walk.status.Set(before);
+        walk.tree.AddFolder("C:\\data", {Dir(name)});
+        walk.tree.AddFolder("C:\\data\\" + name, {});
+
+        EXPECT_TRUE(walk.Run("C:\\data"));
+
+        const std::string shown = row.shown ? "write " + before + "\\" + name + "\n" : "";
+        EXPECT_EQ(walk.log.Text(),
+                  "clear\n"
+                  "open C:\\data\\*\n"
+                  "read 260 " + before + "\n" + shown +
+                  "open C:\\data\\" + name + "\\*\n"
+                  "close C:\\data\\" + name + "\\*\n"
+                  "write " + before + "\n"
+                  "close C:\\data\\*\n");
+        EXPECT_EQ(walk.status.Text(), before);
+    }
+}
+
+TEST(ScanFolder, WithoutAStatusLineTheWalkNeverReadsOrWritesIt)
+{
+    Walk walk(false);
+    walk.tree.AddFolder("C:\\data", {Dir("a"), File("z.txt")});
+    walk.tree.AddFolder("C:\\data\\a", {Dir("b")});
+    walk.tree.AddFolder("C:\\data\\a\\b", {File("x.txt")});
+
+    EXPECT_TRUE(walk.Run("C:\\data"));
+
+    EXPECT_EQ(walk.log.Lines("read"), "");
+    EXPECT_EQ(walk.log.Lines("write"), "");
+    EXPECT_EQ(walk.results.Entries(), (Entries{"a\\b\\x.txt", "z.txt"}));
+}
+
+} // namespace
