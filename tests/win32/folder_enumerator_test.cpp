@@ -1,0 +1,348 @@
+// The Win32 folder enumeration and the walk over it, on a real temporary tree.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "framework/UniqueHandle.h"
+#include "search/FolderScan.h"
+#include "search/SearchFilter.h"
+#include "search/Win32FolderEnumerator.h"
+#include "tests/unit/RecordingSinks.h"
+
+namespace {
+
+using Entries = std::vector<std::string>;
+
+constexpr uint64_t kGiB = 1ull << 30;
+constexpr uint64_t kBigSize = 5 * kGiB + 7;
+// 2024-02-09 12:00 UTC, and one day later, as FILETIME counts.
+constexpr uint64_t kNoon = 133519536000000000ull;
+constexpr uint64_t kNextDay = kNoon + 864000000000ull;
+
+FILETIME ToFileTime(uint64_t count)
+{
+    return {static_cast<DWORD>(count), static_cast<DWORD>(count >> 32)};
+}
+
+// Deletes path and everything below it; attributes are cleared first so that
+// read-only entries go too.
+void RemoveTree(const std::string& path)
+{
+    WIN32_FIND_DATAA data;
+    UniqueFindHandle find(FindFirstFileA((path + "\\*").c_str(), &data));
+    if (find)
+    {
+        do
+        {
+            const std::string name = data.cFileName;
+            if (name == "." || name == "..")
+                continue;
+            const std::string child = path + "\\" + name;
+            SetFileAttributesA(child.c_str(), FILE_ATTRIBUTE_NORMAL);
+            if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+                RemoveTree(child);
+            else
+                DeleteFileA(child.c_str());
+        } while (FindNextFileA(find.get(), &data));
+    }
+    find.reset();
+    RemoveDirectoryA(path.c_str());
+}
+
+// Locks a folder (mode 000) or unlocks it (755) by running /bin/chmod on the
+// Linux folder behind it, which Wine can start through CreateProcess; false
+// where that is not possible.
+bool SetUnixLock(const std::string& path, bool locked)
+{
+    using UnixFileName = char*(CDECL*)(const WCHAR*);
+    const auto toUnix = reinterpret_cast<UnixFileName>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
+    if (!toUnix)
+        return false;
+    WCHAR wide[MAX_PATH];
+    if (!MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, wide, MAX_PATH))
+        return false;
+    char* unixPath = toUnix(wide);
+    if (!unixPath)
+        return false;
+    std::string command = std::string("/bin/chmod ") + (locked ? "000" : "755") + " \"" + unixPath + "\"";
+    HeapFree(GetProcessHeap(), 0, unixPath);
+
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION started{};
+    if (!CreateProcessA("Z:\\bin\\chmod", command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &started))
+        return false;
+    // Wine hands back no handle to wait on for a Unix program; the read-only
+    // attribute mirrors the write bits, so it shows when chmod has run.
+    for (int attempt = 0; attempt < 1000; ++attempt)
+    {
+        const DWORD attributes = GetFileAttributesA(path.c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES && ((attributes & FILE_ATTRIBUTE_READONLY) != 0) == locked)
+            return true;
+        Sleep(10);
+    }
+    return false;
+}
+
+class TempTree : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        char temp[MAX_PATH];
+        ASSERT_NE(GetTempPathA(MAX_PATH, temp), 0u);
+        static int s_count = 0;
+        m_root = std::string(temp) + "sorvane-scan-" + std::to_string(GetCurrentProcessId()) + "-" +
+                 std::to_string(GetTickCount64()) + "-" + std::to_string(++s_count);
+        ASSERT_TRUE(CreateDirectoryA(m_root.c_str(), nullptr)) << m_root;
+    }
+
+    void TearDown() override
+    {
+        for (const std::string& locked : m_locked)
+            SetUnixLock(locked, false);
+        RemoveTree(m_root);
+    }
+
+    std::string PathOf(const std::string& relative) const { return m_root + "\\" + relative; }
+
+    void MakeFolder(const std::string& relative, DWORD attributes = 0)
+    {
+        ASSERT_TRUE(CreateDirectoryA(PathOf(relative).c_str(), nullptr)) << relative;
+        if (attributes)
+        {
+            ASSERT_TRUE(SetFileAttributesA(PathOf(relative).c_str(), attributes)) << relative;
+        }
+    }
+
+    void MakeFile(const std::string& relative, uint64_t size = 0, DWORD attributes = 0, uint64_t lastWrite = kNextDay)
+    {
+        {
+            UniqueFileHandle file(CreateFileA(PathOf(relative).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                              FILE_ATTRIBUTE_NORMAL, nullptr));
+            ASSERT_TRUE(file) << relative;
+            LARGE_INTEGER end;
+            end.QuadPart = static_cast<LONGLONG>(size);
+            ASSERT_TRUE(SetFilePointerEx(file.get(), end, nullptr, FILE_BEGIN));
+            ASSERT_TRUE(SetEndOfFile(file.get()));
+            const FILETIME time = ToFileTime(lastWrite);
+            ASSERT_TRUE(SetFileTime(file.get(), nullptr, nullptr, &time));
+        }
+        if (attributes)
+        {
+            ASSERT_TRUE(SetFileAttributesA(PathOf(relative).c_str(), attributes)) << relative;
+        }
+    }
+
+    // Every kind of entry the walk meets: listed files at two depths, and
+    // hidden, system and dot entries that it must skip with what lies below.
+    void MakeMixedTree()
+    {
+        MakeFile("top.txt", 10, 0, kNoon);
+        MakeFile("big.bin", kBigSize);
+        MakeFile(".hidden", 1);
+        MakeFile("hidden.txt", 1, FILE_ATTRIBUTE_HIDDEN);
+        MakeFile("system.txt", 1, FILE_ATTRIBUTE_SYSTEM);
+        MakeFile("readonly.txt", 1, FILE_ATTRIBUTE_READONLY);
+        MakeFolder("letters");
+        MakeFile("letters\\note.txt", 3);
+        MakeFolder("letters\\old");
+        MakeFile("letters\\old\\report.doc", 4);
+        for (const auto& [folder, attributes] :
+             {std::pair<const char*, DWORD>{"hiddendir", FILE_ATTRIBUTE_HIDDEN}, {"systemdir", FILE_ATTRIBUTE_SYSTEM},
+              {".dotdir", 0}})
+        {
+            MakeFolder(folder, attributes);
+            MakeFile(std::string(folder) + "\\inside.txt", 1);
+        }
+    }
+
+    // Runs a whole walk; the entries come back sorted, as the list box keeps them.
+    Entries Scan(const std::string& folder, const SearchCriteria& criteria = {}, bool* complete = nullptr)
+    {
+        Win32FolderEnumerator folders;
+        CallLog log;
+        RecordingResults results(log);
+        RecordingStatus status(log);
+        std::atomic<bool> stop{false};
+        const ScanContext context{folders, results, status, criteria, "*", stop};
+        const bool ranToEnd = ScanFolder(context, folder.c_str(), nullptr);
+        if (complete)
+            *complete = ranToEnd;
+        EXPECT_EQ(status.Text(), "");
+        Entries entries = results.Entries();
+        std::sort(entries.begin(), entries.end());
+        return entries;
+    }
+
+    std::string m_root;
+    std::vector<std::string> m_locked;
+};
+
+std::map<std::string, FolderEntry> Enumerate(const std::string& pattern)
+{
+    std::map<std::string, FolderEntry> entries;
+    Win32FolderEnumerator folders;
+    FolderEntry entry;
+    std::unique_ptr<IFolderEnumeration> enumeration = folders.Open(pattern.c_str(), entry);
+    if (!enumeration)
+        return entries;
+    do
+        entries[entry.name] = entry;
+    while (enumeration->Next(entry));
+    return entries;
+}
+
+TEST_F(TempTree, EnumerationReportsNamesAttributesSizesAndTimes)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeMixedTree());
+
+    const std::map<std::string, FolderEntry> entries = Enumerate(PathOf("*"));
+
+    Entries names;
+    for (const auto& [name, entry] : entries)
+        names.push_back(name);
+    EXPECT_EQ(names, (Entries{".", "..", ".dotdir", ".hidden", "big.bin", "hidden.txt", "hiddendir", "letters",
+                              "readonly.txt", "system.txt", "systemdir", "top.txt"}));
+    const struct
+    {
+        const char* name;
+        uint32_t set;
+        uint32_t clear;
+    } attributeRows[] = {
+        {".", FILE_ATTRIBUTE_DIRECTORY, 0},
+        {"letters", FILE_ATTRIBUTE_DIRECTORY, kSkippedAttributes},
+        {".dotdir", FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN, 0},
+        {"hiddendir", FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN, 0},
+        {"systemdir", FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_SYSTEM, 0},
+        {".hidden", FILE_ATTRIBUTE_HIDDEN, FILE_ATTRIBUTE_DIRECTORY},
+        {"hidden.txt", FILE_ATTRIBUTE_HIDDEN, FILE_ATTRIBUTE_DIRECTORY},
+        {"system.txt", FILE_ATTRIBUTE_SYSTEM, FILE_ATTRIBUTE_DIRECTORY},
+        {"readonly.txt", FILE_ATTRIBUTE_READONLY, FILE_ATTRIBUTE_DIRECTORY | kSkippedAttributes},
+        {"top.txt", 0, FILE_ATTRIBUTE_DIRECTORY | kSkippedAttributes},
+    };
+    for (const auto& row : attributeRows)
+    {
+        SCOPED_TRACE(row.name);
+        const uint32_t attributes = entries.at(row.name).attributes;
+        EXPECT_EQ(attributes & row.set, row.set);
+        EXPECT_EQ(attributes & row.clear, 0u);
+    }
+    EXPECT_EQ(entries.at("top.txt").size, 10u);
+    EXPECT_EQ(entries.at("big.bin").size, kBigSize);
+    EXPECT_EQ(entries.at("top.txt").lastWriteTime, kNoon);
+    EXPECT_EQ(entries.at("big.bin").lastWriteTime, kNextDay);
+}
+
+TEST_F(TempTree, EnumerationMatchesFindFirstFileA)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeMixedTree());
+
+    const std::map<std::string, FolderEntry> entries = Enumerate(PathOf("*"));
+
+    std::map<std::string, DWORD> expected;
+    WIN32_FIND_DATAA data;
+    UniqueFindHandle find(FindFirstFileA(PathOf("*").c_str(), &data));
+    ASSERT_TRUE(find);
+    do
+        expected[data.cFileName] = data.dwFileAttributes;
+    while (FindNextFileA(find.get(), &data));
+    std::map<std::string, DWORD> actual;
+    for (const auto& [name, entry] : entries)
+        actual[name] = entry.attributes;
+    EXPECT_EQ(actual, expected);
+}
+
+TEST_F(TempTree, OpeningAMissingFolderGivesNoEnumeration)
+{
+    Win32FolderEnumerator folders;
+    FolderEntry entry;
+    EXPECT_EQ(folders.Open(PathOf("missing\\*").c_str(), entry), nullptr);
+}
+
+TEST_F(TempTree, ScanListsVisibleFilesHoweverTheFolderIsWritten)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeMixedTree());
+    const struct
+    {
+        const char* label;
+        std::string folder;
+    } rows[] = {
+        {"plain", m_root},
+        {"final backslash", m_root + "\\"},
+        {"blanks and tabs around", " \t" + m_root + "\\ \t"},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        bool complete = false;
+        EXPECT_EQ(Scan(row.folder, {}, &complete),
+                  (Entries{"big.bin", "letters\\note.txt", "letters\\old\\report.doc", "readonly.txt", "top.txt"}));
+        EXPECT_TRUE(complete);
+    }
+}
+
+TEST_F(TempTree, ScanAppliesTheBoundsToRealSizesAndTimes)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeMixedTree());
+    SearchCriteria above4GiB;
+    above4GiB.m_nLargerThan = 4 * kGiB;
+    SearchCriteria exactlyTen;
+    exactlyTen.m_nLargerThan = 9;
+    exactlyTen.m_nSmallerThan = 11;
+    SearchCriteria untilNoon;
+    untilNoon.m_bUseBefore = true;
+    untilNoon.m_ftBefore = kNoon;
+    SearchCriteria afterNoon;
+    afterNoon.m_bUseAfter = true;
+    afterNoon.m_ftAfter = kNoon + 1;
+    const struct
+    {
+        const char* label;
+        SearchCriteria criteria;
+        Entries entries;
+    } rows[] = {
+        {"above 4 GiB", above4GiB, {"big.bin"}},
+        {"between 9 and 11 bytes", exactlyTen, {"top.txt"}},
+        {"at or before noon", untilNoon, {"top.txt"}},
+        {"after noon",
+         afterNoon,
+         {"big.bin", "letters\\note.txt", "letters\\old\\report.doc", "readonly.txt"}},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        EXPECT_EQ(Scan(m_root, row.criteria), row.entries);
+    }
+}
+
+TEST_F(TempTree, ScanSkipsAnUnreadableSubfolderAndSearchesItsSiblings)
+{
+    for (const char* folder : {"a", "b", "locked", "y", "z"})
+    {
+        MakeFolder(folder);
+        MakeFile(std::string(folder) + "\\" + folder + ".txt");
+    }
+    MakeFile("top.txt");
+    m_locked.push_back(PathOf("locked"));
+    if (!SetUnixLock(PathOf("locked"), true))
+        GTEST_SKIP() << "needs Wine, which can run /bin/chmod for the test";
+    WIN32_FIND_DATAA data;
+    if (UniqueFindHandle(FindFirstFileA(PathOf("locked\\*").c_str(), &data)))
+        GTEST_SKIP() << "this process may read any folder (CAP_DAC_OVERRIDE): run win32_tests under "
+                        "setpriv --bounding-set=-dac_override,-dac_read_search to cover an unreadable folder";
+
+    bool complete = false;
+    EXPECT_EQ(Scan(m_root, {}, &complete), (Entries{"a\\a.txt", "b\\b.txt", "top.txt", "y\\y.txt", "z\\z.txt"}));
+    EXPECT_TRUE(complete);
+}
+
+} // namespace
