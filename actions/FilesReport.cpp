@@ -1,0 +1,46 @@
+#include "actions/FilesReport.h"
+
+#include "actions/FileTimeFields.h"
+
+namespace
+{
+
+constexpr uint64_t kSizeTextThreshold = 204800;
+
+} // namespace
+
+std::string FormatSizeText(uint64_t totalBytes)
+{
+    if (totalBytes <= kSizeTextThreshold)
+        return std::string();
+    char text[64];
+    std::snprintf(text, sizeof text, "%3.1lf MB", static_cast<double>(totalBytes) * (1.0 / 1048576));
+    return text;
+}
+
+void FilesReport::AddFile(const char* path, uint64_t size, uint64_t lastWriteTicks)
+{
+    const CalendarTime time = CalendarFromFileTime(lastWriteTicks);
+    char fields[128];
+    std::snprintf(fields, sizeof fields, "\t%lld\t%04u/%02u/%2u\t%02u:%02u:%02u", static_cast<long long>(size),
+                  time.year, time.month, time.day, time.hour, time.minute, time.second);
+    m_lines.push_back(std::string(path) + fields);
+    m_totalBytes += size;
+}
+
+void FilesReport::AddUnreachable(const char* path)
+{
+    m_lines.push_back(std::string(path) + "\tUnable to access");
+}
+
+void FilesReport::Write(std::FILE* file) const
+{
+    std::fprintf(file, "*********  Sorvane Report *************\n");
+    std::fprintf(file, "NumFiles\t%lld\n", static_cast<long long>(m_lines.size()));
+    std::fprintf(file, "TotalSizeBytes\t%lld\t%s\n", static_cast<long long>(m_totalBytes),
+                 FormatSizeText(m_totalBytes).c_str());
+    std::fprintf(file, "******************************************\n");
+    std::fprintf(file, "file\tsize\tDate\tTime\n");
+    for (const std::string& line : m_lines)
+        std::fprintf(file, "%s\n", line.c_str());
+}

@@ -1,0 +1,126 @@
+#include "actions/TextOccurrences.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// The plain comparison at every start position.
+size_t ReferenceCount(const std::vector<unsigned char>& data, const std::vector<unsigned char>& text)
+{
+    if (text.empty() || text.size() > data.size())
+        return 0;
+    size_t count = 0;
+    for (size_t p = 0; p + text.size() <= data.size(); ++p)
+        if (std::memcmp(data.data() + p, text.data(), text.size()) == 0)
+            ++count;
+    return count;
+}
+
+std::vector<unsigned char> Bytes(const std::string& s)
+{
+    return std::vector<unsigned char>(s.begin(), s.end());
+}
+
+// Exactly sized heap copies, so a read past either end is caught by ASan.
+size_t Count(const std::string& data, const std::string& text)
+{
+    const std::vector<unsigned char> d = Bytes(data);
+    const std::vector<unsigned char> t = Bytes(text);
+    return CountOccurrences(d.data(), d.size(), t.data(), t.size());
+}
+
+TEST(CountOccurrences, Cases)
+{
+    const std::string padding(37, '.');
+    struct Row
+    {
+        const char* name;
+        std::string data;
+        std::string text;
+        size_t expected;
+    };
+    const Row rows[] = {
+        {"file equal to the text", "abc", "abc", 1},
+        {"file one byte shorter than the text", "ab", "abc", 0},
+        {"empty file", "", "a", 0},
+        {"empty text", "abc", "", 0},
+        {"overlapping pairs", "aaaa", "aa", 3},
+        {"overlapping in a long run", std::string(100, 'a'), std::string(10, 'a'), 91},
+        {"single byte everywhere", std::string(40, 'a'), "a", 40},
+        {"text at the very end", padding + "xyz", "xyz", 1},
+        {"text at the very start", "xyz" + padding, "xyz", 1},
+        {"last byte differs", padding + "abd" + padding, "abc", 0},
+        {"first byte differs", padding + "Xbc" + padding, "abc", 0},
+        {"middle byte differs", padding + "aXc" + padding, "abc", 0},
+        {"case matters", "ABC abc", "ABC", 1},
+        {"upper case text, lower case file", "abc", "ABC", 0},
+        {"blanks around the text are searched", "axb a x b", " x ", 1},
+        {"blanks around the text, none in the file", "axbxc", " x ", 0},
+        {"high bytes and NUL", std::string("\xff\x00\x80\xff\x00\x80", 6), std::string("\x00\x80", 2), 2},
+        {"occurrences across 16-byte blocks", std::string(14, '.') + "abcabc" + std::string(10, '.') + "abc",
+         "abc", 3},
+        {"long text", padding + std::string(1022, 'q') + padding, std::string(1022, 'q'), 1},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(row.expected, Count(row.data, row.text));
+    }
+}
+
+// Every start position and length around the block edges, in a buffer whose
+// size is not a multiple of 16.
+TEST(CountOccurrences, FindsATextAtEveryPositionAndLength)
+{
+    for (size_t length = 1; length <= 40; ++length)
+    {
+        for (size_t size : {length, length + 15, length + 16, length + 17, size_t{83}})
+        {
+            if (size < length)
+                continue;
+            for (size_t at = 0; at + length <= size; ++at)
+            {
+                std::string data(size, '.');
+                std::string text(length, 'q');
+                text.front() = 'f';
+                text.back() = 'l';
+                data.replace(at, length, text);
+                ASSERT_EQ(1u, Count(data, text)) << "length " << length << " size " << size << " at " << at;
+            }
+        }
+    }
+}
+
+// Random buffers over small alphabets, so that partial matches are frequent.
+TEST(CountOccurrences, AgreesWithThePlainComparisonOnRandomBuffers)
+{
+    std::mt19937 random(20240611);
+    for (int round = 0; round < 3000; ++round)
+    {
+        const unsigned alphabet = 1 + random() % 4;
+        std::vector<unsigned char> data(random() % 300);
+        for (unsigned char& byte : data)
+            byte = static_cast<unsigned char>(0xFE + random() % alphabet);
+        std::vector<unsigned char> text(1 + random() % 24);
+        if (!data.empty() && random() % 2 == 0)
+        {
+            const size_t from = random() % data.size();
+            text.assign(data.begin() + from, data.begin() + from + std::min(text.size(), data.size() - from));
+        }
+        else
+        {
+            for (unsigned char& byte : text)
+                byte = static_cast<unsigned char>(0xFE + random() % alphabet);
+        }
+        ASSERT_EQ(ReferenceCount(data, text), CountOccurrences(data.data(), data.size(), text.data(), text.size()))
+            << "round " << round;
+    }
+}
+
+} // namespace
