@@ -1,0 +1,33 @@
+#pragma once
+// The application object: one per process, constructed before start-up (as a
+// static object of the program) and found by WinMain through Instance().
+#include <windows.h>
+
+class CApplication
+{
+public:
+    CApplication();
+    virtual ~CApplication();
+    CApplication(const CApplication&) = delete;
+    CApplication& operator=(const CApplication&) = delete;
+
+    // The one application object of the program.
+    static CApplication& Instance();
+
+    // Start-up, called once by WinMain. A dialog application runs its dialog
+    // here and returns false: the process then ends, as there is no message
+    // loop of the application's own.
+    virtual bool InitApplication() = 0;
+
+protected:
+    // Restart-manager support: kRestartSupportRestart asks the base
+    // initialisation to register the process for restart.
+    static constexpr DWORD kRestartSupportRestart = 1;
+    void SetRestartManagerSupport(DWORD flags) { m_dwRestartFlags = flags; }
+
+    // The base initialisation that InitApplication runs first.
+    void InitApplicationBase();
+
+private:
+    DWORD m_dwRestartFlags = 0;
+};

@@ -1,0 +1,18 @@
+#pragma once
+// BeginPaint and EndPaint as one scope.
+#include <windows.h>
+
+class CPaintContext
+{
+public:
+    explicit CPaintContext(HWND window) : m_hWnd(window) { BeginPaint(window, &m_paint); }
+    ~CPaintContext() { EndPaint(m_hWnd, &m_paint); }
+    CPaintContext(const CPaintContext&) = delete;
+    CPaintContext& operator=(const CPaintContext&) = delete;
+
+    HDC GetDC() const { return m_paint.hdc; }
+
+private:
+    HWND m_hWnd;
+    PAINTSTRUCT m_paint{};
+};
