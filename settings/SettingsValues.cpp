@@ -1,0 +1,61 @@
+#include "settings/SettingsValues.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "text/TextBuffer.h"
+
+namespace {
+
+// One "%ld" of "%ld,%ld,%ld": strtol reads the same numbers, and a number
+// out of range gives LONG_MAX or LONG_MIN instead of undefined behaviour.
+bool ReadNumber(const char*& cursor, uint16_t& value)
+{
+    char* end = nullptr;
+    const long number = std::strtol(cursor, &end, 10);
+    if (end == cursor)
+        return false;
+    value = static_cast<uint16_t>(static_cast<unsigned long>(number));
+    cursor = end;
+    return true;
+}
+
+bool ReadComma(const char*& cursor)
+{
+    if (*cursor != ',')
+        return false;
+    ++cursor;
+    return true;
+}
+
+} // namespace
+
+OptionValue ParseOptionValue(const char* text)
+{
+    char read[kOptionBufferSize] = "";
+    std::strncpy(read, text, kOptionBufferSize - 1);
+    if (TextCompareN(read, "TRUE", 0, 0))
+        return OptionValue::True;
+    if (TextCompareN(read, "FALSE", 0, 0))
+        return OptionValue::False;
+    return OptionValue::Other;
+}
+
+bool ParseSettingsDate(const char* text, SettingsDate& date)
+{
+    CTextBuffer fields(text);
+    if (fields.ReplaceAll("/", ",") != 2)
+        return false;
+    const char* cursor = fields.Text();
+    SettingsDate read{};
+    if (!ReadNumber(cursor, read.month) || !ReadComma(cursor) || !ReadNumber(cursor, read.day) ||
+        !ReadComma(cursor) || !ReadNumber(cursor, read.year))
+        return false;
+    date = read;
+    return true;
+}
+
+bool IsBlankUnit(const char* text)
+{
+    return TextLength(text, 1) == 0;
+}
