@@ -1,0 +1,10 @@
+#pragma once
+// Sorvane's application object: runs the main dialog and ends.
+#include "framework/Application.h"
+
+class CSorvaneApp : public CApplication
+{
+public:
+    CSorvaneApp();
+    bool InitApplication() override;
+};

@@ -1,0 +1,194 @@
+#include "app/SorvaneDlg.h"
+
+#include <commctrl.h>
+
+#include "actions/ResultActions.h"
+#include "app/AboutDlg.h"
+#include "framework/PaintContext.h"
+#include "res/resource.h"
+#include "search/CriteriaFromDialog.h"
+#include "search/ResultBatch.h"
+#include "settings/SettingsFile.h"
+#include "settings/SettingsPath.h"
+#include "shell/FolderPicker.h"
+
+namespace {
+
+constexpr int kStartWidth = 750;
+constexpr int kStartHeight = 830;
+
+// Items of the unit combo boxes, in this order (the boxes do not sort).
+const char* const kUnits[] = {"Bytes", "KB", "MB", "GB"};
+
+void AddUnitItems(HWND comboBox)
+{
+    for (const char* unit : kUnits)
+        SendMessageA(comboBox, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(unit));
+}
+
+void AddAboutMenuItem(HWND dialog)
+{
+    HMENU systemMenu = GetSystemMenu(dialog, FALSE);
+    if (!systemMenu)
+        return;
+    char text[256] = "";
+    LoadStringA(GetModuleHandleA(nullptr), IDS_ABOUTBOX, text, sizeof text);
+    if (text[0] == '\0')
+        return;
+    AppendMenuA(systemMenu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuA(systemMenu, MF_STRING, IDM_ABOUTBOX, text);
+}
+
+} // namespace
+
+CSorvaneDlg::CSorvaneDlg()
+    : CDialogBase(IDD_SORVANE_DIALOG),
+      m_hAppIcon(LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_MAINFRAME)))
+{
+}
+
+MessageMap CSorvaneDlg::GetMessageMap() const
+{
+    static const MessageRoute kRoutes[] = {
+        OnMessage<&CSorvaneDlg::OnSystemCommand>(WM_SYSCOMMAND),
+        OnMessage<&CSorvaneDlg::OnPaintDialog>(WM_PAINT),
+        OnMessage<&CSorvaneDlg::OnDragIconQuery>(WM_QUERYDRAGICON),
+        OnMessage<&CSorvaneDlg::OnSizingFrame>(WM_SIZING),
+        OnMessage<&CSorvaneDlg::OnDebounceTimer>(WM_TIMER),
+        OnCommand<&CSorvaneDlg::OnBrowse>(BN_CLICKED, IDC_BROWSE),
+        OnCommand<&CSorvaneDlg::OnCriteriaChange>(EN_CHANGE, IDC_FOLDER, IDC_LARGER_THAN),
+        OnCommand<&CSorvaneDlg::OnCriteriaChange>(CBN_SELCHANGE, IDC_LARGER_UNITS, IDC_SMALLER_UNITS),
+        OnCommand<&CSorvaneDlg::OnSearchTextChange>(EN_CHANGE, IDC_SEARCH_TEXT),
+        OnCommand<&CSorvaneDlg::OnDateOptionClick>(BN_CLICKED, IDC_USE_BEFORE, IDC_USE_AFTER),
+        OnNotify<&CSorvaneDlg::OnBeforeDateChange>(DTN_DATETIMECHANGE, IDC_BEFORE_DATE),
+        OnNotify<&CSorvaneDlg::OnAfterDateChange>(DTN_DATETIMECHANGE, IDC_AFTER_DATE),
+        OnCommand<&CSorvaneDlg::OnStop>(BN_CLICKED, IDC_STOP),
+        OnCommand<&CSorvaneDlg::OnResultSelChange>(LBN_SELCHANGE, IDC_RESULTS),
+        OnCommand<&CSorvaneDlg::OnReport>(BN_CLICKED, IDC_REPORT),
+        OnCommand<&CSorvaneDlg::OnTextForSearch>(BN_CLICKED, IDC_TEXT_FOR_SEARCH),
+        OnCommand<&CSorvaneDlg::OnDelete>(BN_CLICKED, IDC_DELETE),
+        OnCommand<&CSorvaneDlg::OnOpen>(BN_CLICKED, IDC_OPEN),
+        OnMessage<&CSorvaneDlg::OnSearchResults>(WM_SEARCH_RESULTS),
+        OnMessage<&CSorvaneDlg::OnSearchEnded>(WM_SEARCH_ENDED),
+        OnMessage<&CSorvaneDlg::OnDestroyDialog>(WM_DESTROY),
+    };
+    return MakeMessageMap(kRoutes);
+}
+
+void CSorvaneDlg::ExchangeControlData()
+{
+    m_dtpBefore.Attach(GetDlgItem(m_hWnd, IDC_BEFORE_DATE));
+    m_dtpAfter.Attach(GetDlgItem(m_hWnd, IDC_AFTER_DATE));
+}
+
+bool CSorvaneDlg::InitializeDialog()
+{
+    AddUnitItems(GetDlgItem(m_hWnd, IDC_LARGER_UNITS));
+    AddUnitItems(GetDlgItem(m_hWnd, IDC_SMALLER_UNITS));
+    CDialogBase::InitializeDialog();
+    AddAboutMenuItem(m_hWnd);
+    SendMessageA(m_hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hAppIcon));
+    SendMessageA(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hAppIcon));
+    DetermineSettingsPath();
+    LoadSettings();
+    SetStartSize();
+    LayoutControls();
+    return true;
+}
+
+void CSorvaneDlg::SetStartSize()
+{
+    // The window with its frame, top-left corner unchanged.
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof placement;
+    GetWindowPlacement(m_hWnd, &placement);
+    placement.rcNormalPosition.right = placement.rcNormalPosition.left + kStartWidth;
+    placement.rcNormalPosition.bottom = placement.rcNormalPosition.top + kStartHeight;
+    SetWindowPlacement(m_hWnd, &placement);
+}
+
+bool CSorvaneDlg::OnSystemCommand(WPARAM command, LPARAM)
+{
+    // The low four bits are the system's own.
+    if ((command & 0xFFF0) != IDM_ABOUTBOX)
+        return false;
+    CAboutDlg about;
+    about.DoModal(m_hWnd);
+    return true;
+}
+
+bool CSorvaneDlg::OnPaintDialog()
+{
+    if (!IsIconic(m_hWnd))
+        return false;
+    CPaintContext paint(m_hWnd);
+    SendMessageA(m_hWnd, WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(paint.GetDC()), 0);
+    const int iconWidth = GetSystemMetrics(SM_CXICON);
+    const int iconHeight = GetSystemMetrics(SM_CYICON);
+    RECT client;
+    GetClientRect(m_hWnd, &client);
+    const int x = (client.right - client.left - iconWidth + 1) / 2;
+    const int y = (client.bottom - client.top - iconHeight + 1) / 2;
+    DrawIcon(paint.GetDC(), x, y, m_hAppIcon);
+    return true;
+}
+
+LRESULT CSorvaneDlg::OnDragIconQuery()
+{
+    return reinterpret_cast<LRESULT>(m_hAppIcon);
+}
+
+bool CSorvaneDlg::LoadSettings()
+{
+    m_bLoading = true;
+    LoadSettingsIntoDialog(m_hWnd, m_dtpBefore, m_dtpAfter);
+    m_bLoading = false;
+    return true;
+}
+
+bool CSorvaneDlg::SaveSettings()
+{
+    if (m_bLoading)
+        return false;
+    SaveSettingsFromDialog(m_hWnd, m_dtpBefore, m_dtpAfter);
+    return true;
+}
+
+CTextBuffer CSorvaneDlg::SearchedFolder() const
+{
+    // Before the first search the list is empty, and the folder field serves.
+    if (!m_bSearchStarted)
+        return ReadWholeText(GetDlgItem(m_hWnd, IDC_FOLDER));
+    return CTextBuffer(m_search.folder.Text());
+}
+
+void CSorvaneDlg::OnResultSelChange()
+{
+    UpdateActionButtons(m_hWnd);
+}
+
+void CSorvaneDlg::OnReport()
+{
+    ReportSelectedFiles(m_hWnd, SearchedFolder().Text());
+}
+
+void CSorvaneDlg::OnTextForSearch()
+{
+    SearchTextInSelectedFiles(m_hWnd, SearchedFolder().Text());
+}
+
+void CSorvaneDlg::OnDelete()
+{
+    if (DeleteSelectedFiles(m_hWnd, SearchedFolder().Text()))
+        RearmSearchTimer();
+}
+
+void CSorvaneDlg::OnOpen()
+{
+    OpenSelectedFiles(m_hWnd, SearchedFolder().Text());
+}
+
+void CSorvaneDlg::OnBrowse()
+{
+    BrowseForStartFolder(m_hWnd);
+}
