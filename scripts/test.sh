@@ -28,8 +28,6 @@ trap 'exit 130' INT TERM
 WINE_SESSION_OWN_DISPLAY=1 wine_session_start "$session" "$windows/tests/wine_desktop_keeper.exe"
 ctest --test-dir "$windows" -j "$jobs" --output-on-failure || status=1
 
-if [ -x "$root/bench/fuzz.sh" ]; then
-    echo "== fuzz smoke pass"
-    "$root/bench/fuzz.sh" --smoke || status=1
-fi
+echo "== fuzz smoke pass"
+"$root/fuzz/run.sh" --smoke || status=1
 exit $status
