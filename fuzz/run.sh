@@ -14,6 +14,9 @@ mkdir -p "$out"
 declare -A sources=(
     [match_name_pattern]="search/NamePattern.cpp text/TextBuffer.cpp"
     [text_buffer]="text/TextBuffer.cpp"
+    [settings_values]="settings/SettingsValues.cpp search/SizeBound.cpp text/TextBuffer.cpp"
+    [command_line]="shell/CommandLine.cpp text/TextBuffer.cpp"
+    [report_lines]="actions/FilesReport.cpp actions/FileTimeFields.cpp"
 )
 
 status=0
