@@ -5,7 +5,7 @@ import os
 import sys
 
 root = sys.argv[1]
-marker = os.path.join(root, ".complete")
+marker = root.rstrip("/") + ".complete"
 if os.path.exists(marker):
     sys.exit(0)
 n = 0

@@ -18,7 +18,11 @@ cmake -S "$root" -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSORVANE_SANI
 ninja -C "$native" matcher_bench >/dev/null
 cmake -S "$root" -B "$windows" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSORVANE_TESTS=OFF -DSORVANE_BENCH=ON \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" >/dev/null
-ninja -C "$windows" >/dev/null
+ninja -C "$windows" scan_bench search_bench >/dev/null
+# The program as the user runs it.
+cmake -S "$root" -B "$root/build/windows" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" >/dev/null
+ninja -C "$root/build/windows" Sorvane >/dev/null
+sorvane="Z:$(echo "$root/dist/Sorvane.exe" | tr / '\\')"
 
 . "$root/scripts/wine-session.sh"
 trap wine_session_stop EXIT
@@ -29,35 +33,43 @@ median() { sort -g | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[
 # Wall-clock seconds of a command, output discarded.
 wall() { local s e; s=$(date +%s.%N); "$@" >/dev/null 2>&1; e=$(date +%s.%N); echo "$e - $s" | bc -l; }
 
-declare -A seconds files
-measure() { # name, then a command printing "<seconds> <files>"
-    local name=$1; shift
-    local out times=()
-    for _ in $(seq "$runs"); do
-        out=$("$@")
-        times+=("${out%% *}")
-        files[$name]=${out##* }
-    done
-    seconds[$name]=$(printf '%s\n' "${times[@]}" | median)
-}
+declare -A seconds files times
+names=()
+# name, then a command printing "<seconds> <files>"; run by rounds() below.
+declare -A commands
+add() { names+=("$1"); commands[$1]="$2"; }
 scan() { wine "$windows/bench/scan_bench.exe" "$@" </dev/null 2>/dev/null | tr -d '\r'; }
-dir_walk() { echo "$(wall wine cmd /c dir /s /b "$wintree" ) ?"; }
+search() { wine "$windows/bench/search_bench.exe" "$sorvane" "$@" </dev/null 2>/dev/null | tr -d '\r'; }
+dir_walk() { echo "$(wall wine cmd /c dir /s /b "$wintree") ?"; }
 find_walk() { local t; t=$(wall find "$tree" -type f); echo "$t $(find "$tree" -type f | wc -l)"; }
 
-# Warm the page cache and Wine's view of the tree.
+add "bare FindFirstFileA walk (Wine)" 'scan bare "$wintree"'
+add "ScanFolder \"*.log\" (1 %) (Wine)" 'scan scan "$wintree" "*.log"'
+add "ScanFolder \"*\" (65535 cap) (Wine)" 'scan scan "$wintree" "*"'
+add "whole search \"*.log\" (Sorvane.exe)" 'search "$wintree" "*.log"'
+add "whole search \"*\" (Sorvane.exe)" 'search "$wintree" "*"'
+add "cmd /c dir /s /b (Wine)" 'dir_walk'
+add "find -type f (native)" 'find_walk'
+
+# Warm the page cache and Wine's view of the tree, then interleave the
+# measurements round by round, so that load from elsewhere hits all alike.
 scan bare "$wintree" >/dev/null
-measure "bare FindFirstFileA walk (Wine)" scan bare "$wintree"
-measure "ScanFolder \"*.log\" (1 %) (Wine)" scan scan "$wintree" "*.log"
-measure "ScanFolder \"*\" (65535 cap) (Wine)" scan scan "$wintree" "*"
-measure "cmd /c dir /s /b (Wine)" dir_walk
-measure "find -type f (native)" find_walk
+for _ in $(seq "$runs"); do
+    for name in "${names[@]}"; do
+        out=$(eval "${commands[$name]}")
+        times[$name]+="${out%% *} "
+        files[$name]=${out##* }
+    done
+done
+for name in "${names[@]}"; do
+    seconds[$name]=$(printf '%s\n' ${times[$name]} | median)
+done
 
 base=${seconds["bare FindFirstFileA walk (Wine)"]}
 echo
 echo "Tree: $tree ($(find "$tree" -type f | wc -l) files, $(find "$tree" -type d | wc -l) folders); median of $runs runs"
 printf '%-38s %10s %8s %12s\n' "walk" "seconds" "files" "x bare walk"
-for name in "bare FindFirstFileA walk (Wine)" "ScanFolder \"*.log\" (1 %) (Wine)" "ScanFolder \"*\" (65535 cap) (Wine)" \
-            "cmd /c dir /s /b (Wine)" "find -type f (native)"; do
+for name in "${names[@]}"; do
     printf '%-38s %10.3f %8s %12.2f\n' "$name" "${seconds[$name]}" "${files[$name]}" "$(echo "${seconds[$name]} / $base" | bc -l)"
 done
 echo
