@@ -1,0 +1,26 @@
+#include "actions/FilesReportAction.h"
+
+#include "actions/FileQuery.h"
+#include "actions/ReportFile.h"
+#include "actions/ResultActions.h"
+#include "actions/ResultSelection.h"
+
+FilesReport QueryFiles(const std::vector<std::string>& paths)
+{
+    FilesReport report;
+    for (const std::string& path : paths)
+    {
+        FileFacts facts;
+        if (QueryFile(path.c_str(), facts))
+            report.AddFile(path.c_str(), facts.size, facts.lastWriteTicks);
+        else
+            report.AddUnreachable(path.c_str());
+    }
+    return report;
+}
+
+void ReportSelectedFiles(HWND dialog, const char* searchedFolder)
+{
+    const FilesReport report = QueryFiles(GetSelectedPaths(dialog, searchedFolder));
+    WriteAndOpenReport("report.txt", [&report](std::FILE* file) { report.Write(file); });
+}

@@ -1,0 +1,33 @@
+#include "actions/ReportFile.h"
+
+#include "actions/EntryPath.h"
+#include "framework/AppMessageBox.h"
+#include "settings/SettingsPath.h"
+#include "shell/AssociatedApp.h"
+
+#include <string>
+
+UniqueStdioFile OpenStdioFile(const char* path, const char* mode)
+{
+    std::FILE* file = nullptr;
+    if (fopen_s(&file, path, mode) != 0)
+        return nullptr;
+    return UniqueStdioFile(file);
+}
+
+void WriteAndOpenReport(const char* fileName, const std::function<void(std::FILE*)>& write)
+{
+    const CTextBuffer reportPath = MakeReportPath(g_pszSettingsPath, fileName);
+    {
+        const UniqueStdioFile file = OpenStdioFile(reportPath.Text(), "w");
+        if (!file)
+        {
+            AppMessageBox(("Unable to create file: " + std::string(reportPath.Text())).c_str());
+            return;
+        }
+        write(file.get());
+    }
+    CTextBuffer message;
+    if (!LaunchAssociatedApp(reportPath.Text(), &message))
+        AppMessageBox(message.Text());
+}

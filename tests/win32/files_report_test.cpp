@@ -1,0 +1,120 @@
+// The files report on real files, and writing and opening a report beside
+// the settings file.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "actions/FilesReportAction.h"
+#include "actions/ReportFile.h"
+#include "actions/ResultActions.h"
+#include "file_times.h"
+#include "message_box_answerer.h"
+#include "registered_extension.h"
+#include "result_window.h"
+#include "scratch_folder.h"
+#include "settings/SettingsPath.h"
+
+namespace
+{
+
+using Strings = std::vector<std::string>;
+
+// Points the settings path into a folder for the test; restored afterwards.
+class SettingsIn
+{
+public:
+    explicit SettingsIn(const std::string& folder) : m_path(folder + "\\Sorvane.ini"), m_saved(g_pszSettingsPath)
+    {
+        g_pszSettingsPath = m_path.c_str();
+    }
+    ~SettingsIn() { g_pszSettingsPath = m_saved; }
+
+private:
+    std::string m_path;
+    const char* m_saved;
+};
+
+TEST(QueryFiles, ReportsSizesAndUtcTimesOfRealFiles)
+{
+    const ScratchFolder folder;
+    const std::string small = folder.Write("a b.txt", "0123456789");
+    const std::string empty = folder.Write("empty.txt", "");
+    const std::string large = folder / "large.bin";
+    ASSERT_TRUE(MakeLargeFile(large, 5 * (1ull << 30) + 7));
+    ASSERT_TRUE(SetLastWriteTime(small, kJuly5th2023));
+    ASSERT_TRUE(SetLastWriteTime(empty, kJuly5th2023 + 7 * kTicksPerDay + 3600ull * 10000000 * 14));
+    ASSERT_TRUE(SetLastWriteTime(large, kJuly5th2023 + 200 * kTicksPerDay));
+    const std::string gone = folder / "gone.txt";
+
+    const FilesReport report = QueryFiles({small, gone, large, empty});
+    const std::string reportPath = folder / "report.txt";
+    {
+        const UniqueStdioFile file = OpenStdioFile(reportPath.c_str(), "w");
+        ASSERT_TRUE(file);
+        report.Write(file.get());
+    }
+    EXPECT_EQ("*********  Sorvane Report *************\r\n"
+              "NumFiles\t4\r\n"
+              "TotalSizeBytes\t5368709137\t5120.0 MB\r\n"
+              "******************************************\r\n"
+              "file\tsize\tDate\tTime\r\n" +
+                  small + "\t10\t2023/07/ 5\t09:04:03\r\n" + gone + "\tUnable to access\r\n" + large +
+                  "\t5368709127\t2024/01/21\t09:04:03\r\n" + empty + "\t0\t2023/07/12\t23:04:03\r\n",
+              ScratchFolder::Read(reportPath));
+}
+
+TEST(WriteAndOpenReport, WritesBesideTheSettingsFileInTextModeAndOpensIt)
+{
+    const ScratchFolder settings;
+    const SettingsIn settingsPath(settings.Path());
+    const RegisteredExtension extension("\"" + RecorderProgram() + "\" \"%1\"");
+    const RecorderLog log;
+    const std::string name = "report" + extension.Extension();
+    settings.Write(name, "an older, longer report that must go");
+
+    WriteAndOpenReport(name.c_str(), [](std::FILE* file) { std::fprintf(file, "first\nsecond\n"); });
+    EXPECT_EQ("first\r\nsecond\r\n", ScratchFolder::Read(settings / name));
+    const std::vector<Recording> recordings = log.WaitFor(1);
+    ASSERT_EQ(1u, recordings.size());
+    EXPECT_EQ("\"" + RecorderProgram() + "\" \"" + (settings / name) + "\"", recordings[0].commandLine);
+}
+
+TEST(WriteAndOpenReport, AReportThatCannotBeOpenedStaysWrittenAndTheReasonIsShown)
+{
+    const ScratchFolder settings;
+    const SettingsIn settingsPath(settings.Path());
+    const RegisteredExtension unregistered;
+    const std::string name = "report" + unregistered.Extension();
+    const MessageBoxAnswerer answerer;
+    WriteAndOpenReport(name.c_str(), [](std::FILE* file) { std::fprintf(file, "kept\n"); });
+    EXPECT_EQ("kept\r\n", ScratchFolder::Read(settings / name));
+    EXPECT_EQ(Strings{"Extension: " + unregistered.Extension() + " is not registered."}, answerer.Texts());
+}
+
+TEST(WriteAndOpenReport, AFileThatCannotBeCreatedIsNamedAndNothingIsWritten)
+{
+    const ScratchFolder settings;
+    const SettingsIn settingsPath(settings / "missing folder");
+    const MessageBoxAnswerer answerer;
+    bool written = false;
+    WriteAndOpenReport("report.txt", [&written](std::FILE*) { written = true; });
+    EXPECT_FALSE(written);
+    EXPECT_EQ(Strings{"Unable to create file: " + (settings / "missing folder\\report.txt")}, answerer.Texts());
+}
+
+TEST(ReportSelectedFiles, QueriesTheSelectionAndNamesAReportThatCannotBeCreated)
+{
+    const ScratchFolder settings;
+    const SettingsIn settingsPath(settings / "missing folder");
+    const ResultWindow window;
+    window.Add({"a.txt"});
+    window.SelectAll();
+    const MessageBoxAnswerer answerer;
+    ReportSelectedFiles(window.Handle(), settings.Path().c_str());
+    EXPECT_EQ(Strings{"Unable to create file: " + (settings / "missing folder\\report.txt")}, answerer.Texts());
+}
+
+} // namespace

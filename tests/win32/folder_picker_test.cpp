@@ -1,0 +1,212 @@
+// The "..." button: the shell's folder dialog, driven from a second thread
+// while the handler waits in it.
+#include <windows.h>
+
+#include <commctrl.h>
+#include <shlobj.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "result_window.h"
+#include "scratch_folder.h"
+#include "shell/FolderPicker.h"
+
+namespace
+{
+
+constexpr int kTree = 14145;
+
+struct DialogSeen
+{
+    bool titled = false;        // shows the title text
+    std::string selectedItem;   // the tree item selected when it opened
+};
+
+BOOL CALLBACK FindFolderDialog(HWND window, LPARAM param)
+{
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    char windowClass[16] = "";
+    GetClassNameA(window, windowClass, sizeof windowClass);
+    if (process == GetCurrentProcessId() && std::string(windowClass) == "#32770" && IsWindowVisible(window) &&
+        GetDlgItem(window, kTree) != nullptr)
+    {
+        *reinterpret_cast<HWND*>(param) = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CALLBACK FindTitle(HWND child, LPARAM param)
+{
+    char text[256] = "";
+    GetWindowTextA(child, text, sizeof text);
+    if (std::string(text) == "Select directory to begin file search.")
+        *reinterpret_cast<bool*>(param) = true;
+    return TRUE;
+}
+
+std::string SelectedItem(HWND tree)
+{
+    const HTREEITEM item = reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_CARET, 0));
+    if (item == nullptr)
+        return "";
+    char text[MAX_PATH] = "";
+    TVITEMA data{};
+    data.mask = TVIF_TEXT;
+    data.hItem = item;
+    data.pszText = text;
+    data.cchTextMax = MAX_PATH;
+    SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&data));
+    return text;
+}
+
+std::string LastName(const std::string& path)
+{
+    return path.substr(path.find_last_of('\\') + 1);
+}
+
+// Waits for the folder dialog and notes what it shows: when preselected, the
+// item the dialog selects by itself (otherwise that it selects none). Then
+// select may change the selection, until the tree shows selectedName when
+// that is given; then button (IDOK or IDCANCEL) is pressed.
+class FolderDialogDriver
+{
+public:
+    FolderDialogDriver(int button, bool preselected, std::function<void(HWND)> select = nullptr,
+                       std::string selectedName = "")
+        : m_thread([=] { Drive(button, preselected, select, selectedName); })
+    {
+    }
+    ~FolderDialogDriver()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    const DialogSeen& Seen()
+    {
+        m_thread.join();
+        return m_seen;
+    }
+
+private:
+    void Drive(int button, bool preselected, const std::function<void(HWND)>& select, const std::string& selectedName)
+    {
+        HWND dialog = nullptr;
+        for (int i = 0; i < 1000 && dialog == nullptr; ++i)
+        {
+            Sleep(10);
+            EnumWindows(FindFolderDialog, reinterpret_cast<LPARAM>(&dialog));
+        }
+        if (dialog == nullptr)
+            return;
+        EnumChildWindows(dialog, FindTitle, reinterpret_cast<LPARAM>(&m_seen.titled));
+        const HWND tree = GetDlgItem(dialog, kTree);
+        // The preselection follows the dialog's first messages.
+        for (int i = 0; i < (preselected ? 500 : 50) && SelectedItem(tree).empty(); ++i)
+            Sleep(10);
+        m_seen.selectedItem = SelectedItem(tree);
+        if (select && selectedName.empty())
+        {
+            select(dialog);
+            Sleep(300);
+        }
+        else if (select)
+        {
+            for (int i = 0; i < 300 && lstrcmpiA(SelectedItem(tree).c_str(), selectedName.c_str()) != 0; ++i)
+            {
+                if (i % 20 == 0)
+                    select(dialog);
+                Sleep(10);
+            }
+        }
+        SendMessageA(GetDlgItem(dialog, button), BM_CLICK, 0, 0);
+    }
+
+    DialogSeen m_seen;
+    std::thread m_thread;
+};
+
+std::function<void(HWND)> SelectPath(const std::string& path)
+{
+    return [path](HWND dialog) { SendMessageA(dialog, BFFM_SETSELECTIONA, TRUE, reinterpret_cast<LPARAM>(path.c_str())); };
+}
+
+std::string WindowsFolder()
+{
+    char path[MAX_PATH] = "";
+    GetWindowsDirectoryA(path, MAX_PATH);
+    return path;
+}
+
+TEST(BrowseForStartFolder, OpensTitledOnTheFolderOfTheFieldAndCancelLeavesIt)
+{
+    const ResultWindow window;
+    const std::string folder = WindowsFolder();
+    window.SetText(ResultWindow::kFolderEdit, folder);
+    FolderDialogDriver driver(IDCANCEL, true);
+    BrowseForStartFolder(window.Handle());
+    const DialogSeen& seen = driver.Seen();
+    EXPECT_TRUE(seen.titled);
+    EXPECT_EQ(0, lstrcmpiA(LastName(folder).c_str(), seen.selectedItem.c_str())) << seen.selectedItem;
+    EXPECT_EQ(folder, window.Text(ResultWindow::kFolderEdit));
+}
+
+TEST(BrowseForStartFolder, OkWritesTheChosenFolderIntoTheField)
+{
+    const ScratchFolder scratch;
+    scratch.MakeFolder("chosen one");
+    const std::string chosen = scratch / "chosen one";
+    const ResultWindow window;
+    window.SetText(ResultWindow::kFolderEdit, WindowsFolder());
+    FolderDialogDriver driver(IDOK, true, SelectPath(chosen), "chosen one");
+    BrowseForStartFolder(window.Handle());
+    driver.Seen();
+    EXPECT_EQ(0, lstrcmpiA(chosen.c_str(), window.Text(ResultWindow::kFolderEdit).c_str()))
+        << window.Text(ResultWindow::kFolderEdit);
+}
+
+TEST(BrowseForStartFolder, OkOnTheFolderAlreadyThereKeepsTheSameText)
+{
+    const ScratchFolder scratch;
+    const ResultWindow window;
+    window.SetText(ResultWindow::kFolderEdit, scratch.Path());
+    FolderDialogDriver driver(IDOK, true);
+    BrowseForStartFolder(window.Handle());
+    driver.Seen();
+    EXPECT_EQ(0, lstrcmpiA(scratch.Path().c_str(), window.Text(ResultWindow::kFolderEdit).c_str()))
+        << window.Text(ResultWindow::kFolderEdit);
+}
+
+TEST(PickFolder, AnEmptyTextOpensWithoutPreselectionAndReceivesTheChoice)
+{
+    const ScratchFolder scratch;
+    CTextBuffer folder;
+    FolderDialogDriver driver(IDOK, false, SelectPath(scratch.Path()), LastName(scratch.Path()));
+    EXPECT_EQ(1, PickFolder(folder));
+    EXPECT_EQ("", driver.Seen().selectedItem);
+    EXPECT_EQ(0, lstrcmpiA(scratch.Path().c_str(), folder.Text())) << folder.Text();
+}
+
+TEST(PickFolder, AFolderWithoutAFileSystemPathIsNoChoice)
+{
+    // A folder that does not exist: nothing is preselected.
+    CTextBuffer folder("C:\\before");
+    FolderDialogDriver driver(IDOK, false, [](HWND dialog) {
+        LPITEMIDLIST computer = nullptr;
+        if (SUCCEEDED(SHGetSpecialFolderLocation(nullptr, CSIDL_DRIVES, &computer)))
+        {
+            SendMessageA(dialog, BFFM_SETSELECTIONA, FALSE, reinterpret_cast<LPARAM>(computer));
+            CoTaskMemFree(computer);
+        }
+    });
+    EXPECT_EQ(0, PickFolder(folder));
+    driver.Seen();
+    EXPECT_STREQ("C:\\before", folder.Text());
+}
+
+} // namespace

@@ -1,0 +1,59 @@
+// Open: every selected file goes to the launcher, failures are shown once.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "actions/ResultActions.h"
+#include "message_box_answerer.h"
+#include "registered_extension.h"
+#include "result_window.h"
+
+namespace
+{
+
+using Strings = std::vector<std::string>;
+
+TEST(OpenSelectedFiles, LaunchesEverySelectedFileAndShowsTheFailuresOnce)
+{
+    const RegisteredExtension extension("\"" + RecorderProgram() + "\" \"%1\"");
+    const RegisteredExtension unregistered;
+    const RecorderLog log;
+    const ResultWindow window;
+    const std::string first = "a file" + extension.Extension();
+    const std::string second = "sub dir\\b" + extension.Extension();
+    const std::string failing = "c" + unregistered.Extension();
+    window.Add({first, second, failing, "not selected" + extension.Extension()});
+    window.Select(first);
+    window.Select(second);
+    window.Select(failing);
+    // The files need not exist: the launcher only reads their extension.
+    const std::string folder = "C:\\my folder";
+
+    const MessageBoxAnswerer answerer;
+    OpenSelectedFiles(window.Handle(), folder.c_str());
+    EXPECT_EQ(Strings{"Extension: " + unregistered.Extension() + " is not registered.\n"}, answerer.Texts());
+    const std::vector<Recording> recordings = log.WaitFor(2);
+    ASSERT_EQ(2u, recordings.size());
+    const std::string program = "\"" + RecorderProgram() + "\" ";
+    EXPECT_EQ(program + "\"" + folder + "\\" + first + "\"", recordings[0].commandLine);
+    EXPECT_EQ(program + "\"" + folder + "\\" + second + "\"", recordings[1].commandLine);
+    EXPECT_EQ("c:\\", recordings[0].currentDirectory);
+}
+
+TEST(OpenSelectedFiles, NothingSelectedLaunchesNothing)
+{
+    const RegisteredExtension extension(RecorderProgram() + " %1");
+    const RecorderLog log;
+    const ResultWindow window;
+    window.Add({"a" + extension.Extension()});
+    const MessageBoxAnswerer answerer;
+    OpenSelectedFiles(window.Handle(), "C:\\");
+    Sleep(500);
+    EXPECT_TRUE(log.WaitFor(0).empty());
+    EXPECT_EQ(Strings{}, answerer.Texts());
+}
+
+} // namespace

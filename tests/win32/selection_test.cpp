@@ -1,0 +1,86 @@
+// Reading the selection of a real list box and switching the action buttons.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "actions/ResultActions.h"
+#include "actions/ResultSelection.h"
+#include "result_window.h"
+
+namespace
+{
+
+using Strings = std::vector<std::string>;
+
+bool AllButtons(const ResultWindow& window, bool enabled)
+{
+    for (int id : ResultWindow::kButtons)
+        if (window.IsEnabled(id) != enabled)
+            return false;
+    return true;
+}
+
+TEST(ResultSelection, ButtonsFollowTheSelection)
+{
+    const ResultWindow window;
+    window.Add({"b.txt", "a.txt"});
+    UpdateActionButtons(window.Handle());
+    EXPECT_TRUE(AllButtons(window, false));
+
+    window.Select("b.txt");
+    UpdateActionButtons(window.Handle());
+    EXPECT_TRUE(AllButtons(window, true));
+
+    window.Select("b.txt", false);
+    UpdateActionButtons(window.Handle());
+    EXPECT_TRUE(AllButtons(window, false));
+}
+
+TEST(ResultSelection, EntriesComeBackInListOrderWhateverTheOrderOfSelecting)
+{
+    const ResultWindow window;
+    EXPECT_EQ(Strings{}, GetSelectedEntries(window.Handle()));
+    const std::string longEntry = std::string(300, 'z') + "\\" + std::string(500, 'y') + ".txt";
+    window.Add({"sub\\d.txt", "b.txt", longEntry, "a.txt", "c.txt"});
+    EXPECT_EQ(Strings{}, GetSelectedEntries(window.Handle()));
+
+    window.Select("sub\\d.txt");
+    window.Select(longEntry);
+    window.Select("a.txt");
+    window.Select("c.txt");
+    EXPECT_EQ((Strings{"a.txt", "c.txt", "sub\\d.txt", longEntry}), GetSelectedEntries(window.Handle()));
+}
+
+TEST(ResultSelection, PathsAreRebuiltFromTheFolderGiven)
+{
+    const ResultWindow window;
+    window.Add({"a.txt", "2023\\b.txt"});
+    window.SelectAll();
+    window.SetText(ResultWindow::kFolderEdit, "D:\\Elsewhere");
+    EXPECT_EQ((Strings{"D:\\Data\\2023\\b.txt", "D:\\Data\\a.txt"}), GetSelectedPaths(window.Handle(), "D:\\Data "));
+    EXPECT_EQ((Strings{"C:\\2023\\b.txt", "C:\\a.txt"}), GetSelectedPaths(window.Handle(), "C:\\"));
+    EXPECT_EQ((Strings{"2023\\b.txt", "a.txt"}), GetSelectedPaths(window.Handle(), " \t"));
+}
+
+TEST(ResultSelection, ReadsAFullListOf65535Entries)
+{
+    const ResultWindow window;
+    const HWND list = GetDlgItem(window.Handle(), ResultWindow::kList);
+    SendMessageA(list, LB_INITSTORAGE, 65535, 65535 * 24);
+    char entry[32];
+    for (int i = 0; i < 65535; ++i)
+    {
+        std::snprintf(entry, sizeof entry, "sub\\file%05d.txt", i);
+        SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry));
+    }
+    window.SelectAll();
+    const Strings paths = GetSelectedPaths(window.Handle(), "C:\\data");
+    ASSERT_EQ(65535u, paths.size());
+    EXPECT_EQ("C:\\data\\sub\\file00000.txt", paths.front());
+    EXPECT_EQ("C:\\data\\sub\\file65534.txt", paths.back());
+}
+
+} // namespace
