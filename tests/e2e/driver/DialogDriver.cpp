@@ -1,0 +1,255 @@
+#include "driver/DialogDriver.h"
+
+#include "driver/DriverError.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+namespace
+{
+constexpr UINT kAnswerTimeoutMs = 10000;
+
+LRESULT SendWithTimeout(bool wide, HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    DWORD_PTR result = 0;
+    const LRESULT answered =
+        wide ? SendMessageTimeoutW(window, message, wParam, lParam, SMTO_NORMAL, kAnswerTimeoutMs, &result)
+             : SendMessageTimeoutA(window, message, wParam, lParam, SMTO_NORMAL, kAnswerTimeoutMs, &result);
+    if (!answered)
+        throw DriverError("no answer to message " + std::to_string(message) + " within " +
+                          std::to_string(kAnswerTimeoutMs) + " ms");
+    return static_cast<LRESULT>(result);
+}
+
+std::string Narrow(const std::wstring& wide)
+{
+    if (wide.empty())
+        return {};
+    const int size = WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0,
+                                         nullptr, nullptr);
+    std::string narrow(static_cast<size_t>(size), '\0');
+    WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), narrow.data(), size, nullptr,
+                        nullptr);
+    return narrow;
+}
+
+// Memory inside the other process, for messages whose pointers the system
+// does not carry across (the date picker's).
+class RemoteMemory
+{
+public:
+    RemoteMemory(HANDLE process, size_t size)
+        : m_process(process), m_address(VirtualAllocEx(process, nullptr, size, MEM_COMMIT | MEM_RESERVE,
+                                                       PAGE_READWRITE))
+    {
+        if (!m_address)
+            throw DriverError("VirtualAllocEx failed");
+    }
+    ~RemoteMemory() { VirtualFreeEx(m_process, m_address, 0, MEM_RELEASE); }
+    RemoteMemory(const RemoteMemory&) = delete;
+    RemoteMemory& operator=(const RemoteMemory&) = delete;
+
+    LPARAM Address() const { return reinterpret_cast<LPARAM>(m_address); }
+    void Write(const void* data, size_t size) const
+    {
+        if (!WriteProcessMemory(m_process, m_address, data, size, nullptr))
+            throw DriverError("WriteProcessMemory failed");
+    }
+    void Read(void* data, size_t size) const
+    {
+        if (!ReadProcessMemory(m_process, m_address, data, size, nullptr))
+            throw DriverError("ReadProcessMemory failed");
+    }
+
+private:
+    HANDLE m_process;
+    void* m_address;
+};
+} // namespace
+
+std::string WindowTextOf(HWND window)
+{
+    // The text may grow between the two messages: read until it fits.
+    for (size_t room = 256;; room *= 2)
+    {
+        room = std::max(room, static_cast<size_t>(SendWithTimeout(false, window, WM_GETTEXTLENGTH, 0, 0)) + 1);
+        std::string text(room, '\0');
+        const auto copied =
+            static_cast<size_t>(SendWithTimeout(false, window, WM_GETTEXT, room, reinterpret_cast<LPARAM>(text.data())));
+        if (copied + 1 < room)
+        {
+            text.resize(copied);
+            return text;
+        }
+    }
+}
+
+RECT ClientRectOnScreen(HWND window)
+{
+    RECT rect{};
+    GetClientRect(window, &rect);
+    POINT corners[2] = {{rect.left, rect.top}, {rect.right, rect.bottom}};
+    ClientToScreen(window, &corners[0]);
+    ClientToScreen(window, &corners[1]);
+    return {corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+}
+
+HWND DialogDriver::Item(int id) const
+{
+    HWND item = GetDlgItem(m_dialog, id);
+    if (!item)
+        throw DriverError("the dialog has no control " + std::to_string(id));
+    return item;
+}
+
+LRESULT DialogDriver::Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam) const
+{
+    return SendWithTimeout(false, window, message, wParam, lParam);
+}
+
+LRESULT DialogDriver::SendW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) const
+{
+    return SendWithTimeout(true, window, message, wParam, lParam);
+}
+
+std::string DialogDriver::Text(int id) const
+{
+    return WindowTextOf(Item(id));
+}
+
+void DialogDriver::SetText(int id, const std::string& text) const
+{
+    Send(Item(id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+bool DialogDriver::IsEnabled(int id) const
+{
+    return IsWindowEnabled(Item(id)) != FALSE;
+}
+
+bool DialogDriver::IsChecked(int id) const
+{
+    return Send(Item(id), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void DialogDriver::Click(int id) const
+{
+    Send(Item(id), BM_CLICK, 0, 0);
+}
+
+void DialogDriver::PostClick(int id) const
+{
+    PostMessageA(Item(id), BM_CLICK, 0, 0);
+}
+
+void DialogDriver::PostClickAt(int id, POINT point) const
+{
+    HWND item = Item(id);
+    PostMessageA(item, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y));
+    PostMessageA(item, WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
+}
+
+void DialogDriver::PostKey(int id, WORD virtualKey) const
+{
+    HWND item = Item(id);
+    const UINT scanCode = MapVirtualKeyA(virtualKey, MAPVK_VK_TO_VSC);
+    PostMessageA(item, WM_KEYDOWN, virtualKey, 1 | (scanCode << 16));
+    PostMessageA(item, WM_KEYUP, virtualKey, 1 | (scanCode << 16) | 0xC0000000u);
+}
+
+void DialogDriver::PostChars(HWND window, const std::string& text) const
+{
+    for (unsigned char character : text)
+        PostMessageA(window, WM_CHAR, character, 1);
+}
+
+int DialogDriver::ListCount(int id) const
+{
+    return static_cast<int>(Send(Item(id), LB_GETCOUNT, 0, 0));
+}
+
+// The ANSI LB_GETTEXT and CB_GETLBTEXT across processes return UTF-16 under
+// Wine: items are read wide and converted.
+std::vector<std::string> DialogDriver::ItemTexts(HWND window, UINT getCount, UINT getLength, UINT getText) const
+{
+    const int count = static_cast<int>(Send(window, getCount, 0, 0));
+    std::vector<std::string> items;
+    for (int index = 0; index < count; ++index)
+    {
+        const auto length = SendW(window, getLength, index, 0);
+        if (length < 0)
+            throw DriverError("item " + std::to_string(index) + " vanished while reading");
+        std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+        const auto copied = SendW(window, getText, index, reinterpret_cast<LPARAM>(text.data()));
+        text.resize(copied < 0 ? 0 : static_cast<size_t>(copied));
+        items.push_back(Narrow(text));
+    }
+    return items;
+}
+
+std::vector<std::string> DialogDriver::ListItems(int id) const
+{
+    return ItemTexts(Item(id), LB_GETCOUNT, LB_GETTEXTLEN, LB_GETTEXT);
+}
+
+std::vector<std::string> DialogDriver::ComboItems(int id) const
+{
+    return ItemTexts(Item(id), CB_GETCOUNT, CB_GETLBTEXTLEN, CB_GETLBTEXT);
+}
+
+HWND DialogDriver::ComboEdit(int id) const
+{
+    HWND edit = FindWindowExA(Item(id), nullptr, "Edit", nullptr);
+    if (!edit)
+        throw DriverError("combo box " + std::to_string(id) + " has no edit field");
+    return edit;
+}
+
+void DialogDriver::SelectListItems(int id, const std::vector<int>& indexes) const
+{
+    HWND list = Item(id);
+    Send(list, LB_SETSEL, FALSE, -1);
+    for (int index : indexes)
+        Send(list, LB_SETSEL, TRUE, index);
+    Send(m_dialog, WM_COMMAND, MAKEWPARAM(id, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+}
+
+void DialogDriver::ChooseComboItem(int id, int index) const
+{
+    HWND combo = Item(id);
+    Send(combo, CB_SETCURSEL, index, 0);
+    Send(m_dialog, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
+}
+
+SYSTEMTIME DialogDriver::Date(int id) const
+{
+    const RemoteMemory remote(m_process, sizeof(SYSTEMTIME));
+    if (Send(Item(id), DTM_GETSYSTEMTIME, 0, remote.Address()) != GDT_VALID)
+        throw DriverError("picker " + std::to_string(id) + " holds no valid date");
+    SYSTEMTIME time{};
+    remote.Read(&time, sizeof time);
+    return time;
+}
+
+void DialogDriver::SetDate(int id, const SYSTEMTIME& time) const
+{
+    const RemoteMemory remote(m_process, sizeof(SYSTEMTIME));
+    remote.Write(&time, sizeof time);
+    if (!Send(Item(id), DTM_SETSYSTEMTIME, GDT_VALID, remote.Address()))
+        throw DriverError("picker " + std::to_string(id) + " refused the date");
+}
+
+RECT DialogDriver::WindowRect() const
+{
+    RECT rect{};
+    GetWindowRect(m_dialog, &rect);
+    return rect;
+}
+
+RECT DialogDriver::ItemWindowRect(int id) const
+{
+    RECT rect{};
+    GetWindowRect(Item(id), &rect);
+    return rect;
+}

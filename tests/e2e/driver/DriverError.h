@@ -1,0 +1,12 @@
+#pragma once
+// What the driver throws when the program under test does not behave like a
+// program at all (no dialog, no answer to a message, a control missing).
+// GoogleTest reports it as a failure of the running test.
+#include <stdexcept>
+#include <string>
+
+class DriverError : public std::runtime_error
+{
+public:
+    explicit DriverError(const std::string& what) : std::runtime_error(what) {}
+};

@@ -1,0 +1,113 @@
+#include "driver/FixtureTree.h"
+
+#include "driver/DriverError.h"
+#include "framework/UniqueHandle.h"
+
+#include <atomic>
+
+namespace
+{
+std::string TempFolder()
+{
+    char temp[MAX_PATH] = "";
+    const DWORD length = GetTempPathA(sizeof temp, temp);
+    if (length == 0 || length >= sizeof temp)
+        throw DriverError("no temp folder");
+    return temp; // ends in a backslash
+}
+
+std::string ParentOf(const std::string& path)
+{
+    const auto slash = path.find_last_of('\\');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+void CreateFolders(const std::string& path)
+{
+    if (path.empty() || GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES)
+        return;
+    CreateFolders(ParentOf(path));
+    if (!CreateDirectoryA(path.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
+        throw DriverError("cannot create folder " + path);
+}
+} // namespace
+
+FixtureTree::FixtureTree()
+{
+    static std::atomic<unsigned> s_serial{0};
+    m_root = TempFolder() + "sorvane-e2e-" + std::to_string(GetCurrentProcessId()) + "-" +
+             std::to_string(GetTickCount()) + "-" + std::to_string(++s_serial);
+    if (!CreateDirectoryA(m_root.c_str(), nullptr))
+        throw DriverError("cannot create " + m_root);
+}
+
+FixtureTree::~FixtureTree()
+{
+    RemoveTree(m_root);
+}
+
+std::string FixtureTree::PathOf(const std::string& relative) const
+{
+    return m_root + "\\" + relative;
+}
+
+void FixtureTree::AddFolder(const std::string& relative) const
+{
+    CreateFolders(PathOf(relative));
+}
+
+void FixtureTree::AddFile(const std::string& relative, std::uint64_t size) const
+{
+    const std::string path = PathOf(relative);
+    CreateFolders(ParentOf(path));
+    const UniqueFileHandle file(
+        CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file)
+        throw DriverError("cannot create " + path);
+    LARGE_INTEGER end;
+    end.QuadPart = static_cast<LONGLONG>(size);
+    if (size && (!SetFilePointerEx(file.get(), end, nullptr, FILE_BEGIN) || !SetEndOfFile(file.get())))
+        throw DriverError("cannot size " + path);
+}
+
+void FixtureTree::SetAttributes(const std::string& relative, DWORD attributes) const
+{
+    if (!SetFileAttributesA(PathOf(relative).c_str(), attributes))
+        throw DriverError("cannot set attributes of " + relative);
+}
+
+void FixtureTree::SetLastWriteTime(const std::string& relative, const SYSTEMTIME& utc) const
+{
+    const std::string path = PathOf(relative);
+    FILETIME time;
+    if (!SystemTimeToFileTime(&utc, &time))
+        throw DriverError("not a time");
+    // Folders open only with FILE_FLAG_BACKUP_SEMANTICS.
+    const UniqueFileHandle file(CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES,
+                                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                            OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!file || !SetFileTime(file.get(), nullptr, nullptr, &time))
+        throw DriverError("cannot set the last-write time of " + path);
+}
+
+void RemoveTree(const std::string& folder)
+{
+    {
+        WIN32_FIND_DATAA entry;
+        const UniqueFindHandle find(FindFirstFileA((folder + "\\*").c_str(), &entry));
+        for (bool more = bool(find); more; more = FindNextFileA(find.get(), &entry))
+        {
+            const std::string name = entry.cFileName;
+            if (name == "." || name == "..")
+                continue;
+            const std::string path = folder + "\\" + name;
+            SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+            if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+                RemoveTree(path);
+            else
+                DeleteFileA(path.c_str());
+        }
+    }
+    SetFileAttributesA(folder.c_str(), FILE_ATTRIBUTE_NORMAL);
+    RemoveDirectoryA(folder.c_str());
+}

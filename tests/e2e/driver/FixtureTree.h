@@ -1,0 +1,37 @@
+#pragma once
+// Folder trees for a test to search, made under the temp folder and removed
+// with everything in them when the test ends.
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+
+class FixtureTree
+{
+public:
+    // A new, empty folder with a name of its own. Throws DriverError.
+    FixtureTree();
+    ~FixtureTree();
+    FixtureTree(const FixtureTree&) = delete;
+    FixtureTree& operator=(const FixtureTree&) = delete;
+
+    const std::string& Root() const { return m_root; }
+    // relative uses backslashes: "sub\\deeper\\x.txt".
+    std::string PathOf(const std::string& relative) const;
+
+    // The folder and any missing parents.
+    void AddFolder(const std::string& relative) const;
+    // A file of size bytes (sparse, so large sizes cost nothing), with any
+    // missing parent folders.
+    void AddFile(const std::string& relative, std::uint64_t size = 0) const;
+    // HIDDEN, SYSTEM, READONLY...: what the program's enumeration reports.
+    void SetAttributes(const std::string& relative, DWORD attributes) const;
+    // Last-write time as coordinated universal time.
+    void SetLastWriteTime(const std::string& relative, const SYSTEMTIME& utc) const;
+
+private:
+    std::string m_root;
+};
+
+// Removes a folder with everything below it, read-only entries included.
+void RemoveTree(const std::string& folder);

@@ -1,0 +1,84 @@
+#include "driver/SorvaneSession.h"
+
+#include "driver/DriverError.h"
+#include "driver/SorvaneControls.h"
+#include "driver/TopWindows.h"
+
+namespace
+{
+const char kStatusMark[] = "<status line marked by the test driver>";
+
+HWND WaitForMainDialog(const AppProcess& process)
+{
+    HWND dialog = WaitForDialogWindow(process.Id(), "Sorvane", Milliseconds(15000));
+    if (!dialog)
+        throw DriverError(process.IsRunning() ? "Sorvane showed no dialog within 15 s"
+                                              : "Sorvane ended before showing its dialog, exit code " +
+                                                    std::to_string(process.ExitCode()));
+    return dialog;
+}
+} // namespace
+
+std::string SorvaneExePath()
+{
+    return WindowsPathOfUnixPath(SORVANE_EXE_UNIX_PATH);
+}
+
+SorvaneSession::SorvaneSession()
+    : m_process(SorvaneExePath(), m_currentFolder.Root()),
+      m_dialog(WaitForMainDialog(m_process), m_process.Handle())
+{
+    MarkStatus();
+}
+
+std::string SorvaneSession::Status() const
+{
+    return m_dialog.Text(SorvaneId::Status);
+}
+
+std::vector<std::string> SorvaneSession::Entries() const
+{
+    return m_dialog.ListItems(SorvaneId::Results);
+}
+
+bool SorvaneSession::IsSearching() const
+{
+    return m_dialog.IsEnabled(SorvaneId::Stop);
+}
+
+bool SorvaneSession::IsIdle() const
+{
+    if (m_dialog.IsEnabled(SorvaneId::Stop))
+        return false;
+    for (int id : SorvaneId::kCriterionControls)
+    {
+        if (!m_dialog.IsEnabled(id))
+            return false;
+    }
+    return true;
+}
+
+bool SorvaneSession::WaitForIdle(Milliseconds timeout) const
+{
+    return WaitUntil([this] { return IsIdle(); }, timeout);
+}
+
+void SorvaneSession::MarkStatus() const
+{
+    m_dialog.SetText(SorvaneId::Status, kStatusMark);
+}
+
+bool SorvaneSession::StatusMarked() const
+{
+    return Status() == kStatusMark;
+}
+
+bool SorvaneSession::WaitForSearchSinceMark(Milliseconds timeout) const
+{
+    return WaitUntil([this] { return !StatusMarked() && IsIdle(); }, timeout);
+}
+
+HWND SorvaneSession::WaitForAboutBox(Milliseconds timeout) const
+{
+    return WaitForDialogWindow(m_process.Id(), "About Sorvane", timeout);
+}

@@ -1,0 +1,51 @@
+#pragma once
+// Sorvane.exe started for one test: the process, its main dialog, and what a
+// test needs to follow its searches from outside.
+#include "driver/AppProcess.h"
+#include "driver/DialogDriver.h"
+#include "driver/FixtureTree.h"
+#include "driver/Wait.h"
+
+#include <string>
+#include <vector>
+
+// The program built by this tree, as a Windows path.
+std::string SorvaneExePath();
+
+class SorvaneSession
+{
+public:
+    // Starts the program and waits until its main dialog is shown; then marks
+    // the status line (see MarkStatus) so that the start-up search shows.
+    // Throws DriverError when no dialog appears.
+    SorvaneSession();
+
+    const AppProcess& Process() const { return m_process; }
+    const DialogDriver& Dialog() const { return m_dialog; }
+
+    std::string Status() const;
+    std::vector<std::string> Entries() const;
+
+    // Stop enabled: a search runs.
+    bool IsSearching() const;
+    // Stop disabled and every criterion control enabled: no search runs.
+    bool IsIdle() const;
+    bool WaitForIdle(Milliseconds timeout = Milliseconds(30000)) const;
+
+    // Every search clears the status line when it starts, and nothing else
+    // writes this text there: while it stays, no search has started since.
+    void MarkStatus() const;
+    bool StatusMarked() const;
+    // A search has started since the mark and has ended.
+    bool WaitForSearchSinceMark(Milliseconds timeout = Milliseconds(30000)) const;
+    // The search that loading the settings starts has run.
+    bool WaitForStartupSearch() const { return WaitForSearchSinceMark(); }
+
+    // The "About Sorvane" box, once shown; nullptr when it does not appear.
+    HWND WaitForAboutBox(Milliseconds timeout) const;
+
+private:
+    FixtureTree m_currentFolder; // empty, so a search of an empty folder text is quick
+    AppProcess m_process;
+    DialogDriver m_dialog;
+};

@@ -1,0 +1,189 @@
+// When searches start and when the settings are saved: one second after the
+// last change, and only for the changes that count.
+#include "SorvaneTest.h"
+
+#include "driver/FixtureTree.h"
+#include "driver/SorvaneControls.h"
+
+#include <functional>
+#include <optional>
+
+namespace
+{
+using namespace SorvaneId;
+
+class SchedulingTest : public SorvaneTest
+{
+protected:
+    void SetUp() override
+    {
+        SorvaneTest::SetUp();
+        m_tree.AddFile("a.txt", 50);
+        m_tree.AddFile("b.log", 150);
+        m_tree.AddFile("sub\\c.txt", 1000);
+    }
+
+    // Units in bytes, so that small sizes make a difference.
+    std::unique_ptr<SorvaneSession> Start(std::vector<SettingsEntry> extra = {}) const
+    {
+        std::vector<SettingsEntry> settings = {{"Directory", m_tree.Root()},
+                                               {"Filter", "*"},
+                                               {"LargerThanUnits", "Bytes"},
+                                               {"SmallerThanUnits", "Bytes"}};
+        settings.insert(settings.end(), extra.begin(), extra.end());
+        return StartWith(settings);
+    }
+
+    FixtureTree m_tree;
+};
+
+struct TypingCase
+{
+    const char* name;
+    int id;
+    std::vector<std::string> keystrokes; // the field's text after each key
+    std::vector<std::string> entries;    // the list after the one search
+};
+
+TEST_F(SchedulingTest, TypingStartsOneSearchASecondAfterTheLastKey)
+{
+    const std::string root = m_tree.Root();
+    const TypingCase rows[] = {
+        {"name filter", NameFilter, {"*", "*.", "*.t", "*.tx", "*.txt"}, {"a.txt", "sub\\c.txt"}},
+        {"folder", Folder, {root + "\\", root + "\\s", root + "\\su", root + "\\sub"}, {"c.txt"}},
+        {"smaller than", SmallerThan, {"1", "10", "100"}, {"a.txt"}},
+        {"larger than", LargerThan, {"1", "10", "100"}, {"b.log", "sub\\c.txt"}},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        RemoveSettings();
+        const auto session = Start();
+        session->MarkStatus();
+        Stopwatch sinceLastKey;
+        for (const auto& text : row.keystrokes)
+        {
+            session->Dialog().SetText(row.id, text);
+            sinceLastKey = Stopwatch();
+            // A search may start only a full second after a key: 300 ms
+            // between keys is never enough.
+            EXPECT_FALSE(WaitUntil([&] { return !session->StatusMarked(); }, Milliseconds(300)))
+                << "a search started while typing, after " << text;
+        }
+        ASSERT_TRUE(WaitUntil([&] { return !session->StatusMarked(); }, Milliseconds(5000)));
+        EXPECT_GE(sinceLastKey.Elapsed().count(), 800);
+        ASSERT_TRUE(session->WaitForIdle());
+        EXPECT_EQ(session->Entries(), row.entries);
+
+        session->MarkStatus();
+        EXPECT_FALSE(WaitUntil([&] { return !session->StatusMarked(); }, Milliseconds(1500)))
+            << "a second search started";
+    }
+}
+
+// What a change set in motion within the 2.5 s after it, measured from it.
+struct Observed
+{
+    std::optional<long long> searchStartedMs;
+    std::optional<long long> savedMs;
+};
+
+Observed Observe(const SorvaneSession& session, const std::function<bool()>& saved)
+{
+    Observed observed;
+    const Stopwatch watch;
+    WaitUntil(
+        [&] {
+            if (!observed.searchStartedMs && !session.StatusMarked())
+                observed.searchStartedMs = watch.Elapsed().count();
+            if (!observed.savedMs && saved())
+                observed.savedMs = watch.Elapsed().count();
+            return false;
+        },
+        Milliseconds(2500));
+    return observed;
+}
+
+struct ChangeCase
+{
+    const char* name;
+    std::vector<SettingsEntry> settings; // besides the tree's
+    std::function<void(const DialogDriver&)> change;
+    std::string key;                      // the setting that the change concerns
+    std::optional<std::string> savedValue; // nothing: the change is not saved
+    bool startsSearch;
+};
+
+// A user's click on the month of a date picker, then the Up key: the date
+// moves one month on and the picker reports the change.
+void NextMonth(const DialogDriver& dialog, int picker)
+{
+    dialog.PostClickAt(picker, {6, 5});
+    dialog.PostKey(picker, VK_UP);
+}
+
+void TypeIntoUnits(const DialogDriver& dialog)
+{
+    const std::string before = dialog.Text(LargerThanUnits);
+    dialog.PostChars(dialog.ComboEdit(LargerThanUnits), "K");
+    EXPECT_TRUE(WaitUntil([&] { return dialog.Text(LargerThanUnits) != before; }, Milliseconds(2000)))
+        << "the typed key did not reach the field";
+}
+
+TEST_F(SchedulingTest, EachKindOfChangeArmsItsOwnTimers)
+{
+    const ChangeCase rows[] = {
+        {"name filter edited", {}, [](const DialogDriver& d) { d.SetText(NameFilter, "*.log"); }, "Filter",
+         std::nullopt, true},
+        {"unit chosen from the list", {}, [](const DialogDriver& d) { d.ChooseComboItem(LargerThanUnits, 1); },
+         "LargerThanUnits", std::nullopt, true},
+        {"unit typed into the combo box's field", {}, TypeIntoUnits, "LargerThanUnits", std::nullopt, false},
+        {"search text edited", {}, [](const DialogDriver& d) { d.SetText(SearchText, "needle"); }, "SearchText",
+         "needle", false},
+        {"Before checked", {}, [](const DialogDriver& d) { d.Click(UseBefore); }, "UseBefore", "TRUE", true},
+        {"After checked", {}, [](const DialogDriver& d) { d.Click(UseAfter); }, "UseAfter", "TRUE", true},
+        {"After unchecked", {{"UseAfter", "TRUE"}, {"After", "1/1/2000"}},
+         [](const DialogDriver& d) { d.Click(UseAfter); }, "UseAfter", "FALSE", true},
+        {"Before date changed while unchecked", {{"Before", "7/28/2023"}},
+         [](const DialogDriver& d) { NextMonth(d, BeforeDate); }, "Before", "8/28/2023", false},
+        {"Before date changed while checked", {{"UseBefore", "TRUE"}, {"Before", "7/28/2023"}},
+         [](const DialogDriver& d) { NextMonth(d, BeforeDate); }, "Before", "8/28/2023", true},
+        {"After date changed while checked", {{"UseAfter", "TRUE"}, {"After", "1/28/2000"}},
+         [](const DialogDriver& d) { NextMonth(d, AfterDate); }, "After", "2/28/2000", true},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        RemoveSettings();
+        const auto session = Start(row.settings);
+        const auto storedBefore = ReadSetting(row.key);
+        session->MarkStatus();
+        row.change(session->Dialog());
+        const auto saved = [&] {
+            const auto stored = ReadSetting(row.key);
+            return row.savedValue ? stored == row.savedValue : stored != storedBefore;
+        };
+        const Observed observed = Observe(*session, saved);
+
+        if (row.startsSearch)
+        {
+            ASSERT_TRUE(observed.searchStartedMs.has_value()) << "no search started";
+            EXPECT_GE(*observed.searchStartedMs, 800);
+        }
+        else
+        {
+            EXPECT_FALSE(observed.searchStartedMs.has_value()) << "a search started";
+        }
+        if (row.savedValue)
+        {
+            ASSERT_TRUE(observed.savedMs.has_value())
+                << "not saved:\n" << ReadSettingsText().value_or("(no file)");
+            EXPECT_GE(*observed.savedMs, 800);
+        }
+        else
+        {
+            EXPECT_FALSE(observed.savedMs.has_value()) << "saved: " << ReadSetting(row.key).value_or("");
+        }
+    }
+}
+} // namespace

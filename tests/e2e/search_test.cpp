@@ -1,0 +1,250 @@
+// Searches as a user sees them: the sorted list, the status line, the size
+// and date bounds, the controls while a search runs, and Stop.
+#include "SorvaneTest.h"
+
+#include "driver/FixtureTree.h"
+#include "driver/LargeTree.h"
+#include "driver/SorvaneControls.h"
+
+#include <algorithm>
+#include <functional>
+#include <regex>
+#include <set>
+
+namespace
+{
+using namespace SorvaneId;
+
+class SearchTest : public SorvaneTest
+{
+protected:
+    // Changes the criteria, then waits for the one search that follows.
+    static void SearchAfter(const SorvaneSession& session, const std::function<void()>& change)
+    {
+        session.MarkStatus();
+        change();
+        if (!session.WaitForSearchSinceMark())
+            throw DriverError("no search followed the change");
+    }
+};
+
+TEST_F(SearchTest, ListsMatchingFilesSortedWithTheirPathsBelowTheFolder)
+{
+    FixtureTree tree;
+    for (const char* file : {"b.txt", "a.txt", "C.log", "ro.txt", "sub\\x.txt", "sub\\Z.TXT", "sub\\deeper\\x.txt",
+                             "sub\\deeper\\y.dat", "hidden.txt", "system.txt", "hid\\inside.txt",
+                             "sys\\inside.txt"})
+        tree.AddFile(file, 10);
+    tree.SetAttributes("ro.txt", FILE_ATTRIBUTE_READONLY);
+    tree.SetAttributes("hidden.txt", FILE_ATTRIBUTE_HIDDEN);
+    tree.SetAttributes("system.txt", FILE_ATTRIBUTE_SYSTEM);
+    tree.SetAttributes("hid", FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN);
+    tree.SetAttributes("sys", FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_SYSTEM);
+    const std::string root = tree.Root();
+
+    const struct
+    {
+        std::string folder;
+        std::string filter;
+        std::vector<std::string> entries;
+    } rows[] = {
+        // The suffix form of a pattern compares with case: Z.TXT is no *.txt.
+        {root, "*.txt", {"a.txt", "b.txt", "ro.txt", "sub\\deeper\\x.txt", "sub\\x.txt"}},
+        {root + "\\",
+         "*",
+         {"a.txt", "b.txt", "C.log", "ro.txt", "sub\\deeper\\x.txt", "sub\\deeper\\y.dat", "sub\\x.txt",
+          "sub\\Z.TXT"}},
+        {" \t" + root + " \t", "x.txt", {"sub\\deeper\\x.txt", "sub\\x.txt"}},
+        {root, "", {}},
+        {root + "\\sub", "*.TXT", {"Z.TXT"}},
+        {root + "\\missing", "*", {}},
+    };
+    const auto session = StartWith({});
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE("folder \"" + row.folder + "\", filter \"" + row.filter + "\"");
+        SearchAfter(*session, [&] {
+            session->Dialog().SetText(Folder, row.folder);
+            session->Dialog().SetText(NameFilter, row.filter);
+        });
+        EXPECT_EQ(session->Entries(), row.entries);
+        EXPECT_EQ(session->Status(), FilesFound(row.entries.size()));
+    }
+}
+
+TEST_F(SearchTest, SizeBoundsAreStrictInTheChosenUnit)
+{
+    FixtureTree tree;
+    const std::vector<std::uint64_t> sizes = {1023, 1024, 1025, 2047, 2048, 2049, 1048575, 1048576, 1048577};
+    for (auto size : sizes)
+        tree.AddFile("s" + std::to_string(size), size);
+    const auto files = [](std::vector<std::uint64_t> chosen) {
+        std::vector<std::string> names;
+        for (auto size : chosen)
+            names.push_back("s" + std::to_string(size));
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+
+    const struct
+    {
+        const char* larger;
+        const char* largerUnit;
+        const char* smaller;
+        const char* smallerUnit;
+        std::vector<std::string> entries;
+    } rows[] = {
+        {"1", "KB", "", "KB", files({1025, 2047, 2048, 2049, 1048575, 1048576, 1048577})},
+        {"", "KB", "2", "KB", files({1023, 1024, 1025, 2047})},
+        {"1", "KB", "2", "KB", files({1025, 2047})},
+        {"1024", "Bytes", "2048", "Bytes", files({1025, 2047})},
+        {"1024", "bytes of any kind", "2048", "KB ", files({1025, 2047})},
+        {"1.5", "MB", "", "MB", files({1048577})},
+        {"", "MB", "1", "mb", files({1023, 1024, 1025, 2047, 2048, 2049, 1048575})},
+        {"1", "kb", "1", "Mb", files({1025, 2047, 2048, 2049, 1048575})},
+        {"0", "KB", "abc", "KB", files(sizes)},
+        {"2", "KB", "1", "KB", {}},
+    };
+    const auto session = StartWith({{"Directory", tree.Root()}, {"Filter", "*"}});
+    const DialogDriver& dialog = session->Dialog();
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(std::string("larger than ") + row.larger + " " + row.largerUnit + ", smaller than " +
+                     row.smaller + " " + row.smallerUnit);
+        // The units' texts as typed; the size fields' changes start the search.
+        dialog.SetText(LargerThanUnits, row.largerUnit);
+        dialog.SetText(SmallerThanUnits, row.smallerUnit);
+        SearchAfter(*session, [&] {
+            dialog.SetText(LargerThan, row.larger);
+            dialog.SetText(SmallerThan, row.smaller);
+        });
+        EXPECT_EQ(session->Entries(), row.entries);
+        EXPECT_EQ(session->Status(), FilesFound(row.entries.size()));
+    }
+}
+
+TEST_F(SearchTest, DateBoundsIncludeTheirOwnInstant)
+{
+    FixtureTree tree;
+    const struct
+    {
+        const char* name;
+        SYSTEMTIME lastWrite; // UTC, compared with the pickers' values as they are
+    } files[] = {
+        {"t1early.txt", MakeTime(2023, 7, 27, 23, 59, 59)}, {"t2exact.txt", MakeTime(2023, 7, 28)},
+        {"t3late.txt", MakeTime(2023, 7, 28, 0, 0, 1)},     {"t4aug.txt", MakeTime(2023, 8, 27, 12)},
+        {"t5augend.txt", MakeTime(2023, 8, 28)},            {"t6sep.txt", MakeTime(2023, 9, 1)},
+    };
+    for (const auto& file : files)
+    {
+        tree.AddFile(file.name);
+        tree.SetLastWriteTime(file.name, file.lastWrite);
+    }
+
+    const auto session =
+        StartWith({{"Directory", tree.Root()}, {"Filter", "*"}, {"UseBefore", "TRUE"}, {"Before", "7/28/2023"}});
+    const DialogDriver& dialog = session->Dialog();
+    EXPECT_EQ(session->Entries(), (std::vector<std::string>{"t1early.txt", "t2exact.txt"}))
+        << "Before from the settings file";
+
+    SearchAfter(*session, [&] {
+        dialog.PostClickAt(BeforeDate, {6, 5}); // the month field
+        dialog.PostKey(BeforeDate, VK_UP);
+    });
+    EXPECT_TRUE(SameDateAndTime(dialog.Date(BeforeDate), MakeTime(2023, 8, 28)))
+        << PrintTime(dialog.Date(BeforeDate));
+    EXPECT_EQ(session->Entries(),
+              (std::vector<std::string>{"t1early.txt", "t2exact.txt", "t3late.txt", "t4aug.txt", "t5augend.txt"}))
+        << "Before moved on by a month with the Up key";
+
+    SearchAfter(*session, [&] {
+        dialog.SetDate(AfterDate, MakeTime(2023, 7, 28));
+        dialog.Click(UseAfter);
+    });
+    EXPECT_EQ(session->Entries(),
+              (std::vector<std::string>{"t2exact.txt", "t3late.txt", "t4aug.txt", "t5augend.txt"}))
+        << "After and Before together";
+
+    SearchAfter(*session, [&] { dialog.Click(UseBefore); });
+    EXPECT_EQ(session->Entries(),
+              (std::vector<std::string>{"t2exact.txt", "t3late.txt", "t4aug.txt", "t5augend.txt", "t6sep.txt"}))
+        << "After alone";
+
+    SearchAfter(*session, [&] {
+        dialog.SetDate(BeforeDate, MakeTime(2023, 7, 1));
+        dialog.Click(UseBefore);
+    });
+    EXPECT_EQ(session->Entries(), std::vector<std::string>{}) << "After later than Before";
+    EXPECT_EQ(session->Status(), "");
+}
+
+// A search of the large tree runs long enough under Wine to be watched.
+class RunningSearchTest : public SearchTest
+{
+protected:
+    void SetUp() override
+    {
+        SearchTest::SetUp();
+        m_tree = &SharedLargeTree();
+    }
+
+    std::unique_ptr<SorvaneSession> StartSearchingLargeTree() const { return StartSearching(m_tree->root); }
+
+    const LargeTree* m_tree = nullptr;
+};
+
+TEST_F(RunningSearchTest, OnlyStopTheFolderButtonTheSearchTextAndTheListStayEnabled)
+{
+    const auto session = StartSearchingLargeTree();
+    const DialogDriver& dialog = session->Dialog();
+    for (int id : kCriterionControls)
+        EXPECT_FALSE(dialog.IsEnabled(id)) << "control " << id;
+    for (int id : kActionButtons)
+    {
+        EXPECT_FALSE(dialog.IsEnabled(id)) << "control " << id;
+    }
+    for (int id : {Stop, Browse, SearchText, Results})
+        EXPECT_TRUE(dialog.IsEnabled(id)) << "control " << id;
+    EXPECT_TRUE(session->IsSearching()) << "the search outlasted the checks";
+
+    ASSERT_TRUE(session->WaitForIdle());
+    EXPECT_EQ(session->Status(), FilesFound(m_tree->entries.size()));
+    for (int id : kActionButtons)
+        EXPECT_FALSE(dialog.IsEnabled(id)) << "control " << id << " waits for a selection";
+}
+
+TEST_F(RunningSearchTest, StopEndsTheSearchKeepingTheEntriesFoundSoFar)
+{
+    const auto session = StartSearchingLargeTree();
+    const DialogDriver& dialog = session->Dialog();
+    // While it walks, the status line shows the subfolder being scanned.
+    const std::regex subfolder(R"(\\g\d+\\d\d+)");
+    std::set<std::string> statusTexts;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            statusTexts.insert(session->Status());
+            return std::regex_match(session->Status(), subfolder) && dialog.ListCount(Results) > 0;
+        },
+        Milliseconds(10000), Milliseconds(10)))
+        << "status texts seen: " << ::testing::PrintToString(statusTexts);
+
+    dialog.Click(Stop);
+    const Stopwatch sinceStop;
+    ASSERT_TRUE(session->WaitForIdle(Milliseconds(5000)));
+    EXPECT_LT(sinceStop.Elapsed().count(), 1000) << "Stop takes effect at the next directory entry";
+
+    const auto entries = session->Entries();
+    EXPECT_GT(entries.size(), 0u);
+    EXPECT_LT(entries.size(), m_tree->entries.size()) << "the search ran to its end before Stop";
+    EXPECT_EQ(session->Status(), FilesFound(entries.size()));
+    EXPECT_TRUE(std::is_sorted(entries.begin(), entries.end()));
+    EXPECT_TRUE(std::includes(m_tree->entries.begin(), m_tree->entries.end(), entries.begin(), entries.end()))
+        << "only files of the tree, each once";
+    for (int id : kActionButtons)
+        EXPECT_FALSE(dialog.IsEnabled(id)) << "control " << id;
+
+    // The stop request is spent: the next search runs to its end.
+    SearchAfter(*session, [&] { dialog.SetText(NameFilter, "*.txt"); });
+    EXPECT_EQ(session->Status(), FilesFound(m_tree->entries.size()));
+}
+} // namespace

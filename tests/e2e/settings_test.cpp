@@ -1,0 +1,222 @@
+// The settings file as a user meets it: what the dialog shows at start, and
+// what the program writes back and when.
+#include "SorvaneTest.h"
+
+#include "driver/FixtureTree.h"
+#include "driver/SorvaneControls.h"
+
+#include <optional>
+
+namespace
+{
+using namespace SorvaneId;
+
+class SettingsTest : public SorvaneTest
+{
+};
+
+void ExpectPickerOn(const DialogDriver& dialog, int id, const std::optional<SYSTEMTIME>& expected)
+{
+    SCOPED_TRACE("picker " + std::to_string(id));
+    const SYSTEMTIME shown = dialog.Date(id);
+    if (expected)
+    {
+        EXPECT_TRUE(SameDateAndTime(shown, *expected)) << PrintTime(shown);
+    }
+    else // a picker without a stored date keeps the day of its creation
+    {
+        EXPECT_TRUE(SameDay(shown, Today())) << PrintTime(shown);
+    }
+}
+
+TEST_F(SettingsTest, FirstStartWithoutAFileShowsDefaultsAndWritesAllTwelveKeysASecondLater)
+{
+    RemoveSettings(/*removeFolder=*/true);
+    SorvaneSession session;
+    const Stopwatch sinceShown;
+    const DialogDriver& dialog = session.Dialog();
+
+    EXPECT_EQ(GetFileAttributesA(SettingsFolder().c_str()) & FILE_ATTRIBUTE_DIRECTORY, FILE_ATTRIBUTE_DIRECTORY)
+        << "the settings folder is created at start";
+    EXPECT_FALSE(ReadSettingsText().has_value()) << "nothing is written before the timer fires";
+    for (int id : {Stop, TextForSearch, Open, Report, Delete})
+        EXPECT_FALSE(dialog.IsEnabled(id)) << "control " << id;
+    for (int id : {Folder, NameFilter, SmallerThan, LargerThan, SearchText})
+    {
+        EXPECT_EQ(dialog.Text(id), "") << "control " << id;
+    }
+    for (int id : {LargerThanUnits, SmallerThanUnits})
+    {
+        EXPECT_EQ(dialog.Text(id), "MB") << "control " << id;
+        EXPECT_EQ(dialog.ComboItems(id), (std::vector<std::string>{"Bytes", "KB", "MB", "GB"})) << "control " << id;
+    }
+    EXPECT_FALSE(dialog.IsChecked(UseBefore));
+    EXPECT_FALSE(dialog.IsChecked(UseAfter));
+    ExpectPickerOn(dialog, BeforeDate, std::nullopt);
+    ExpectPickerOn(dialog, AfterDate, std::nullopt);
+
+    // WritePrivateProfileString writes key by key: wait for the whole set.
+    ASSERT_TRUE(WaitUntil([] { return ReadSettings().size() >= 12; }, Milliseconds(10000)));
+    EXPECT_GE(sinceShown.Elapsed().count(), 700) << "saved about one second after the start, not at once";
+    const std::string today = DateText(Today());
+    const std::vector<SettingsEntry> expected = {
+        {"Directory", ""},          {"Filter", ""},          {"LargerThan", ""},       {"SmallerThan", ""},
+        {"LargerThanUnits", "MB"},  {"SmallerThanUnits", "MB"}, {"SearchText", ""},   {"RecursiveSearch", "FALSE"},
+        {"UseBefore", "FALSE"},     {"UseAfter", "FALSE"},   {"Before", today},        {"After", today},
+    };
+    EXPECT_EQ(ReadSettings(), expected);
+    EXPECT_EQ(ReadSettingsText()->rfind("[CSorvaneDlg]\r\n", 0), 0u) << *ReadSettingsText();
+}
+
+// One start per row: the stored values, what the dialog must show, and what
+// the save after the start must write back.
+struct StoredValuesCase
+{
+    const char* name;
+    std::vector<SettingsEntry> stored;
+    std::vector<std::pair<int, std::string>> texts;
+    bool useBefore;
+    bool useAfter;
+    std::optional<SYSTEMTIME> before; // nothing: the picker keeps today
+    std::optional<SYSTEMTIME> after;
+};
+
+std::vector<SettingsEntry> ExpectedSave(const StoredValuesCase& row)
+{
+    auto text = [&](int id) {
+        for (const auto& [control, value] : row.texts)
+        {
+            if (control == id)
+                return value;
+        }
+        return std::string();
+    };
+    return {
+        {"Directory", text(Folder)},
+        {"Filter", text(NameFilter)},
+        {"LargerThan", text(LargerThan)},
+        {"SmallerThan", text(SmallerThan)},
+        {"LargerThanUnits", text(LargerThanUnits)},
+        {"SmallerThanUnits", text(SmallerThanUnits)},
+        {"SearchText", text(SearchText)},
+        {"RecursiveSearch", "FALSE"},
+        {"UseBefore", row.useBefore ? "TRUE" : "FALSE"},
+        {"UseAfter", row.useAfter ? "TRUE" : "FALSE"},
+        {"Before", DateText(row.before.value_or(Today()))},
+        {"After", DateText(row.after.value_or(Today()))},
+    };
+}
+
+TEST_F(SettingsTest, StartShowsTheStoredValuesAndTheSaveWritesThemBack)
+{
+    const std::string longText = [] {
+        std::string text;
+        while (text.size() < 2000)
+            text += "invoice " + std::to_string(text.size()) + ";";
+        return text.substr(0, 2000);
+    }();
+    const StoredValuesCase rows[] = {
+        {"values and the accepted forms",
+         {{"Directory", "Z:\\no\\such\\folder"},
+          {"Filter", "*.txt"},
+          {"LargerThan", "2"},
+          {"SmallerThan", "10"},
+          {"LargerThanUnits", "KB"},
+          {"SmallerThanUnits", "TB"},
+          {"SearchText", longText},
+          {"RecursiveSearch", "TRUE"},
+          {"UseBefore", "true"},
+          {"UseAfter", "TRUE"},
+          {"Before", "7/28/2023"},
+          {"After", "1/1/2023"}},
+         {{Folder, "Z:\\no\\such\\folder"},
+          {NameFilter, "*.txt"},
+          {LargerThan, "2"},
+          {SmallerThan, "10"},
+          {LargerThanUnits, "KB"},
+          {SmallerThanUnits, "TB"},
+          {SearchText, longText.substr(0, 1022)}},
+         true,
+         true,
+         MakeTime(2023, 7, 28),
+         MakeTime(2023, 1, 1)},
+        {"refused options and dates, blank units",
+         {{"Directory", ""},
+          {"Filter", ""},
+          {"LargerThan", ""},
+          {"SmallerThan", ""},
+          {"LargerThanUnits", " \t \t"},
+          {"SmallerThanUnits", ""},
+          {"SearchText", ""},
+          {"RecursiveSearch", "FALSE"},
+          {"UseBefore", "yes"},
+          {"UseAfter", "1"},
+          {"Before", "28.07.2023"},
+          {"After", "7/28/2023/"}},
+         {{LargerThanUnits, "MB"}, {SmallerThanUnits, "MB"}},
+         false,
+         false,
+         std::nullopt,
+         std::nullopt},
+        {"letter case of options, dates that are no month/day/year",
+         {{"Directory", ""},
+          {"Filter", ""},
+          {"LargerThan", ""},
+          {"SmallerThan", ""},
+          {"LargerThanUnits", "Bytes"},
+          {"SmallerThanUnits", "GB"},
+          {"SearchText", ""},
+          {"RecursiveSearch", "FALSE"},
+          {"UseBefore", "False"},
+          {"UseAfter", "tRuE"},
+          {"Before", "2023-07-28"},
+          {"After", "13/1/2023"}},
+         {{LargerThanUnits, "Bytes"}, {SmallerThanUnits, "GB"}},
+         false,
+         true,
+         std::nullopt,
+         std::nullopt},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        WriteSettings(row.stored);
+        SorvaneSession session;
+        const DialogDriver& dialog = session.Dialog();
+        for (int id : {Folder, NameFilter, LargerThan, SmallerThan, LargerThanUnits, SmallerThanUnits, SearchText})
+        {
+            std::string expected;
+            for (const auto& [control, value] : row.texts)
+                expected = control == id ? value : expected;
+            EXPECT_EQ(dialog.Text(id), expected) << "control " << id;
+        }
+        EXPECT_EQ(dialog.IsChecked(UseBefore), row.useBefore);
+        EXPECT_EQ(dialog.IsChecked(UseAfter), row.useAfter);
+        ExpectPickerOn(dialog, BeforeDate, row.before);
+        ExpectPickerOn(dialog, AfterDate, row.after);
+
+        const auto expectedSave = ExpectedSave(row);
+        EXPECT_TRUE(WaitUntil([&] { return ReadSettings() == expectedSave; }, Milliseconds(10000)))
+            << "saved:\n" << ReadSettingsText().value_or("(no file)");
+    }
+}
+
+TEST_F(SettingsTest, FolderChangesReachTheFileOnlyWithTheNextSaveForAnotherReason)
+{
+    const FixtureTree first;
+    const FixtureTree second;
+    const auto session = StartWith({{"Directory", first.Root()}, {"Filter", "*"}});
+    const DialogDriver& dialog = session->Dialog();
+
+    session->MarkStatus();
+    dialog.SetText(Folder, second.Root());
+    ASSERT_TRUE(session->WaitForSearchSinceMark()) << "a folder change starts a search";
+    // Nothing can be awaited here: the point is that no save comes.
+    Sleep(1500);
+    EXPECT_EQ(ReadSetting("Directory"), first.Root());
+
+    dialog.SetText(SearchText, "needle");
+    EXPECT_TRUE(WaitUntil([&] { return ReadSetting("SearchText") == "needle"; }, Milliseconds(5000)));
+    EXPECT_EQ(ReadSetting("Directory"), second.Root());
+}
+} // namespace
