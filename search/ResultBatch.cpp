@@ -1,14 +1,81 @@
 #include "search/ResultBatch.h"
 
 #include <cstring>
+#include <utility>
+
+namespace {
+
+// The text as the list box holds it: a narrow text sent to it is widened
+// from the system code page.
+std::wstring Widened(const char* text)
+{
+    const int length = MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
+    if (length <= 0)
+        return std::wstring();
+    std::wstring wide(static_cast<size_t>(length), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, text, -1, wide.data(), length);
+    wide.pop_back();
+    return wide;
+}
+
+// Adds entries to a sorting list box. Entries mostly arrive in the box's own
+// order (folders enumerate sorted), so one comparison with the last entry
+// usually replaces the box's binary search over all of them, which would
+// cost most of the time of a large search.
+class SortedListAppender
+{
+public:
+    explicit SortedListAppender(HWND list)
+        : m_hList(list), m_locale(static_cast<LCID>(SendMessageW(list, LB_GETLOCALE, 0, 0)))
+    {
+        const LRESULT count = SendMessageW(list, LB_GETCOUNT, 0, 0);
+        const LRESULT length = count > 0 ? SendMessageW(list, LB_GETTEXTLEN, count - 1, 0) : LB_ERR;
+        if (length == LB_ERR)
+            return;
+        m_last.assign(static_cast<size_t>(length) + 1, L'\0');
+        SendMessageW(list, LB_GETTEXT, count - 1, reinterpret_cast<LPARAM>(m_last.data()));
+        m_last.pop_back();
+        m_bHasLast = true;
+    }
+
+    void Add(const char* entry)
+    {
+        std::wstring wide = Widened(entry);
+        // The box orders by its locale's comparison with case ignored: an
+        // entry after its last one goes to the end, where LB_ADDSTRING would
+        // put it too.
+        if (m_bHasLast && CompareStringW(m_locale, NORM_IGNORECASE, m_last.c_str(), -1, wide.c_str(), -1) ==
+                              CSTR_LESS_THAN)
+        {
+            if (SendMessageA(m_hList, LB_INSERTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(entry)) >= 0)
+                m_last = std::move(wide);
+            return;
+        }
+        const LRESULT index = SendMessageA(m_hList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry));
+        if (index >= 0 && index == SendMessageW(m_hList, LB_GETCOUNT, 0, 0) - 1)
+        {
+            m_last = std::move(wide);
+            m_bHasLast = true;
+        }
+    }
+
+private:
+    HWND m_hList;
+    LCID m_locale;
+    std::wstring m_last;
+    bool m_bHasLast = false;
+};
+
+} // namespace
 
 void AddBatchToList(HWND list, const ResultBatch& batch)
 {
     SendMessageA(list, WM_SETREDRAW, FALSE, 0);
     SendMessageA(list, LB_INITSTORAGE, batch.count, batch.texts.size());
+    SortedListAppender appender(list);
     const char* const end = batch.texts.data() + batch.texts.size();
     for (const char* entry = batch.texts.data(); entry < end; entry += std::strlen(entry) + 1)
-        SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry));
+        appender.Add(entry);
     SendMessageA(list, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(list, nullptr, TRUE);
 }

@@ -17,5 +17,6 @@ struct ResultBatch
     int count = 0;
 };
 
-// Adds the batch to the (sorting) list box with its redraw off meanwhile.
+// Adds the batch to the sorting list box, in its order, with its redraw off
+// meanwhile.
 void AddBatchToList(HWND list, const ResultBatch& batch);

@@ -1,0 +1,103 @@
+// Batches of found entries must land in the result list exactly where the
+// list box's own sorting would put them, also where they skip its search.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "search/ResultBatch.h"
+
+namespace {
+
+// A hidden list box with the result list's styles.
+class SortedList
+{
+public:
+    SortedList()
+        : m_hWnd(CreateWindowExA(0, "ListBox", "",
+                                 WS_POPUP | LBS_NOTIFY | LBS_SORT | LBS_NOINTEGRALHEIGHT | LBS_EXTENDEDSEL | WS_VSCROLL,
+                                 0, 0, 200, 200, nullptr, nullptr, nullptr, nullptr))
+    {
+    }
+    ~SortedList() { DestroyWindow(m_hWnd); }
+    HWND Window() const { return m_hWnd; }
+
+    std::vector<std::string> Items() const
+    {
+        std::vector<std::string> items;
+        const LRESULT count = SendMessageA(m_hWnd, LB_GETCOUNT, 0, 0);
+        for (LRESULT i = 0; i < count; ++i)
+        {
+            std::string text(static_cast<size_t>(SendMessageA(m_hWnd, LB_GETTEXTLEN, i, 0)) + 1, '\0');
+            SendMessageA(m_hWnd, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text.data()));
+            text.pop_back();
+            items.push_back(text);
+        }
+        return items;
+    }
+
+private:
+    HWND m_hWnd;
+};
+
+ResultBatch MakeBatch(const std::vector<std::string>& entries)
+{
+    ResultBatch batch;
+    for (const std::string& entry : entries)
+    {
+        batch.texts.append(entry.c_str(), entry.size() + 1);
+        ++batch.count;
+    }
+    return batch;
+}
+
+struct BatchCase
+{
+    const char* name;
+    std::vector<std::vector<std::string>> batches;
+};
+
+const BatchCase kBatchCases[] = {
+    {"walk order", {{"a.txt", "b.txt", "sub\\c.txt", "sub\\d.txt", "z.txt"}}},
+    {"reverse order", {{"z", "y", "x", "b", "a"}}},
+    {"subfolder before later files", {{"a.txt", "m\\x.txt", "m\\y.txt", "b.txt", "n.txt"}, {"c.txt", "m\\a.txt"}}},
+    {"case ignored", {{"B.TXT", "a.txt", "A.TXT", "b.txt"}, {"x.txt", "X.TXT", "y", "Y", "Z", "z"}}},
+    {"punctuation and digits",
+     {{"a-b.txt", "ab.txt", "a_b.txt", "a b.txt", "a'b.txt", "a.b.txt"}, {"10.txt", "9.txt", "1.txt", "~x", "[x]"}}},
+    {"backslash against other characters", {{"a\\b", "a-b", "a b", "ab", "a\\a", "a.b", "a_b", "a\\c"}}},
+    {"duplicates", {{"same", "same", "other", "same"}}},
+    {"characters above 127", {{"\xE4pfel.txt", "apfel.txt", "Apfel.txt", "zebra.txt", "\xC4pfel.txt", "\xFC"}}},
+    {"many batches in order", {{"a1", "a2"}, {"a3"}, {"a4", "a5"}, {"a0"}}},
+};
+
+TEST(ResultBatch, EntriesLandWhereTheListBoxWouldSortThem)
+{
+    for (const BatchCase& row : kBatchCases)
+    {
+        SCOPED_TRACE(row.name);
+        SortedList batched;
+        SortedList reference;
+        ASSERT_TRUE(batched.Window());
+        // Entries already listed take part in the order of the next batch.
+        for (HWND list : {batched.Window(), reference.Window()})
+            SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("m"));
+        for (const auto& entries : row.batches)
+        {
+            AddBatchToList(batched.Window(), MakeBatch(entries));
+            for (const std::string& entry : entries)
+                SendMessageA(reference.Window(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry.c_str()));
+        }
+        EXPECT_EQ(batched.Items(), reference.Items());
+    }
+}
+
+TEST(ResultBatch, AnEmptyListTakesAWholeBatch)
+{
+    SortedList list;
+    AddBatchToList(list.Window(), MakeBatch({"b", "a", "c"}));
+    EXPECT_EQ(list.Items(), (std::vector<std::string>{"a", "b", "c"}));
+}
+
+} // namespace
