@@ -74,5 +74,6 @@ private:
     UniqueKernelHandle m_searchThread;
     // A search became due while one ran; it starts when that one has ended.
     bool m_bSearchDue = false;
+    // A search has filled the list: its entries are relative to m_search.folder.
     bool m_bSearchStarted = false;
 };

@@ -23,15 +23,15 @@ constexpr UINT kStatusRefreshMs = 250;
 
 // Disabled, in this order, while a search runs.
 const int kControlsDisabledForSearch[] = {
-    IDC_DELETE,      IDC_REPORT,     IDC_OPEN,         IDC_TEXT_FOR_SEARCH, IDC_FOLDER,
-    IDC_NAME_FILTER, IDC_BEFORE_DATE, IDC_AFTER_DATE,  IDC_USE_BEFORE,      IDC_USE_AFTER,
-    IDC_SMALLER_THAN, IDC_LARGER_THAN, IDC_SMALLER_UNITS, IDC_LARGER_UNITS,
+    IDC_DELETE, IDC_REPORT, IDC_OPEN, IDC_TEXT_FOR_SEARCH, IDC_FOLDER, IDC_NAME_FILTER, IDC_BEFORE_DATE,
+    IDC_AFTER_DATE, IDC_USE_BEFORE, IDC_USE_AFTER, IDC_SMALLER_THAN, IDC_LARGER_THAN, IDC_SMALLER_UNITS,
+    IDC_LARGER_UNITS,
 };
 // Enabled again, in this order, when it has ended. The action buttons wait
 // for a selection in the list.
 const int kCriterionControls[] = {
-    IDC_FOLDER,     IDC_NAME_FILTER, IDC_BEFORE_DATE,  IDC_AFTER_DATE,   IDC_USE_BEFORE,
-    IDC_USE_AFTER,  IDC_SMALLER_THAN, IDC_LARGER_THAN, IDC_SMALLER_UNITS, IDC_LARGER_UNITS,
+    IDC_FOLDER, IDC_NAME_FILTER, IDC_BEFORE_DATE, IDC_AFTER_DATE, IDC_USE_BEFORE,
+    IDC_USE_AFTER, IDC_SMALLER_THAN, IDC_LARGER_THAN, IDC_SMALLER_UNITS, IDC_LARGER_UNITS,
 };
 
 void EnableControl(HWND dialog, int id, bool enable)
@@ -154,6 +154,10 @@ bool CSorvaneDlg::StartSearch()
 
 void CSorvaneDlg::ShowSearchStatus()
 {
+    // A tick that was already due when the search ended must not overwrite
+    // the final count.
+    if (!m_searchThread)
+        return;
     char text[260];
     if (m_search.status.TakeChange(text, sizeof text))
         SetDlgItemTextA(m_hWnd, IDC_STATUS, text);
