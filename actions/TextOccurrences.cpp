@@ -2,14 +2,23 @@
 
 #include <emmintrin.h>
 
+#include <cstdint>
+
 namespace
 {
 
 constexpr size_t kLanes = 16;
+// Start positions tested per round of the main loop: four vectors.
+constexpr size_t kBlock = 4 * kLanes;
 
 __m128i Load(const unsigned char* p)
 {
     return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
+
+uint64_t Mask(__m128i lanes)
+{
+    return static_cast<uint32_t>(_mm_movemask_epi8(lanes));
 }
 
 // Own compare: the C runtime's memcmp is slow under Wine, and candidates are
@@ -17,7 +26,7 @@ __m128i Load(const unsigned char* p)
 bool EqualBytes(const unsigned char* a, const unsigned char* b, size_t count)
 {
     for (; count >= kLanes; a += kLanes, b += kLanes, count -= kLanes)
-        if (_mm_movemask_epi8(_mm_cmpeq_epi8(Load(a), Load(b))) != 0xFFFF)
+        if (Mask(_mm_cmpeq_epi8(Load(a), Load(b))) != 0xFFFF)
             return false;
     for (; count > 0; ++a, ++b, --count)
         if (*a != *b)
@@ -25,41 +34,77 @@ bool EqualBytes(const unsigned char* a, const unsigned char* b, size_t count)
     return true;
 }
 
+// A start position is a candidate when the text's first and last byte match
+// there; only candidates have their middle compared.
+class Searcher
+{
+public:
+    Searcher(const unsigned char* data, const unsigned char* text, size_t length)
+        : m_data(data), m_text(text), m_lastOffset(length - 1), m_middle(length > 2 ? length - 2 : 0),
+          m_first(_mm_set1_epi8(static_cast<char>(text[0]))),
+          m_last(_mm_set1_epi8(static_cast<char>(text[length - 1])))
+    {
+    }
+
+    // Candidate lanes for the 16 start positions from p on.
+    __m128i Candidates(size_t p) const
+    {
+        return _mm_and_si128(_mm_cmpeq_epi8(Load(m_data + p), m_first),
+                             _mm_cmpeq_epi8(Load(m_data + p + m_lastOffset), m_last));
+    }
+
+    // Occurrences among the candidates in mask, bit i standing for p + i.
+    size_t Confirm(uint64_t mask, size_t p) const
+    {
+        if (m_middle == 0)
+            return static_cast<size_t>(__builtin_popcountll(mask));
+        size_t count = 0;
+        for (; mask != 0; mask &= mask - 1)
+            if (EqualBytes(m_data + p + static_cast<size_t>(__builtin_ctzll(mask)) + 1, m_text + 1, m_middle))
+                ++count;
+        return count;
+    }
+
+    bool IsAt(size_t p) const
+    {
+        return m_data[p] == m_text[0] && m_data[p + m_lastOffset] == m_text[m_lastOffset] &&
+               EqualBytes(m_data + p + 1, m_text + 1, m_middle);
+    }
+
+private:
+    const unsigned char* m_data;
+    const unsigned char* m_text;
+    size_t m_lastOffset;
+    size_t m_middle;
+    __m128i m_first;
+    __m128i m_last;
+};
+
 } // namespace
 
 size_t CountOccurrences(const unsigned char* data, size_t size, const unsigned char* text, size_t length)
 {
     if (length == 0 || length > size)
         return 0;
+    const Searcher searcher(data, text, length);
     const size_t starts = size - length + 1;
-    const size_t lastOffset = length - 1;
-    const size_t middle = length > 2 ? length - 2 : 0;
     size_t count = 0;
     size_t p = 0;
-
-    // Sixteen start positions at a time: a candidate must match the text's
-    // first and last byte; only candidates have their middle compared.
-    const __m128i first = _mm_set1_epi8(static_cast<char>(text[0]));
-    const __m128i last = _mm_set1_epi8(static_cast<char>(text[lastOffset]));
-    for (; p + kLanes <= starts; p += kLanes)
+    for (; p + kBlock <= starts; p += kBlock)
     {
-        unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(
-            _mm_and_si128(_mm_cmpeq_epi8(Load(data + p), first), _mm_cmpeq_epi8(Load(data + p + lastOffset), last))));
-        if (middle == 0)
-        {
-            count += static_cast<size_t>(__builtin_popcount(mask));
+        const __m128i a = searcher.Candidates(p);
+        const __m128i b = searcher.Candidates(p + kLanes);
+        const __m128i c = searcher.Candidates(p + 2 * kLanes);
+        const __m128i d = searcher.Candidates(p + 3 * kLanes);
+        // Most rounds hold no candidate at all.
+        if (Mask(_mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d))) == 0)
             continue;
-        }
-        for (; mask != 0; mask &= mask - 1)
-        {
-            const size_t candidate = p + static_cast<size_t>(__builtin_ctz(mask));
-            if (EqualBytes(data + candidate + 1, text + 1, middle))
-                ++count;
-        }
+        count += searcher.Confirm(Mask(a) | Mask(b) << 16 | Mask(c) << 32 | Mask(d) << 48, p);
     }
+    for (; p + kLanes <= starts; p += kLanes)
+        count += searcher.Confirm(Mask(searcher.Candidates(p)), p);
     for (; p < starts; ++p)
-        if (data[p] == text[0] && data[p + lastOffset] == text[lastOffset] &&
-            EqualBytes(data + p + 1, text + 1, middle))
+        if (searcher.IsAt(p))
             ++count;
     return count;
 }

@@ -80,7 +80,7 @@ TEST(CountOccurrences, FindsATextAtEveryPositionAndLength)
 {
     for (size_t length = 1; length <= 40; ++length)
     {
-        for (size_t size : {length, length + 15, length + 16, length + 17, size_t{83}})
+        for (size_t size : {length, length + 15, length + 16, length + 17, size_t{83}, length + 64, size_t{150}})
         {
             if (size < length)
                 continue;
