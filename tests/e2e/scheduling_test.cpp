@@ -81,14 +81,15 @@ TEST_F(SchedulingTest, TypingStartsOneSearchASecondAfterTheLastKey)
     }
 }
 
-// What a change set in motion within the 2.5 s after it, measured from it.
+// What a change set in motion, measured from it: watched for 2.5 s, or only
+// until both a search and a save have been seen when both are expected.
 struct Observed
 {
     std::optional<long long> searchStartedMs;
     std::optional<long long> savedMs;
 };
 
-Observed Observe(const SorvaneSession& session, const std::function<bool()>& saved)
+Observed Observe(const SorvaneSession& session, const std::function<bool()>& saved, bool bothExpected)
 {
     Observed observed;
     const Stopwatch watch;
@@ -98,7 +99,7 @@ Observed Observe(const SorvaneSession& session, const std::function<bool()>& sav
                 observed.searchStartedMs = watch.Elapsed().count();
             if (!observed.savedMs && saved())
                 observed.savedMs = watch.Elapsed().count();
-            return false;
+            return bothExpected && observed.searchStartedMs && observed.savedMs;
         },
         Milliseconds(2500));
     return observed;
@@ -163,7 +164,7 @@ TEST_F(SchedulingTest, EachKindOfChangeArmsItsOwnTimers)
             const auto stored = ReadSetting(row.key);
             return row.savedValue ? stored == row.savedValue : stored != storedBefore;
         };
-        const Observed observed = Observe(*session, saved);
+        const Observed observed = Observe(*session, saved, row.startsSearch && row.savedValue);
 
         if (row.startsSearch)
         {

@@ -200,9 +200,7 @@ TEST_F(RunningSearchTest, OnlyStopTheFolderButtonTheSearchTextAndTheListStayEnab
     for (int id : kCriterionControls)
         EXPECT_FALSE(dialog.IsEnabled(id)) << "control " << id;
     for (int id : kActionButtons)
-    {
         EXPECT_FALSE(dialog.IsEnabled(id)) << "control " << id;
-    }
     for (int id : {Stop, Browse, SearchText, Results})
         EXPECT_TRUE(dialog.IsEnabled(id)) << "control " << id;
     EXPECT_TRUE(session->IsSearching()) << "the search outlasted the checks";

@@ -42,9 +42,7 @@ TEST_F(SettingsTest, FirstStartWithoutAFileShowsDefaultsAndWritesAllTwelveKeysAS
     for (int id : {Stop, TextForSearch, Open, Report, Delete})
         EXPECT_FALSE(dialog.IsEnabled(id)) << "control " << id;
     for (int id : {Folder, NameFilter, SmallerThan, LargerThan, SearchText})
-    {
         EXPECT_EQ(dialog.Text(id), "") << "control " << id;
-    }
     for (int id : {LargerThanUnits, SmallerThanUnits})
     {
         EXPECT_EQ(dialog.Text(id), "MB") << "control " << id;

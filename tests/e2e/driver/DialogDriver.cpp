@@ -75,8 +75,8 @@ std::string WindowTextOf(HWND window)
     {
         room = std::max(room, static_cast<size_t>(SendWithTimeout(false, window, WM_GETTEXTLENGTH, 0, 0)) + 1);
         std::string text(room, '\0');
-        const auto copied =
-            static_cast<size_t>(SendWithTimeout(false, window, WM_GETTEXT, room, reinterpret_cast<LPARAM>(text.data())));
+        const auto copied = static_cast<size_t>(
+            SendWithTimeout(false, window, WM_GETTEXT, room, reinterpret_cast<LPARAM>(text.data())));
         if (copied + 1 < room)
         {
             text.resize(copied);

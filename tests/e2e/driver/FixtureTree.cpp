@@ -51,11 +51,6 @@ std::string FixtureTree::PathOf(const std::string& relative) const
     return m_root + "\\" + relative;
 }
 
-void FixtureTree::AddFolder(const std::string& relative) const
-{
-    CreateFolders(PathOf(relative));
-}
-
 void FixtureTree::AddFile(const std::string& relative, std::uint64_t size) const
 {
     const std::string path = PathOf(relative);

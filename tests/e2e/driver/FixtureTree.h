@@ -19,8 +19,6 @@ public:
     // relative uses backslashes: "sub\\deeper\\x.txt".
     std::string PathOf(const std::string& relative) const;
 
-    // The folder and any missing parents.
-    void AddFolder(const std::string& relative) const;
     // A file of size bytes (sparse, so large sizes cost nothing), with any
     // missing parent folders.
     void AddFile(const std::string& relative, std::uint64_t size = 0) const;

@@ -26,15 +26,17 @@ std::string Numbered(const char* prefix, int number, int count)
 LargeTree Describe(const std::string& root, int groups, int foldersPerGroup, int filesPerFolder)
 {
     LargeTree tree{root, {}};
+    const int folders = groups * foldersPerGroup;
+    const int files = folders * filesPerFolder;
     int file = 0;
     for (int group = 0; group < groups; ++group)
     {
         for (int folder = 0; folder < foldersPerGroup; ++folder)
         {
             const std::string path = Numbered("g", group, groups) + "\\" +
-                                     Numbered("d", group * foldersPerGroup + folder, groups * foldersPerGroup) + "\\";
+                                     Numbered("d", group * foldersPerGroup + folder, folders) + "\\";
             for (int count = 0; count < filesPerFolder; ++count)
-                tree.entries.push_back(path + Numbered("f", file++, groups * foldersPerGroup * filesPerFolder) + ".txt");
+                tree.entries.push_back(path + Numbered("f", file++, files) + ".txt");
         }
     }
     std::sort(tree.entries.begin(), tree.entries.end());
