@@ -43,6 +43,7 @@ TEST(LookUpOpenCommand, RegistryLayouts)
         int result;
         std::string message; // {ext}: the extension with its dot
         std::string command;
+        size_t progIdLength = 0;
     };
     const Row rows[] = {
         {"registered", registered("tool.exe \"%1\""), true, 1, "", "tool.exe \"%1\""},
@@ -73,18 +74,13 @@ TEST(LookUpOpenCommand, RegistryLayouts)
          },
          true, 0, problem, ""},
         {"template of 128 characters", registered(template128.c_str()), true, 0, problem, ""},
-        {"program identifier of 64 characters",
-         [](const RegisteredExtension& e) {
-             const std::string progId = e.ProgId() + std::string(64 - e.ProgId().size(), 'p');
-             RegisteredExtension::Set(e.Extension(), progId);
-             RegisteredExtension::Set(progId + "\\shell\\open\\command", "tool.exe %1");
-         },
-         true, 0, problem, ""},
+        {"program identifier of 63 characters", registered("tool.exe %1"), true, 1, "", "tool.exe %1", 63},
+        {"program identifier of 64 characters", registered("tool.exe %1"), true, 0, problem, "", 64},
     };
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.name);
-        const RegisteredExtension extension;
+        const RegisteredExtension extension(row.progIdLength);
         row.setup(extension);
         const std::string asked = row.withDot ? extension.Extension() : extension.Extension().substr(1);
         CTextBuffer command("before");
@@ -101,20 +97,6 @@ TEST(LookUpOpenCommand, RegistryLayouts)
             EXPECT_EQ(Replace(row.message, "{ext}", extension.Extension()), message.Text());
         }
     }
-}
-
-TEST(LookUpOpenCommand, AProgramIdentifierOf63CharactersIsRead)
-{
-    const RegisteredExtension extension;
-    const std::string progId = extension.ProgId() + std::string(63 - extension.ProgId().size(), 'p');
-    RegisteredExtension::Set(extension.Extension(), progId);
-    RegisteredExtension::Set(progId + "\\shell\\open\\command", "tool.exe %1");
-    CTextBuffer command;
-    CTextBuffer message;
-    EXPECT_EQ(1, LookUpOpenCommand(extension.Extension().c_str(), command, message)) << message.Text();
-    EXPECT_STREQ("tool.exe %1", command.Text());
-    RegDeleteTreeA(HKEY_CLASSES_ROOT, progId.c_str());
-    RegDeleteKeyA(HKEY_CLASSES_ROOT, progId.c_str());
 }
 
 // A command value that is not a string fills its buffer without a

@@ -18,12 +18,15 @@ class RegisteredExtension
 {
 public:
     // A fresh extension name, not registered yet: build its keys with Set.
-    RegisteredExtension()
+    // The program identifier is padded to progIdLength characters when longer.
+    explicit RegisteredExtension(size_t progIdLength = 0)
     {
         static std::atomic<int> s_next{0};
         const std::string id = std::to_string(GetCurrentProcessId()) + "x" + std::to_string(s_next++);
         m_extension = ".sorvtest" + id;
         m_progId = "SorvaneTest.File" + id;
+        if (progIdLength > m_progId.size())
+            m_progId.append(progIdLength - m_progId.size(), 'p');
     }
     // Registered with commandTemplate as its "open" command.
     explicit RegisteredExtension(const std::string& commandTemplate) : RegisteredExtension()
