@@ -1,0 +1,103 @@
+#pragma once
+// What the tests of the actions on selected results share: no reports left
+// by an earlier test, a start on a fixture folder, selecting entries by their
+// text, and the message boxes that the actions show.
+#include "SorvaneTest.h"
+
+#include "driver/FileBytes.h"
+#include "driver/MessageBoxes.h"
+#include "driver/Recorder.h"
+#include "driver/SorvaneControls.h"
+#include "driver/TestAssociation.h"
+
+#include <algorithm>
+
+using Strings = std::vector<std::string>;
+
+class ActionsTest : public SorvaneTest
+{
+protected:
+    void SetUp() override
+    {
+        SorvaneTest::SetUp();
+        DeleteFileIfThere(ReportPath("report.txt"));
+        DeleteFileIfThere(ReportPath("find.txt"));
+    }
+
+    // Where Sorvane writes a report: beside its settings file.
+    static std::string ReportPath(const std::string& name) { return SettingsFolder() + "\\" + name; }
+
+    // Starts Sorvane on folder with the filter "*", once its first search has run.
+    static std::unique_ptr<SorvaneSession> StartOn(const std::string& folder)
+    {
+        return StartWith({{"Directory", folder}, {"Filter", "*"}});
+    }
+
+    // Selects exactly these entries of the result list, as clicks would.
+    static void Select(const SorvaneSession& session, const Strings& entries)
+    {
+        const Strings items = session.Entries();
+        std::vector<int> indexes;
+        for (const auto& entry : entries)
+        {
+            const auto found = std::find(items.begin(), items.end(), entry);
+            if (found == items.end())
+                throw DriverError("the result list has no entry " + entry);
+            indexes.push_back(static_cast<int>(found - items.begin()));
+        }
+        session.Dialog().SelectListItems(SorvaneId::Results, indexes);
+    }
+
+    static Strings SelectedEntries(const SorvaneSession& session)
+    {
+        const Strings items = session.Entries();
+        Strings selected;
+        for (size_t index = 0; index < items.size(); ++index)
+        {
+            if (session.Dialog().Send(session.Dialog().Item(SorvaneId::Results), LB_GETSEL, index, 0) > 0)
+                selected.push_back(items[index]);
+        }
+        return selected;
+    }
+
+    // The text of the message box that comes next, answered with button.
+    static std::string AnswerNextBox(const SorvaneSession& session, int button)
+    {
+        HWND box = WaitForMessageBox(session);
+        if (!box)
+            throw DriverError("no message box appeared");
+        const std::string text = MessageBoxText(box);
+        AnswerMessageBox(box, button);
+        return text;
+    }
+
+    // An absence cannot be awaited: a box would show within this time.
+    static bool NoMessageBoxFor(const SorvaneSession& session, Milliseconds time = Milliseconds(1500))
+    {
+        return WaitForMessageBox(session, time) == nullptr;
+    }
+};
+
+// The reports open with the application registered for ".txt": here the
+// recorder, so that the tests see the command line that opened them.
+class OpenedReportsTest : public ActionsTest
+{
+protected:
+    // How the recorder was started for the report named name.
+    static Recording OpenedReport(const std::string& name)
+    {
+        return {"\"" + RecorderProgram() + "\" \"" + ReportPath(name) + "\"", "c:\\"};
+    }
+
+    RecorderLog m_recorder;
+    TestAssociation m_txt{".txt", "\"" + RecorderProgram() + "\" \"%1\""};
+};
+
+// Lines joined as a text-mode file on Windows writes them: CR LF after each.
+inline std::string TextFileLines(const Strings& lines)
+{
+    std::string text;
+    for (const auto& line : lines)
+        text += line + "\r\n";
+    return text;
+}

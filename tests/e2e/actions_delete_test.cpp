@@ -1,0 +1,174 @@
+// Delete: an access test of every selected file, a confirmation, removal,
+// one message for the problems, and the list rebuilt a second later.
+#include "ActionsTest.h"
+
+#include "framework/UniqueHandle.h"
+
+namespace
+{
+using namespace SorvaneId;
+
+class DeleteTest : public ActionsTest
+{
+protected:
+    // The files of tree that are still there, of those named.
+    static Strings Existing(const FixtureTree& tree, const Strings& names)
+    {
+        Strings existing;
+        for (const auto& name : names)
+        {
+            if (FileExists(tree.PathOf(name)))
+                existing.push_back(name);
+        }
+        return existing;
+    }
+
+    // No search starts within a time in which the search timer would fire.
+    static bool NoSearchFollows(const SorvaneSession& session)
+    {
+        Sleep(2000);
+        return session.StatusMarked();
+    }
+};
+
+TEST_F(DeleteTest, YesDeletesTheSelectedFilesAndTheListIsRebuiltASecondLater)
+{
+    FixtureTree tree;
+    const Strings files = {"a.txt", "b with blanks.txt", "keep.txt", "sub\\c.txt"};
+    for (const auto& file : files)
+        tree.AddFile(file, 5);
+    const auto session = StartOn(tree.Root());
+    Select(*session, {"a.txt", "b with blanks.txt", "sub\\c.txt"});
+
+    session->Dialog().PostClick(Delete);
+    HWND question = WaitForMessageBox(*session);
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(MessageBoxText(question), "Are you sure that you want to permenantly delete 3 files");
+    EXPECT_TRUE(HasButton(question, IDYES) && HasButton(question, IDNO));
+    session->MarkStatus();
+    AnswerMessageBox(question, IDYES);
+
+    EXPECT_TRUE(WaitUntil([&] { return Existing(tree, files) == Strings{"keep.txt"}; }, Milliseconds(5000)))
+        << "still there: " << ::testing::PrintToString(Existing(tree, files));
+    EXPECT_TRUE(session->StatusMarked()) << "the new search waits for its timer";
+    EXPECT_EQ(session->Entries(), files) << "the list is not edited";
+
+    ASSERT_TRUE(session->WaitForSearchSinceMark(Milliseconds(10000)));
+    EXPECT_EQ(session->Entries(), Strings{"keep.txt"});
+    EXPECT_EQ(session->Status(), FilesFound(1));
+    EXPECT_TRUE(NoMessageBoxFor(*session, Milliseconds(0)));
+}
+
+TEST_F(DeleteTest, NoDeletesNothingAndStartsNoSearch)
+{
+    FixtureTree tree;
+    const Strings files = {"a.txt", "b.txt", "c.txt"};
+    for (const auto& file : files)
+        tree.AddFile(file);
+    const auto session = StartOn(tree.Root());
+    Select(*session, {"a.txt", "c.txt"});
+
+    session->Dialog().PostClick(Delete);
+    session->MarkStatus();
+    EXPECT_EQ(AnswerNextBox(*session, IDNO), "Are you sure that you want to permenantly delete 2 files");
+    EXPECT_TRUE(NoSearchFollows(*session));
+    EXPECT_EQ(Existing(tree, files), files);
+    EXPECT_EQ(session->Entries(), files);
+    EXPECT_EQ(SelectedEntries(*session), (Strings{"a.txt", "c.txt"}));
+    EXPECT_TRUE(NoMessageBoxFor(*session, Milliseconds(0)));
+}
+
+TEST_F(DeleteTest, AReadOnlyFileAmongTheSelectedBlocksEveryDeletion)
+{
+    FixtureTree tree;
+    Strings files = {"w1.txt", "w2.txt"};
+    for (const auto& file : files)
+        tree.AddFile(file);
+    for (int number = 1; number <= 12; ++number)
+    {
+        const std::string name = std::string("ro") + (number < 10 ? "0" : "") + std::to_string(number) + ".txt";
+        tree.AddFile(name);
+        tree.SetAttributes(name, FILE_ATTRIBUTE_READONLY);
+        files.push_back(name);
+    }
+    std::sort(files.begin(), files.end());
+    const auto session = StartOn(tree.Root());
+    ASSERT_EQ(session->Entries(), files);
+
+    const auto locked = [&](const char* name) { return "File is locked: " + tree.PathOf(name) + "\n"; };
+    std::string firstTen;
+    for (size_t index = 0; index < 10; ++index)
+        firstTen += locked(files[index].c_str());
+    const struct
+    {
+        Strings selection;
+        std::string message;
+    } rows[] = {
+        {{"ro05.txt", "w1.txt", "w2.txt"}, locked("ro05.txt")},
+        // Twelve locked files: the first ten in list order.
+        {files, firstTen},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE("selected: " + ::testing::PrintToString(row.selection));
+        Select(*session, row.selection);
+        session->Dialog().PostClick(Delete);
+        session->MarkStatus();
+        EXPECT_EQ(AnswerNextBox(*session, IDOK), row.message);
+        EXPECT_TRUE(NoMessageBoxFor(*session)) << "no question follows";
+        EXPECT_TRUE(session->StatusMarked()) << "no search follows";
+        EXPECT_EQ(Existing(tree, files), files);
+    }
+}
+
+TEST_F(DeleteTest, AFileHeldOpenByAnotherProgramIsNamedAndTheOthersAreDeleted)
+{
+    FixtureTree tree;
+    const Strings files = {"a.txt", "held.txt", "keep.txt", "z.txt"};
+    for (const auto& file : files)
+        tree.AddFile(file, 1);
+    const auto session = StartOn(tree.Root());
+    Select(*session, {"a.txt", "held.txt", "z.txt"});
+    {
+        // Shared for reading only, so it cannot be deleted while open.
+        const UniqueFileHandle held(CreateFileA(tree.PathOf("held.txt").c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        ASSERT_TRUE(held);
+
+        session->Dialog().PostClick(Delete);
+        EXPECT_EQ(AnswerNextBox(*session, IDYES), "Are you sure that you want to permenantly delete 3 files");
+        session->MarkStatus();
+        EXPECT_EQ(AnswerNextBox(*session, IDOK), "Problem deleting: " + tree.PathOf("held.txt") + "\n");
+        EXPECT_EQ(Existing(tree, files), (Strings{"held.txt", "keep.txt"}));
+    }
+    ASSERT_TRUE(session->WaitForSearchSinceMark(Milliseconds(10000))) << "the list is rebuilt all the same";
+    EXPECT_EQ(session->Entries(), (Strings{"held.txt", "keep.txt"}));
+}
+
+// The entries are relative to the folder that was searched. A folder typed
+// since (the search it causes waits a second) must not lead Delete to a
+// same-named file elsewhere.
+TEST_F(DeleteTest, AFolderRetypedAfterTheSearchDeletesOnlyFilesOfTheSearchedFolder)
+{
+    FixtureTree searched;
+    FixtureTree retyped;
+    const Strings files = {"other.txt", "same.txt", "sub\\same.txt"};
+    for (const auto& file : files)
+    {
+        searched.AddFile(file);
+        retyped.AddFile(file);
+    }
+    const auto session = StartOn(searched.Root());
+    Select(*session, {"same.txt", "sub\\same.txt"});
+
+    session->Dialog().SetText(Folder, retyped.Root());
+    session->Dialog().PostClick(Delete);
+    EXPECT_EQ(AnswerNextBox(*session, IDYES), "Are you sure that you want to permenantly delete 2 files")
+        << "the selection was read before the new search emptied the list";
+
+    EXPECT_TRUE(WaitUntil([&] { return Existing(searched, files) == Strings{"other.txt"}; }, Milliseconds(5000)))
+        << "still there: " << ::testing::PrintToString(Existing(searched, files));
+    EXPECT_EQ(Existing(retyped, files), files);
+    EXPECT_TRUE(NoMessageBoxFor(*session, Milliseconds(0)));
+}
+} // namespace

@@ -1,0 +1,63 @@
+#include "driver/Recorder.h"
+
+#include "driver/AppProcess.h"
+#include "driver/FileBytes.h"
+#include "framework/UniqueHandle.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+namespace
+{
+const char kFolderVariable[] = "SORVANE_RECORDER_DIR";
+} // namespace
+
+std::string RecorderProgram()
+{
+    return WindowsPathOfUnixPath(SORVANE_RECORDER_UNIX_PATH);
+}
+
+RecorderLog::RecorderLog()
+{
+    SetEnvironmentVariableA(kFolderVariable, m_folder.Root().c_str());
+}
+
+RecorderLog::~RecorderLog()
+{
+    SetEnvironmentVariableA(kFolderVariable, nullptr);
+}
+
+std::vector<Recording> RecorderLog::Recordings() const
+{
+    std::vector<Recording> recordings;
+    WIN32_FIND_DATAA entry;
+    // A recorder writes "*.part" and renames it when complete.
+    const UniqueFindHandle find(FindFirstFileA(m_folder.PathOf("*.rec").c_str(), &entry));
+    for (bool more = bool(find); more; more = FindNextFileA(find.get(), &entry))
+    {
+        const std::string text = ReadFileBytes(m_folder.PathOf(entry.cFileName)).value_or("");
+        const auto lineEnd = text.find('\n');
+        if (lineEnd == std::string::npos)
+            continue;
+        std::string directory = text.substr(lineEnd + 1);
+        if (!directory.empty() && directory.back() == '\n')
+            directory.pop_back();
+        recordings.push_back({text.substr(0, lineEnd), directory});
+    }
+    std::sort(recordings.begin(), recordings.end(),
+              [](const Recording& a, const Recording& b) { return a.commandLine < b.commandLine; });
+    return recordings;
+}
+
+std::vector<Recording> RecorderLog::WaitFor(size_t count, Milliseconds timeout) const
+{
+    std::vector<Recording> recordings;
+    WaitUntil(
+        [&] {
+            recordings = Recordings();
+            return recordings.size() >= count;
+        },
+        timeout);
+    return recordings;
+}

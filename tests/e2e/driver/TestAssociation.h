@@ -1,0 +1,27 @@
+#pragma once
+// A file extension associated, for one test, with an "open" command of the
+// test's choosing, in the test's own Wine prefix. An extension that was
+// registered before gets its earlier program identifier back at the end.
+#include <optional>
+#include <string>
+
+class TestAssociation
+{
+public:
+    // An extension that no other test uses and nothing registers: ".sve2e...".
+    static std::string UniqueExtension();
+
+    // extension with its dot. Throws DriverError when the registry refuses.
+    TestAssociation(const std::string& extension, const std::string& commandTemplate);
+    ~TestAssociation();
+    TestAssociation(const TestAssociation&) = delete;
+    TestAssociation& operator=(const TestAssociation&) = delete;
+
+    const std::string& Extension() const { return m_extension; }
+
+private:
+    std::string m_extension;
+    std::string m_progId;
+    bool m_keyExisted = false;
+    std::optional<std::string> m_previousProgId;
+};
