@@ -30,6 +30,11 @@ LONG ReadDefaultValue(HKEY key, char* buffer, LONG size)
     return result;
 }
 
+bool IsBlank(const char* text)
+{
+    return text[std::strspn(text, " \t")] == '\0';
+}
+
 // The pieces replace the message's text; 0 for the caller to return.
 int Fail(CTextBuffer& message, std::initializer_list<const char*> pieces)
 {
@@ -72,7 +77,9 @@ int LookUpOpenCommand(const char* extension, CTextBuffer& command, CTextBuffer& 
 
     char commandTemplate[kTemplateBufferSize];
     const LONG result = ReadDefaultValue(commandKey.get(), commandTemplate, kTemplateBufferSize);
-    if (result != ERROR_SUCCESS && result != ERROR_INVALID_DATA)
+    // An empty template would make the quoted path the program, so that the
+    // file itself would run instead of anything the registry names.
+    if ((result != ERROR_SUCCESS && result != ERROR_INVALID_DATA) || IsBlank(commandTemplate))
         return FailCorrupt(message, name);
     command.Assign(commandTemplate);
     return 1;

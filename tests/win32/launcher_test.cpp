@@ -74,6 +74,9 @@ TEST(LookUpOpenCommand, RegistryLayouts)
          },
          true, 0, problem, ""},
         {"template of 128 characters", registered(template128.c_str()), true, 0, problem, ""},
+        // Either would make the quoted path the program: the file itself would run.
+        {"no command value", registered(nullptr), true, 0, problem, ""},
+        {"template of blanks and tabs", registered(" \t  "), true, 0, problem, ""},
         {"program identifier of 63 characters", registered("tool.exe %1"), true, 1, "", "tool.exe %1", 63},
         {"program identifier of 64 characters", registered("tool.exe %1"), true, 0, problem, "", 64},
     };
