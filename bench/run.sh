@@ -11,6 +11,8 @@ cache="$root/bench/.cache"
 tree="$cache/tree"
 mkdir -p "$cache"
 python3 "$root/bench/make_tree.py" "$tree"
+texts="$cache/text"
+python3 "$root/bench/make_text_files.py" "$texts"
 
 native="$root/build/bench-native"
 windows="$root/build/bench-windows"
@@ -18,7 +20,7 @@ cmake -S "$root" -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSORVANE_SANI
 ninja -C "$native" matcher_bench >/dev/null
 cmake -S "$root" -B "$windows" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSORVANE_TESTS=OFF -DSORVANE_BENCH=ON \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" >/dev/null
-ninja -C "$windows" scan_bench search_bench >/dev/null
+ninja -C "$windows" scan_bench search_bench actions_bench >/dev/null
 # The program as the user runs it.
 cmake -S "$root" -B "$root/build/windows" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" >/dev/null
 ninja -C "$root/build/windows" Sorvane >/dev/null
@@ -75,3 +77,46 @@ done
 echo
 echo "MatchNamePattern alone (native, release):"
 "$native/bench/matcher_bench"
+
+# Text For Search over 200 files of 1 to 20 MiB against grep -F -c on the
+# same files, page cache warm.
+windows_list() { sed 's|/|\\|g; s|^|Z:|'; }
+text_list="$cache/text-files.txt"
+ls "$texts"/*.txt | windows_list > "$text_list"
+bytes=$(cat "$texts"/*.txt | wc -c)
+cat "$texts"/*.txt >/dev/null
+declare -A needles=(
+    [1]="Q|e"
+    [4]="QZXV|freq"
+    [16]="QZXV rare marker|frequent phrase "
+    [64]="QZXV rare marker: this sixty-four byte text stands twice a file.|frequent phrase of sixty-four bytes that stands every few kB...."
+)
+echo
+echo "Text For Search: $(ls "$texts" | wc -l) files, $((bytes / 1048576)) MiB; median of $runs runs"
+printf '%-7s %-9s %14s %14s %10s\n' "needle" "kind" "Sorvane MB/s" "grep MB/s" "ratio"
+for length in 1 4 16 64; do
+    for kind in rare frequent; do
+        if [ $kind = rare ]; then needle=${needles[$length]%%|*}; else needle=${needles[$length]#*|}; fi
+        ours=() theirs=()
+        for _ in $(seq "$runs"); do
+            out=$(wine "$windows/bench/actions_bench.exe" search "$needle" "$(echo "$text_list" | windows_list)" </dev/null 2>/dev/null | tr -d '\r')
+            ours+=("${out%% *}")
+            theirs+=("$(wall grep -F -c -- "$needle" "$texts"/*.txt)")
+        done
+        a=$(printf '%s\n' "${ours[@]}" | median)
+        b=$(printf '%s\n' "${theirs[@]}" | median)
+        printf '%-7s %-9s %14.0f %14.0f %10.2f\n' "$length" "$kind" "$(echo "$bytes / 1000000 / $a" | bc -l)" \
+            "$(echo "$bytes / 1000000 / $b" | bc -l)" "$(echo "$b / $a" | bc -l)"
+    done
+done
+
+# Report for 65,535 selected entries of the generated tree.
+report_list="$cache/report-files.txt"
+find "$tree" -type f -name 'file*' | head -65535 | windows_list > "$report_list"
+times=()
+for _ in $(seq "$runs"); do
+    out=$(wine "$windows/bench/actions_bench.exe" report "$(echo "$report_list" | windows_list)" </dev/null 2>/dev/null | tr -d '\r')
+    times+=("${out%% *}")
+done
+echo
+printf 'Report of %s selected entries: %.3f s (median of %s runs)\n' "${out##* }" "$(printf '%s\n' "${times[@]}" | median)" "$runs"

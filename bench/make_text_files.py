@@ -1,0 +1,34 @@
+#!/usr/bin/env python3
+"""Generates the text-search files once: 200 files of 1 to 20 MiB of text.
+A 64-byte phrase line stands about every 4 KiB (the frequent needles are
+its prefixes); a 64-byte marker line stands twice per file (the rare needles)."""
+import os
+import random
+import sys
+
+root = sys.argv[1]
+marker = root.rstrip("/") + ".complete"
+if os.path.exists(marker):
+    sys.exit(0)
+os.makedirs(root, exist_ok=True)
+rng = random.Random(7)
+words = ["".join(rng.choice("abcdefghijklmnoprstuvwy") for _ in range(rng.randint(2, 9))) for _ in range(4000)]
+phrase = b"frequent phrase of sixty-four bytes that stands every few kB...." + b"\n"
+rare = b"QZXV rare marker: this sixty-four byte text stands twice a file." + b"\n"
+assert len(phrase) == 65 and len(rare) == 65
+block = bytearray()
+while len(block) < 1 << 20:
+    line = " ".join(rng.choice(words) for _ in range(12)).encode() + b"\n"
+    block += line
+    if len(block) % 4096 < len(line):
+        block += phrase
+block = bytes(block[: 1 << 20])
+for i in range(200):
+    size = (1 << 20) + (i * 97 % 20) * (1 << 20) - (i % 3) * 4096
+    data = bytearray(block * (size // len(block) + 1))[:size]
+    for at in (size // 3, size - 100):
+        data[at : at + 65] = rare
+    with open(os.path.join(root, f"text{i:03}.txt"), "wb") as f:
+        f.write(data)
+open(marker, "w").close()
+print(f"generated 200 text files in {root}")
