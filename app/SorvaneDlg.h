@@ -74,6 +74,8 @@ private:
     UniqueKernelHandle m_searchThread;
     // A search became due while one ran; it starts when that one has ended.
     bool m_bSearchDue = false;
+    // When the status line last showed the folder being scanned.
+    ULONGLONG m_statusShownAt = 0;
     // A search has filled the list: its entries are relative to m_search.folder.
     bool m_bSearchStarted = false;
 };

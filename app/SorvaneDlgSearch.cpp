@@ -158,6 +158,7 @@ void CSorvaneDlg::ShowSearchStatus()
     // the final count.
     if (!m_searchThread)
         return;
+    m_statusShownAt = GetTickCount64();
     char text[260];
     if (m_search.status.TakeChange(text, sizeof text))
         SetDlgItemTextA(m_hWnd, IDC_STATUS, text);
@@ -168,6 +169,10 @@ void CSorvaneDlg::OnSearchResults(WPARAM, LPARAM batch)
     std::unique_ptr<ResultBatch> entries(reinterpret_cast<ResultBatch*>(batch));
     if (HWND list = GetDlgItem(m_hWnd, IDC_RESULTS))
         AddBatchToList(list, *entries);
+    // Timer ticks come only when no other message waits, so a steady flow of
+    // batches would hold the status line still.
+    if (GetTickCount64() - m_statusShownAt >= kStatusRefreshMs)
+        ShowSearchStatus();
 }
 
 void CSorvaneDlg::OnSearchEnded(WPARAM, LPARAM count)

@@ -211,6 +211,25 @@ TEST_F(RunningSearchTest, OnlyStopTheFolderButtonTheSearchTextAndTheListStayEnab
         EXPECT_FALSE(dialog.IsEnabled(id)) << "control " << id << " waits for a selection";
 }
 
+// Results arrive in a steady flow of messages; the status line must still
+// move on with the walk, not stay on one folder until the end.
+TEST_F(RunningSearchTest, TheStatusLineFollowsTheWalk)
+{
+    const auto session = StartSearchingLargeTree();
+    const std::regex subfolder(R"(\\g\d+\\d\d+)");
+    std::set<std::string> subfolders;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            const std::string status = session->Status();
+            if (std::regex_match(status, subfolder))
+                subfolders.insert(status);
+            return session->IsIdle();
+        },
+        Milliseconds(60000), Milliseconds(5)));
+    EXPECT_GE(subfolders.size(), 3u) << ::testing::PrintToString(subfolders);
+    EXPECT_EQ(session->Status(), FilesFound(m_tree->entries.size()));
+}
+
 TEST_F(RunningSearchTest, StopEndsTheSearchKeepingTheEntriesFoundSoFar)
 {
     const auto session = StartSearchingLargeTree();
