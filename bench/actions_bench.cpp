@@ -53,19 +53,23 @@ int main(int argc, char** argv)
     double start = Now();
     if (search)
     {
-        std::unique_ptr<unsigned char[]> buffer(new unsigned char[kTextSearchReadLimit]());
+        std::unique_ptr<unsigned char[]> buffer(new unsigned char[kTextSearchReadLimit]);
         TextSearchReport found;
         SearchFiles(argv[2], paths, buffer.get(), found);
-        std::FILE* out = std::fopen("NUL", "w");
-        found.Write(out, argv[2]);
-        std::fclose(out);
+        if (std::FILE* out = std::fopen("NUL", "w"))
+        {
+            found.Write(out, argv[2]);
+            std::fclose(out);
+        }
     }
     else
     {
         FilesReport lines = QueryFiles(paths);
-        std::FILE* out = std::fopen("NUL", "w");
-        lines.Write(out);
-        std::fclose(out);
+        if (std::FILE* out = std::fopen("NUL", "w"))
+        {
+            lines.Write(out);
+            std::fclose(out);
+        }
     }
     std::printf("%.3f %zu\n", Now() - start, paths.size());
     return 0;
