@@ -7,8 +7,9 @@
 wine_session_env() {
     export WINEPREFIX="$1/prefix" WINEARCH=win64
     export WINEDEBUG="-all,err+module" WINEDLLOVERRIDES="mscoree,mshtml="
-    # The date pickers show M/d/yyyy under the C locale.
-    export LANG=C LC_ALL=C
+    # The date pickers show M/d/yyyy under the C locale; its UTF-8 form lets
+    # file names hold the code page's characters above 127.
+    export LANG=C.UTF-8 LC_ALL=C.UTF-8
 }
 
 wine_session_free_display() {

@@ -170,22 +170,28 @@ int DialogDriver::ListCount(int id) const
 }
 
 // The ANSI LB_GETTEXT and CB_GETLBTEXT across processes return UTF-16 under
-// Wine: items are read wide and converted.
+// Wine: items are read wide and converted. A list that a new search empties
+// meanwhile is read again from the start.
 std::vector<std::string> DialogDriver::ItemTexts(HWND window, UINT getCount, UINT getLength, UINT getText) const
 {
-    const int count = static_cast<int>(Send(window, getCount, 0, 0));
-    std::vector<std::string> items;
-    for (int index = 0; index < count; ++index)
+    for (int attempt = 0; attempt < 10; ++attempt)
     {
-        const auto length = SendW(window, getLength, index, 0);
-        if (length < 0)
-            throw DriverError("item " + std::to_string(index) + " vanished while reading");
-        std::wstring text(static_cast<size_t>(length) + 1, L'\0');
-        const auto copied = SendW(window, getText, index, reinterpret_cast<LPARAM>(text.data()));
-        text.resize(copied < 0 ? 0 : static_cast<size_t>(copied));
-        items.push_back(Narrow(text));
+        const int count = static_cast<int>(Send(window, getCount, 0, 0));
+        std::vector<std::string> items;
+        for (int index = 0; index < count; ++index)
+        {
+            const auto length = SendW(window, getLength, index, 0);
+            if (length < 0)
+                break;
+            std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+            const auto copied = SendW(window, getText, index, reinterpret_cast<LPARAM>(text.data()));
+            text.resize(copied < 0 ? 0 : static_cast<size_t>(copied));
+            items.push_back(Narrow(text));
+        }
+        if (items.size() == static_cast<size_t>(count))
+            return items;
     }
-    return items;
+    throw DriverError("the items kept vanishing while read");
 }
 
 std::vector<std::string> DialogDriver::ListItems(int id) const

@@ -1,0 +1,20 @@
+#pragma once
+// The Linux side of Wine, for fixtures that Win32 cannot make (a folder that
+// cannot be read) or makes too slowly (a folder of 50,000 entries: Wine
+// looks through the whole folder for every new name). Wine starts Linux
+// programs through CreateProcess; elsewhere these calls report false.
+#include "driver/Wait.h"
+
+#include <optional>
+#include <string>
+
+// The Linux path behind a Windows path; nothing when not under Wine.
+std::optional<std::string> UnixPathOf(const std::string& windowsPath);
+
+// Runs script with /bin/sh and returns true once it has ended with status
+// 0; false when it cannot be started, fails or outlasts timeout. The script
+// must hold no double quote or backslash.
+bool RunUnixScript(const std::string& script, Milliseconds timeout = Milliseconds(60000));
+
+// Quotes text for the shell (no single quote inside, see RunUnixScript).
+std::string ShellQuoted(const std::string& text);

@@ -1,0 +1,217 @@
+// Load: a hundred searches restarted while walks run, actions failing over
+// and over, and a hundred start-search-close cycles. No crash, no hang,
+// never two walks at once, no handle left behind.
+#include "ActionsTest.h"
+
+#include "driver/FixtureTree.h"
+#include "driver/HandleCount.h"
+#include "driver/LargeTree.h"
+#include "driver/TreeSnapshot.h"
+#include "framework/UniqueHandle.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace
+{
+using namespace SorvaneId;
+
+constexpr int kCycles = 100;
+// Handles that the system may open for the program on its own (a thread
+// pool, a timer queue, an input-method window) between two counts.
+constexpr long kHandleSlack = 8;
+
+class FaultLoadTest : public ActionsTest
+{
+};
+
+// Idle, and still idle half a second later: no search runs or is due.
+bool WaitForSettled(const SorvaneSession& session)
+{
+    Stopwatch idleFor;
+    bool wasIdle = false;
+    return WaitUntil(
+        [&] {
+            const bool idle = session.IsIdle();
+            if (idle && !wasIdle)
+                idleFor = Stopwatch();
+            wasIdle = idle;
+            return idle && idleFor.Elapsed() >= Milliseconds(500);
+        },
+        Milliseconds(60000));
+}
+
+// The count is only worth comparing when it sees handles come and go: put
+// some into the program and take them out again.
+void ExpectHandleCountFollowsHandles(HANDLE process)
+{
+    const long before = HandleCountOf(process);
+    ASSERT_GT(before, 0) << "no handle count for the program";
+    std::vector<HANDLE> inProgram;
+    for (int i = 0; i < 16; ++i)
+    {
+        const UniqueKernelHandle event(CreateEventA(nullptr, TRUE, FALSE, nullptr));
+        HANDLE copy = nullptr;
+        ASSERT_TRUE(DuplicateHandle(GetCurrentProcess(), event.get(), process, &copy, 0, FALSE,
+                                    DUPLICATE_SAME_ACCESS));
+        inProgram.push_back(copy);
+    }
+    EXPECT_EQ(HandleCountOf(process), before + 16);
+    // Wine closes a source handle only when the copy goes somewhere.
+    for (HANDLE copy : inProgram)
+    {
+        HANDLE back = nullptr;
+        ASSERT_TRUE(DuplicateHandle(process, copy, GetCurrentProcess(), &back, 0, FALSE,
+                                    DUPLICATE_CLOSE_SOURCE | DUPLICATE_SAME_ACCESS));
+        CloseHandle(back);
+    }
+    EXPECT_EQ(HandleCountOf(process), before);
+}
+
+TEST_F(FaultLoadTest, AHundredSearchesRestartedWhileWalksRunNeverOverlapAndLeakNothing)
+{
+    const LargeTree& tree = SharedLargeTree();
+    const int total = static_cast<int>(tree.entries.size());
+    const auto session = StartWith({{"Directory", tree.root}, {"Filter", "*"}});
+    const DialogDriver& dialog = session->Dialog();
+    ExpectHandleCountFollowsHandles(session->Process().Handle());
+    const long handlesBefore = HandleCountOf(session->Process().Handle());
+
+    const Stopwatch load;
+    int mostListed = 0;
+    int duringAWalk = 0;
+    for (int cycle = 0; cycle < kCycles; ++cycle)
+    {
+        SCOPED_TRACE("cycle " + std::to_string(cycle));
+        int listed = dialog.ListCount(Results);
+        const bool walking = session->IsSearching();
+        // Alternating forms of the same folder: each is a change, and the
+        // search that it arms falls due a second later.
+        dialog.SetText(Folder, cycle % 2 ? tree.root + "\\" : tree.root);
+        bool completed = false;
+        const bool restarted = WaitUntil(
+            [&] {
+                const int now = dialog.ListCount(Results);
+                // Two walks at once would list more than the tree holds.
+                mostListed = std::max(mostListed, now);
+                completed = completed || now == total;
+                const bool cleared = now < listed;
+                listed = now;
+                return cleared;
+            },
+            Milliseconds(10000), Milliseconds(5));
+        ASSERT_TRUE(restarted) << "the requested search did not start";
+        duringAWalk += walking && !completed ? 1 : 0;
+    }
+    ASSERT_TRUE(WaitForSettled(*session)) << "a search still runs";
+    RecordProperty("restarts_ms", static_cast<int>(load.Elapsed().count()));
+    RecordProperty("restarts_during_a_walk", duringAWalk);
+    EXPECT_GE(duringAWalk, kCycles / 2) << "too few restarts fell due during a walk";
+    EXPECT_LE(mostListed, total);
+    const auto entries = session->Entries();
+    EXPECT_EQ(session->Status(), FilesFound(entries.size()));
+    EXPECT_TRUE(entries == tree.entries) << "not the list of one whole search";
+
+    // A fresh search lists the same.
+    session->MarkStatus();
+    dialog.SetText(NameFilter, "*.txt");
+    ASSERT_TRUE(session->WaitForSearchSinceMark());
+    EXPECT_TRUE(session->Entries() == entries);
+
+    const long handlesAfter = HandleCountOf(session->Process().Handle());
+    RecordProperty("handles_before", static_cast<int>(handlesBefore));
+    RecordProperty("handles_after", static_cast<int>(handlesAfter));
+    EXPECT_LE(handlesAfter, handlesBefore + kHandleSlack);
+}
+
+TEST_F(FaultLoadTest, ActionsThatFailOverAndOverLeakNothing)
+{
+    FixtureTree tree;
+    tree.AddFile("held.txt", 10);
+    tree.AddFile("read only.txt", 10);
+    tree.AddFile("x.unregistered-type", 10);
+    tree.SetAttributes("read only.txt", FILE_ATTRIBUTE_READONLY);
+    const auto session = StartWith({{"Directory", tree.Root()}, {"Filter", "*"}, {"SearchText", "x"}});
+    const DialogDriver& dialog = session->Dialog();
+    ASSERT_EQ(session->Entries().size(), 3u);
+    const std::string heldPath = tree.PathOf("held.txt");
+    const UniqueFileHandle held(CreateFileA(heldPath.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(held);
+    // Both reports are held open too, so nothing is ever launched.
+    std::vector<UniqueFileHandle> heldReports;
+    for (const char* report : {"report.txt", "find.txt"})
+    {
+        const std::string path = SettingsFolder() + "\\" + report;
+        heldReports.emplace_back(CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_ALWAYS, 0, nullptr));
+        ASSERT_TRUE(heldReports.back()) << path;
+    }
+    const auto onDisk = SnapshotTree(tree.Root());
+    const long handlesBefore = HandleCountOf(session->Process().Handle());
+    ASSERT_GT(handlesBefore, 0);
+
+    for (int round = 0; round < 25; ++round)
+    {
+        SCOPED_TRACE("round " + std::to_string(round));
+        // Open only the file whose type is not registered: the others would
+        // start the editor.
+        const struct
+        {
+            int button;
+            std::vector<int> selected;
+        } actions[] = {{Report, {0, 1, 2}}, {TextForSearch, {0, 1, 2}}, {Delete, {0, 1, 2}}, {Open, {2}}};
+        for (const auto& action : actions)
+        {
+            dialog.SelectListItems(Results, action.selected);
+            dialog.PostClick(action.button);
+            EXPECT_NE(AnswerNextBox(*session, IDOK), "");
+        }
+    }
+    const long handlesAfter = HandleCountOf(session->Process().Handle());
+    RecordProperty("handles_before", static_cast<int>(handlesBefore));
+    RecordProperty("handles_after", static_cast<int>(handlesAfter));
+    EXPECT_LE(handlesAfter, handlesBefore + kHandleSlack);
+    EXPECT_EQ(SnapshotTree(tree.Root()), onDisk);
+    tree.SetAttributes("read only.txt", FILE_ATTRIBUTE_NORMAL);
+}
+
+TEST_F(FaultLoadTest, AHundredStartSearchCloseCycles)
+{
+    FixtureTree tree;
+    for (const char* file : {"a.txt", "b.txt", "sub\\c.txt"})
+        tree.AddFile(file, 1);
+    const std::vector<std::string> expected = {"a.txt", "b.txt", "sub\\c.txt"};
+    const struct
+    {
+        const char* name;
+        std::function<void(const DialogDriver&)> close;
+    } ways[] = {
+        {"the close box",
+         [](const DialogDriver& dialog) { PostMessageA(dialog.Window(), WM_SYSCOMMAND, SC_CLOSE, 0); }},
+        {"Esc", [](const DialogDriver& dialog) { dialog.PostKey(SearchText, VK_ESCAPE); }},
+        {"Enter in the search text",
+         [](const DialogDriver& dialog) {
+             dialog.PostClickAt(SearchText, {3, 3});
+             dialog.PostKey(SearchText, VK_RETURN);
+         }},
+    };
+    const Stopwatch cycles;
+    long long slowestExit = 0;
+    for (int cycle = 0; cycle < kCycles; ++cycle)
+    {
+        const auto& way = ways[cycle % std::size(ways)];
+        SCOPED_TRACE("cycle " + std::to_string(cycle) + ", " + way.name);
+        WriteSettings({{"Directory", tree.Root()}, {"Filter", "*"}});
+        SorvaneSession session;
+        ASSERT_TRUE(session.WaitForStartupSearch()) << "no search after the start";
+        EXPECT_EQ(session.Entries(), expected);
+        EXPECT_EQ(session.Status(), FilesFound(expected.size()));
+        way.close(session.Dialog());
+        const Stopwatch sinceClose;
+        ASSERT_TRUE(session.Process().WaitForExit(Milliseconds(5000))) << "still running 5 s after the close";
+        slowestExit = std::max(slowestExit, static_cast<long long>(sinceClose.Elapsed().count()));
+        EXPECT_EQ(session.Process().ExitCode(), 0u);
+    }
+    RecordProperty("cycles_ms", static_cast<int>(cycles.Elapsed().count()));
+    RecordProperty("slowest_exit_ms", static_cast<int>(slowestExit));
+}
+} // namespace

@@ -1,0 +1,441 @@
+// Searches of trees that misbehave: entries that vanish and appear while the
+// walk runs, a folder that cannot be read, paths beyond MAX_PATH, a tree 100
+// levels deep, a folder of 50,000 entries, and names with blanks, dots and
+// characters above 127. The program never crashes, the status line counts
+// the list, and the list holds every file that stayed put.
+#include "ActionsTest.h"
+
+#include "driver/FixtureTree.h"
+#include "driver/LongPath.h"
+#include "driver/TreeSnapshot.h"
+#include "driver/UnixSide.h"
+#include "framework/UniqueHandle.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <mutex>
+#include <optional>
+#include <random>
+#include <set>
+#include <thread>
+
+namespace
+{
+using namespace SorvaneId;
+
+using Entries = std::vector<std::string>;
+
+std::string Numbered(const char* prefix, int number)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, "%s%04d", prefix, number);
+    return name;
+}
+
+void MakeEmptyFile(const std::string& path)
+{
+    const UniqueFileHandle file(
+        CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file)
+        throw DriverError("cannot create " + path);
+}
+
+// Groups of folders with files in each: "g0001\d0042\f0007.txt".
+Entries GenerateTree(const std::string& root, int groups, int foldersPerGroup, int filesPerFolder)
+{
+    Entries entries;
+    for (int group = 0; group < groups; ++group)
+    {
+        const std::string groupName = Numbered("g", group);
+        CreateDirectoryA((root + "\\" + groupName).c_str(), nullptr);
+        for (int folder = 0; folder < foldersPerGroup; ++folder)
+        {
+            const std::string folderPath = groupName + "\\" + Numbered("d", folder);
+            CreateDirectoryA((root + "\\" + folderPath).c_str(), nullptr);
+            for (int file = 0; file < filesPerFolder; ++file)
+            {
+                entries.push_back(folderPath + "\\" + Numbered("f", file) + ".txt");
+                MakeEmptyFile(root + "\\" + entries.back());
+            }
+        }
+    }
+    std::sort(entries.begin(), entries.end());
+    return entries;
+}
+
+// "e00042.dat": the files of the big folder.
+std::string BigFolderName(int number)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, "e%05d.dat", number);
+    return name;
+}
+
+// Sorted as the result list sorts: by the user's locale, case ignored.
+Entries SortedAsListed(Entries entries)
+{
+    std::sort(entries.begin(), entries.end(), [](const std::string& a, const std::string& b) {
+        return CompareStringA(LOCALE_USER_DEFAULT, NORM_IGNORECASE, a.c_str(), -1, b.c_str(), -1) == CSTR_LESS_THAN;
+    });
+    return entries;
+}
+
+// The list as one finished search must leave it, whatever happened meanwhile.
+void ExpectOneConsistentList(const SorvaneSession& session, const Entries& entries)
+{
+    EXPECT_TRUE(std::adjacent_find(entries.begin(), entries.end()) == entries.end()) << "an entry is listed twice";
+    EXPECT_EQ(session.Status(), FilesFound(entries.size()));
+    EXPECT_TRUE(session.Process().IsRunning());
+}
+
+// Deletes and creates files or whole folders of a generated tree from a
+// thread of its own until stopped, and remembers what it touched.
+class TreeChurn
+{
+public:
+    enum class Kind
+    {
+        Files,
+        Folders,
+    };
+
+    TreeChurn(const std::string& root, Kind kind, int groups, int foldersPerGroup, unsigned seed)
+        : m_root(root), m_kind(kind), m_groups(groups), m_foldersPerGroup(foldersPerGroup), m_random(seed),
+          m_thread([this] { Run(); })
+    {
+    }
+    ~TreeChurn() { Stop(); }
+    TreeChurn(const TreeChurn&) = delete;
+    TreeChurn& operator=(const TreeChurn&) = delete;
+
+    void Stop()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    int Operations() const { return m_operations; }
+    // What was deleted: files, and folders with a closing backslash.
+    std::set<std::string> Touched() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_touched;
+    }
+    std::set<std::string> Created() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_created;
+    }
+
+private:
+    void Run()
+    {
+        for (int serial = 0; !m_stop; ++serial)
+        {
+            const std::string folder = Numbered("g", Pick(m_groups)) + "\\" + Numbered("d", Pick(m_foldersPerGroup));
+            const std::string created =
+                (m_kind == Kind::Files ? folder : folder + "\\" + Numbered("new", serial)) + "\\" +
+                Numbered("new", serial) + ".txt";
+            if (serial % 2)
+            {
+                const std::string removed =
+                    m_kind == Kind::Files ? folder + "\\" + Numbered("f", Pick(2)) + ".txt" : folder + "\\";
+                Remember(removed);
+                if (m_kind == Kind::Files)
+                    DeleteFileA((m_root + "\\" + removed).c_str());
+                else
+                    RemoveTree(m_root + "\\" + folder);
+            }
+            else
+            {
+                if (m_kind == Kind::Folders)
+                    CreateDirectoryA((m_root + "\\" + folder + "\\" + Numbered("new", serial)).c_str(), nullptr);
+                const UniqueFileHandle file(CreateFileA((m_root + "\\" + created).c_str(), GENERIC_WRITE, 0, nullptr,
+                                                        CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+                if (file)
+                {
+                    std::lock_guard<std::mutex> lock(m_mutex);
+                    m_created.insert(created);
+                }
+            }
+            ++m_operations;
+            // Unthrottled, the changes hold Wine's server so busy that a
+            // walk takes minutes.
+            Sleep(1);
+        }
+    }
+
+    int Pick(int count) { return static_cast<int>(m_random() % static_cast<unsigned>(count)); }
+    void Remember(const std::string& path)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_touched.insert(path);
+    }
+
+    const std::string m_root;
+    const Kind m_kind;
+    const int m_groups;
+    const int m_foldersPerGroup;
+    std::mt19937 m_random;
+    std::atomic<bool> m_stop{false};
+    std::atomic<int> m_operations{0};
+    mutable std::mutex m_mutex;
+    std::set<std::string> m_touched;
+    std::set<std::string> m_created;
+    std::thread m_thread;
+};
+
+class FaultWalkTest : public ActionsTest
+{
+};
+
+TEST_F(FaultWalkTest, EntriesThatVanishAndAppearDuringTheWalk)
+{
+    constexpr int kGroups = 20;
+    constexpr int kFoldersPerGroup = 200;
+    FixtureTree tree;
+    const Stopwatch generation;
+    const Entries original = GenerateTree(tree.Root(), kGroups, kFoldersPerGroup, 2);
+    RecordProperty("generation_ms", static_cast<int>(generation.Elapsed().count()));
+    const auto session = StartWith({{"Directory", tree.Root()}, {"Filter", "*"}});
+    ASSERT_EQ(session->Entries(), original);
+    const DialogDriver& dialog = session->Dialog();
+
+    std::set<std::string> touched;
+    std::set<std::string> created;
+    const struct
+    {
+        const char* name;
+        TreeChurn::Kind kind;
+    } rows[] = {{"files vanish and appear", TreeChurn::Kind::Files},
+                {"folders vanish and appear", TreeChurn::Kind::Folders}};
+    for (const auto& row : rows)
+    {
+        for (int search = 0; search < 3; ++search)
+        {
+            SCOPED_TRACE(std::string(row.name) + ", search " + std::to_string(search));
+            dialog.SetText(Folder, search % 2 ? tree.Root() + "\\" : tree.Root());
+            ASSERT_TRUE(WaitUntil([&] { return session->IsSearching(); }, Milliseconds(5000), Milliseconds(5)));
+            TreeChurn churn(tree.Root(), row.kind, kGroups, kFoldersPerGroup, 7u + search);
+            ASSERT_TRUE(session->WaitForIdle());
+            const int duringTheWalk = churn.Operations();
+            churn.Stop();
+            EXPECT_GT(duringTheWalk, 0) << "the walk ended before anything changed";
+            RecordProperty(std::string(row.name) + " " + std::to_string(search), duringTheWalk);
+            const auto churnTouched = churn.Touched();
+            const auto churnCreated = churn.Created();
+            touched.insert(churnTouched.begin(), churnTouched.end());
+            created.insert(churnCreated.begin(), churnCreated.end());
+
+            const Entries entries = session->Entries();
+            ExpectOneConsistentList(*session, entries);
+            const std::set<std::string> listed(entries.begin(), entries.end());
+            const auto isTouched = [&](const std::string& file) {
+                return touched.count(file) || touched.count(file.substr(0, file.rfind('\\') + 1));
+            };
+            for (const auto& entry : entries)
+            {
+                EXPECT_TRUE(std::binary_search(original.begin(), original.end(), entry) || created.count(entry))
+                    << entry << " was never in the tree";
+            }
+            for (const auto& file : original)
+            {
+                if (!isTouched(file))
+                {
+                    EXPECT_TRUE(listed.count(file)) << file << " was missed";
+                }
+            }
+        }
+    }
+}
+
+TEST_F(FaultWalkTest, TheSearchedFolderRemovedDuringTheWalk)
+{
+    FixtureTree tree;
+    const Entries original = GenerateTree(tree.Root(), 20, 200, 2);
+    const auto session = StartSearching(tree.Root());
+    // Win32 cannot remove a folder that the walk holds open; Linux can, as
+    // another program on a network share could.
+    const auto unixRoot = UnixPathOf(tree.Root());
+    if (!unixRoot || !RunUnixScript("rm -rf " + ShellQuoted(*unixRoot)))
+        RemoveTree(tree.Root());
+    EXPECT_EQ(GetFileAttributesA(tree.Root().c_str()), INVALID_FILE_ATTRIBUTES);
+    ASSERT_TRUE(session->WaitForIdle());
+    const Entries entries = session->Entries();
+    ExpectOneConsistentList(*session, entries);
+    EXPECT_TRUE(std::includes(original.begin(), original.end(), entries.begin(), entries.end()));
+    RecordProperty("entries_found_before_the_removal", static_cast<int>(entries.size()));
+}
+
+// Locks a folder for the test's life by taking away all its permission bits.
+class UnreadableFolder
+{
+public:
+    explicit UnreadableFolder(const std::string& path) : m_unixPath(UnixPathOf(path))
+    {
+        m_locked = m_unixPath && RunUnixScript("chmod 000 " + ShellQuoted(*m_unixPath));
+    }
+    ~UnreadableFolder()
+    {
+        if (m_locked)
+            RunUnixScript("chmod 755 " + ShellQuoted(*m_unixPath));
+    }
+    UnreadableFolder(const UnreadableFolder&) = delete;
+    UnreadableFolder& operator=(const UnreadableFolder&) = delete;
+
+    bool Locked() const { return m_locked; }
+
+private:
+    std::optional<std::string> m_unixPath;
+    bool m_locked = false;
+};
+
+TEST_F(FaultWalkTest, UnreadableSubfolderIsSkippedAndItsSiblingsAreFound)
+{
+    FixtureTree tree;
+    for (const char* file : {"a\\a.txt", "locked\\x.txt", "locked\\deeper\\y.txt", "top.txt", "z\\z.txt"})
+        tree.AddFile(file, 1);
+    const UnreadableFolder locked(tree.PathOf("locked"));
+    if (!locked.Locked())
+        GTEST_SKIP() << "needs Wine, which can run chmod for the test";
+    WIN32_FIND_DATAA entry;
+    if (UniqueFindHandle(FindFirstFileA(tree.PathOf("locked\\*").c_str(), &entry)))
+        GTEST_SKIP() << "this process may read any folder: e2e_faults_walk_unreadable_folder runs this test "
+                        "without that power";
+
+    const auto session = StartWith({{"Directory", tree.Root()}, {"Filter", "*"}});
+    EXPECT_EQ(session->Entries(), (Entries{"a\\a.txt", "top.txt", "z\\z.txt"}));
+    EXPECT_EQ(session->Status(), FilesFound(3));
+    EXPECT_TRUE(NoMessageBoxFor(*session, Milliseconds(0)));
+}
+
+TEST_F(FaultWalkTest, PathsBeyondMaxPathAndATreeAHundredLevelsDeep)
+{
+    FixtureTree tree;
+    const VerbatimTreeRemoval removal(tree.Root());
+    const std::string root = tree.Root();
+    Entries expected;
+
+    // 100 levels of one-letter folders, a file on each.
+    ASSERT_LT(root.size() + 2 * 100 + 2, static_cast<size_t>(MAX_PATH)) << "the temp folder's path is too long";
+    std::string level;
+    for (int depth = 1; depth <= 100; ++depth)
+    {
+        level += "d\\";
+        CreateFolderVerbatim(root + "\\" + level.substr(0, level.size() - 1));
+        const std::string file = level + "f" + std::to_string(depth) + ".txt";
+        WriteFileVerbatim(root + "\\" + file, "x");
+        expected.push_back(file);
+    }
+
+    // Folders of 150-character names: the first level's files are found,
+    // nothing below it, and the walk goes on with the next sibling.
+    const std::string first(150, 'L');
+    const std::string second(150, 'M');
+    const std::string longName = std::string(240, 'n') + ".txt";
+    CreateFolderVerbatim(root + "\\" + first);
+    CreateFolderVerbatim(root + "\\" + first + "\\" + second);
+    CreateFolderVerbatim(root + "\\" + first + "\\" + second + "\\" + first);
+    WriteFileVerbatim(root + "\\" + first + "\\in first.txt", "x");
+    WriteFileVerbatim(root + "\\" + first + "\\" + second + "\\in second.txt", "x");
+    WriteFileVerbatim(root + "\\" + first + "\\" + second + "\\" + first + "\\in third.txt", "x");
+    expected.push_back(first + "\\in first.txt");
+    // A name that makes the path longer than MAX_PATH in a short folder.
+    WriteFileVerbatim(root + "\\" + longName, "x");
+    expected.push_back(longName);
+    CreateFolderVerbatim(root + "\\zz");
+    WriteFileVerbatim(root + "\\zz\\after.txt", "x");
+    expected.push_back("zz\\after.txt");
+    expected = SortedAsListed(expected);
+    const auto onDisk = SnapshotTree(root);
+
+    const auto session = StartWith({{"Directory", root}, {"Filter", "*"}});
+    const Entries entries = session->Entries();
+    EXPECT_EQ(entries, expected);
+    ExpectOneConsistentList(*session, entries);
+
+    // The actions cannot reach the long path: they say so and delete nothing.
+    const auto longEntry = std::find(entries.begin(), entries.end(), longName);
+    ASSERT_NE(longEntry, entries.end());
+    session->Dialog().SelectListItems(Results, {static_cast<int>(longEntry - entries.begin())});
+    session->Dialog().PostClick(Delete);
+    EXPECT_EQ(AnswerNextBox(*session, IDOK), "File is locked: " + root + "\\" + longName + "\n");
+    EXPECT_EQ(SnapshotTree(root), onDisk);
+}
+
+// Removes a folder from the Linux side when it goes: a second, where Win32
+// takes several for a big folder. Elsewhere the tree's own removal does it.
+class UnixRemoval
+{
+public:
+    explicit UnixRemoval(std::optional<std::string> unixPath) : m_unixPath(std::move(unixPath)) {}
+    ~UnixRemoval()
+    {
+        if (m_unixPath)
+            RunUnixScript("rm -rf " + ShellQuoted(*m_unixPath));
+    }
+    UnixRemoval(const UnixRemoval&) = delete;
+    UnixRemoval& operator=(const UnixRemoval&) = delete;
+
+private:
+    std::optional<std::string> m_unixPath;
+};
+
+TEST_F(FaultWalkTest, AFolderOfFiftyThousandEntries)
+{
+    constexpr int kFiles = 50000;
+    FixtureTree tree;
+    const std::string folder = tree.PathOf("big");
+    ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr));
+    const auto unixFolder = UnixPathOf(folder);
+    const UnixRemoval removal(unixFolder);
+    // Wine looks through the whole folder for each new name, which makes
+    // 50,000 creations through Win32 take minutes; the Linux side takes a
+    // second.
+    const Stopwatch generation;
+    if (!unixFolder || !RunUnixScript("cd " + ShellQuoted(*unixFolder) + " && seq -f e%05g.dat 0 " +
+                                      std::to_string(kFiles - 1) + " | xargs touch"))
+    {
+        for (int file = 0; file < kFiles; ++file)
+            MakeEmptyFile(folder + "\\" + BigFolderName(file));
+    }
+    RecordProperty("generation_ms", static_cast<int>(generation.Elapsed().count()));
+    tree.AddFile("sub\\last.dat");
+
+    const Stopwatch search;
+    const auto session = StartWith({{"Directory", tree.Root()}, {"Filter", "*.dat"}});
+    RecordProperty("start_and_search_ms", static_cast<int>(search.Elapsed().count()));
+    EXPECT_EQ(session->Status(), FilesFound(kFiles + 1));
+    const Entries entries = session->Entries();
+    ASSERT_EQ(entries.size(), static_cast<size_t>(kFiles + 1));
+    for (int file = 0; file < kFiles; ++file)
+        ASSERT_EQ(entries[static_cast<size_t>(file)], "big\\" + BigFolderName(file));
+    EXPECT_EQ(entries.back(), "sub\\last.dat");
+}
+
+TEST_F(FaultWalkTest, NamesWithBlanksDotsAndCharactersAbove127)
+{
+    FixtureTree tree;
+    const VerbatimTreeRemoval removal(tree.Root());
+    const std::string root = tree.Root();
+    // Made with the narrow functions, in the system code page.
+    const Entries plain = {
+        "two  blanks.txt", " leading blank.txt", "dots..in..name.txt", "x.y.z", "no extension",
+        "caf\xe9.txt",     "\xc4rger \xfc" "ber \xdf.log", "d\xe9j\xe0 vu\\inner file.txt", "sp ace\\a b.c d",
+    };
+    for (const auto& entry : plain)
+    {
+        const auto slash = entry.find('\\');
+        if (slash != std::string::npos)
+            CreateDirectoryA((root + "\\" + entry.substr(0, slash)).c_str(), nullptr);
+        const UniqueFileHandle file(CreateFileA((root + "\\" + entry).c_str(), GENERIC_WRITE, 0, nullptr,
+                                                CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+        ASSERT_TRUE(file) << entry;
+    }
+    const auto session = StartWith({{"Directory", root}, {"Filter", "*"}});
+    const Entries expected = SortedAsListed(plain);
+    EXPECT_EQ(session->Entries(), expected);
+    EXPECT_EQ(session->Status(), FilesFound(expected.size()));
+}
+} // namespace

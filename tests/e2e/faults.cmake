@@ -1,0 +1,24 @@
+# The fault suite: the real program under bad input and faults - a changing
+# or hostile file system, broken settings and registrations, and load.
+target_sources(sorvane_e2e_driver PRIVATE
+    driver/HandleCount.cpp
+    driver/LongPath.cpp
+    driver/TestFileType.cpp
+    driver/TreeSnapshot.cpp
+    driver/UnixSide.cpp)
+
+# The programs that Sorvane starts for files are the launcher tests' recorder.
+sorvane_add_e2e_test(e2e_faults_walk 300 fault_walk_test.cpp)
+sorvane_add_e2e_test(e2e_faults_actions 300 fault_actions_test.cpp fault_settings_test.cpp)
+sorvane_add_e2e_test(e2e_faults_registry 180 fault_registry_test.cpp)
+sorvane_add_e2e_test(e2e_faults_load 600 fault_load_test.cpp)
+foreach(target e2e_faults_walk e2e_faults_actions e2e_faults_registry e2e_faults_load)
+    add_dependencies(${target} launch_recorder)
+endforeach()
+
+# A folder that cannot be enumerated needs a process that cannot override
+# permissions; elsewhere that test skips itself.
+add_test(NAME e2e_faults_walk_unreadable_folder
+    COMMAND ${PROJECT_SOURCE_DIR}/cmake/without-dac-override.sh ${CMAKE_CROSSCOMPILING_EMULATOR}
+            $<TARGET_FILE:e2e_faults_walk> --gtest_filter=*Unreadable*)
+set_tests_properties(e2e_faults_walk_unreadable_folder PROPERTIES RESOURCE_LOCK display TIMEOUT 120)
