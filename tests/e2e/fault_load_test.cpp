@@ -25,22 +25,6 @@ class FaultLoadTest : public ActionsTest
 {
 };
 
-// Idle, and still idle half a second later: no search runs or is due.
-bool WaitForSettled(const SorvaneSession& session)
-{
-    Stopwatch idleFor;
-    bool wasIdle = false;
-    return WaitUntil(
-        [&] {
-            const bool idle = session.IsIdle();
-            if (idle && !wasIdle)
-                idleFor = Stopwatch();
-            wasIdle = idle;
-            return idle && idleFor.Elapsed() >= Milliseconds(500);
-        },
-        Milliseconds(60000));
-}
-
 // The count is only worth comparing when it sees handles come and go: put
 // some into the program and take them out again.
 void ExpectHandleCountFollowsHandles(HANDLE process)
@@ -103,7 +87,7 @@ TEST_F(FaultLoadTest, AHundredSearchesRestartedWhileWalksRunNeverOverlapAndLeakN
         ASSERT_TRUE(restarted) << "the requested search did not start";
         duringAWalk += walking && !completed ? 1 : 0;
     }
-    ASSERT_TRUE(WaitForSettled(*session)) << "a search still runs";
+    ASSERT_TRUE(session->WaitForSettled()) << "a search still runs";
     RecordProperty("restarts_ms", static_cast<int>(load.Elapsed().count()));
     RecordProperty("restarts_during_a_walk", duringAWalk);
     EXPECT_GE(duringAWalk, kCycles / 2) << "too few restarts fell due during a walk";

@@ -26,23 +26,6 @@ protected:
     const LargeTree* m_tree = nullptr;
 };
 
-// Idle, and still idle half a second later: no search is running or about to
-// start from a request made during the last one.
-bool WaitForSettled(const SorvaneSession& session)
-{
-    Stopwatch idleFor;
-    bool wasIdle = false;
-    return WaitUntil(
-        [&] {
-            const bool idle = session.IsIdle();
-            if (idle && !wasIdle)
-                idleFor = Stopwatch();
-            wasIdle = idle;
-            return idle && idleFor.Elapsed() >= Milliseconds(500);
-        },
-        Milliseconds(60000));
-}
-
 TEST_F(StressTest, SearchesRestartedWhileOneRunsNeverWalkTwice)
 {
     const auto session = StartSearching(m_tree->root);
@@ -77,7 +60,7 @@ TEST_F(StressTest, SearchesRestartedWhileOneRunsNeverWalkTwice)
         ASSERT_TRUE(cleared) << "the requested search did not start";
         overlaps += completed ? 0 : 1;
     }
-    ASSERT_TRUE(WaitForSettled(*session));
+    ASSERT_TRUE(session->WaitForSettled());
     EXPECT_LE(mostListed, total);
     EXPECT_GE(overlaps, kCycles / 4) << "too few requests fell due during a running search";
     RecordProperty("requests_during_a_search", overlaps);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/UniqueHandle.h"
+#include "scratch_folder.h"
 #include "search/FolderScan.h"
 #include "search/SearchFilter.h"
 #include "search/Win32FolderEnumerator.h"
@@ -28,31 +29,6 @@ constexpr uint64_t kNextDay = kNoon + 864000000000ull;
 FILETIME ToFileTime(uint64_t count)
 {
     return {static_cast<DWORD>(count), static_cast<DWORD>(count >> 32)};
-}
-
-// Deletes path and everything below it; attributes are cleared first so that
-// read-only entries go too.
-void RemoveTree(const std::string& path)
-{
-    WIN32_FIND_DATAA data;
-    UniqueFindHandle find(FindFirstFileA((path + "\\*").c_str(), &data));
-    if (find)
-    {
-        do
-        {
-            const std::string name = data.cFileName;
-            if (name == "." || name == "..")
-                continue;
-            const std::string child = path + "\\" + name;
-            SetFileAttributesA(child.c_str(), FILE_ATTRIBUTE_NORMAL);
-            if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-                RemoveTree(child);
-            else
-                DeleteFileA(child.c_str());
-        } while (FindNextFileA(find.get(), &data));
-    }
-    find.reset();
-    RemoveDirectoryA(path.c_str());
 }
 
 // Locks a folder (mode 000) or unlocks it (755) by running /bin/chmod on the
@@ -109,7 +85,7 @@ protected:
     {
         for (const std::string& locked : m_locked)
             SetUnixLock(locked, false);
-        RemoveTree(m_root);
+        ScratchFolder::RemoveTree(m_root);
     }
 
     std::string PathOf(const std::string& relative) const { return m_root + "\\" + relative; }

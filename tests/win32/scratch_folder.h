@@ -5,6 +5,8 @@
 #include <atomic>
 #include <string>
 
+#include "framework/UniqueHandle.h"
+
 class ScratchFolder
 {
 public:
@@ -30,41 +32,38 @@ public:
     std::string Write(const std::string& relative, const std::string& bytes) const
     {
         const std::string path = *this / relative;
-        HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (file != INVALID_HANDLE_VALUE)
-        {
-            DWORD written = 0;
-            if (!bytes.empty())
-                WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-            CloseHandle(file);
-        }
+        const UniqueFileHandle file(
+            CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+        DWORD written = 0;
+        if (file && !bytes.empty())
+            WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
         return path;
     }
 
     static std::string Read(const std::string& path)
     {
         std::string bytes;
-        HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (file == INVALID_HANDLE_VALUE)
+        const UniqueFileHandle file(CreateFileA(path.c_str(), GENERIC_READ,
+                                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!file)
             return "<cannot open " + path + ">";
         char chunk[65536];
         DWORD got = 0;
-        while (ReadFile(file, chunk, sizeof chunk, &got, nullptr) && got > 0)
+        while (ReadFile(file.get(), chunk, sizeof chunk, &got, nullptr) && got > 0)
             bytes.append(chunk, got);
-        CloseHandle(file);
         return bytes;
     }
 
     static bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
-private:
-    // Attributes are cleared first, so read-only files go too.
+    // Deletes path and everything below it; attributes are cleared first, so
+    // read-only files go too.
     static void RemoveTree(const std::string& path)
     {
         WIN32_FIND_DATAA data;
-        HANDLE find = FindFirstFileA((path + "\\*").c_str(), &data);
-        if (find != INVALID_HANDLE_VALUE)
+        UniqueFindHandle find(FindFirstFileA((path + "\\*").c_str(), &data));
+        if (find)
         {
             do
             {
@@ -77,11 +76,12 @@ private:
                     RemoveTree(child);
                 else
                     DeleteFileA(child.c_str());
-            } while (FindNextFileA(find, &data));
-            FindClose(find);
+            } while (FindNextFileA(find.get(), &data));
         }
+        find.reset();
         RemoveDirectoryA(path.c_str());
     }
 
+private:
     std::string m_path;
 };

@@ -63,6 +63,21 @@ bool SorvaneSession::WaitForIdle(Milliseconds timeout) const
     return WaitUntil([this] { return IsIdle(); }, timeout);
 }
 
+bool SorvaneSession::WaitForSettled(Milliseconds timeout) const
+{
+    Stopwatch idleFor;
+    bool wasIdle = false;
+    return WaitUntil(
+        [&] {
+            const bool idle = IsIdle();
+            if (idle && !wasIdle)
+                idleFor = Stopwatch();
+            wasIdle = idle;
+            return idle && idleFor.Elapsed() >= Milliseconds(500);
+        },
+        timeout);
+}
+
 void SorvaneSession::MarkStatus() const
 {
     m_dialog.SetText(SorvaneId::Status, kStatusMark);

@@ -31,6 +31,9 @@ public:
     // Stop disabled and every criterion control enabled: no search runs.
     bool IsIdle() const;
     bool WaitForIdle(Milliseconds timeout = Milliseconds(30000)) const;
+    // Idle, and still idle half a second later: no search is running or about
+    // to start from a request made during the last one.
+    bool WaitForSettled(Milliseconds timeout = Milliseconds(60000)) const;
 
     // Every search clears the status line when it starts, and nothing else
     // writes this text there: while it stays, no search has started since.
