@@ -57,15 +57,21 @@ int ReplaceAllModel(std::string& s, const std::string& find, const std::string& 
 {
     if (find.empty())
         return 0;
+    // Built in one pass: replacing in place is quadratic on the long texts
+    // that repeated replacements grow.
     int count = 0;
     size_t from = 0;
     size_t at;
+    std::string result;
     while (count < 32767 && (at = s.find(find, from)) != std::string::npos)
     {
-        s.replace(at, find.size(), repl);
-        from = at + repl.size();
+        result.append(s, from, at - from);
+        result += repl;
+        from = at + find.size();
         ++count;
     }
+    result.append(s, from, std::string::npos);
+    s = std::move(result);
     return count;
 }
 
