@@ -172,6 +172,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         case 7:
         {
+            // Long enough to reach the 32767 cap; repeated replacements
+            // would otherwise grow the text to megabytes and slow every run.
+            if (model.size() > 65536)
+                break;
             std::string repl = in.Text();
             Check(buffer.ReplaceAll(text.c_str(), repl.c_str()) == ReplaceAllModel(model, text, repl));
             break;
