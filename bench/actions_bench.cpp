@@ -56,7 +56,7 @@ int main(int argc, char** argv)
         std::unique_ptr<unsigned char[]> buffer(new unsigned char[kTextSearchReadLimit]);
         TextSearchReport found;
         SearchFiles(argv[2], paths, buffer.get(), found);
-        if (std::FILE* out = std::fopen("NUL", "w"))
+        if (std::FILE* out = std::tmpfile())
         {
             found.Write(out, argv[2]);
             std::fclose(out);
@@ -65,7 +65,7 @@ int main(int argc, char** argv)
     else
     {
         FilesReport lines = QueryFiles(paths);
-        if (std::FILE* out = std::fopen("NUL", "w"))
+        if (std::FILE* out = std::tmpfile())
         {
             lines.Write(out);
             std::fclose(out);

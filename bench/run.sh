@@ -32,8 +32,9 @@ WINE_SESSION_OWN_DISPLAY=1 wine_session_start "$cache/wine"
 wintree="Z:$(echo "$tree" | tr / '\\')"
 
 median() { sort -g | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
-# Wall-clock seconds of a command, output discarded.
-wall() { local s e; s=$(date +%s.%N); "$@" >/dev/null 2>&1; e=$(date +%s.%N); echo "$e - $s" | bc -l; }
+# Wall-clock seconds of a command. Its output goes to a file: GNU grep stops at
+# the first match when it writes to /dev/null.
+wall() { local s e; s=$(date +%s.%N); "$@" >"$cache/wall.out" 2>&1; e=$(date +%s.%N); echo "$e - $s" | bc -l; }
 
 declare -A seconds files times
 names=()
@@ -86,7 +87,7 @@ ls "$texts"/*.txt | windows_list > "$text_list"
 bytes=$(cat "$texts"/*.txt | wc -c)
 cat "$texts"/*.txt >/dev/null
 declare -A needles=(
-    [1]="Q|e"
+    [1]="Q|."
     [4]="QZXV|freq"
     [16]="QZXV rare marker|frequent phrase "
     [64]="QZXV rare marker: this sixty-four byte text stands twice a file.|frequent phrase of sixty-four bytes that stands every few kB...."
@@ -112,11 +113,11 @@ done
 
 # Report for 65,535 selected entries of the generated tree.
 report_list="$cache/report-files.txt"
-find "$tree" -type f -name 'file*' | head -65535 | windows_list > "$report_list"
-times=()
+find "$tree" -type f -name 'file*' | awk 'NR <= 65535' | windows_list > "$report_list"
+report_times=()
 for _ in $(seq "$runs"); do
     out=$(wine "$windows/bench/actions_bench.exe" report "$(echo "$report_list" | windows_list)" </dev/null 2>/dev/null | tr -d '\r')
-    times+=("${out%% *}")
+    report_times+=("${out%% *}")
 done
 echo
-printf 'Report of %s selected entries: %.3f s (median of %s runs)\n' "${out##* }" "$(printf '%s\n' "${times[@]}" | median)" "$runs"
+printf 'Report of %s selected entries: %.3f s (median of %s runs)\n' "${out##* }" "$(printf '%s\n' "${report_times[@]}" | median)" "$runs"
