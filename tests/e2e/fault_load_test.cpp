@@ -67,25 +67,15 @@ TEST_F(FaultLoadTest, AHundredSearchesRestartedWhileWalksRunNeverOverlapAndLeakN
     for (int cycle = 0; cycle < kCycles; ++cycle)
     {
         SCOPED_TRACE("cycle " + std::to_string(cycle));
-        int listed = dialog.ListCount(Results);
+        const int listed = dialog.ListCount(Results);
         const bool walking = session->IsSearching();
         // Alternating forms of the same folder: each is a change, and the
         // search that it arms falls due a second later.
         dialog.SetText(Folder, cycle % 2 ? tree.root + "\\" : tree.root);
-        bool completed = false;
-        const bool restarted = WaitUntil(
-            [&] {
-                const int now = dialog.ListCount(Results);
-                // Two walks at once would list more than the tree holds.
-                mostListed = std::max(mostListed, now);
-                completed = completed || now == total;
-                const bool cleared = now < listed;
-                listed = now;
-                return cleared;
-            },
-            Milliseconds(10000), Milliseconds(5));
-        ASSERT_TRUE(restarted) << "the requested search did not start";
-        duringAWalk += walking && !completed ? 1 : 0;
+        const auto restart = session->WaitForListRestart(listed, total);
+        ASSERT_TRUE(restart.cleared) << "the requested search did not start";
+        mostListed = std::max(mostListed, restart.mostListed);
+        duringAWalk += walking && !restart.filledMeanwhile ? 1 : 0;
     }
     ASSERT_TRUE(session->WaitForSettled()) << "a search still runs";
     RecordProperty("restarts_ms", static_cast<int>(load.Elapsed().count()));

@@ -44,21 +44,10 @@ TEST_F(StressTest, SearchesRestartedWhileOneRunsNeverWalkTwice)
         // search runs; the search that this arms falls due a second later,
         // during the running one when that lasts long enough.
         dialog.SetText(Folder, cycle % 2 ? m_tree->root : m_tree->root + "\\");
-        int listed = dialog.ListCount(Results);
-        bool completed = false;
-        const bool cleared = WaitUntil(
-            [&] {
-                const int now = dialog.ListCount(Results);
-                // Two walks at once would fill the list beyond the tree.
-                mostListed = std::max(mostListed, now);
-                completed = completed || now == total;
-                const bool dropped = now < listed;
-                listed = now;
-                return dropped;
-            },
-            Milliseconds(10000), Milliseconds(10));
-        ASSERT_TRUE(cleared) << "the requested search did not start";
-        overlaps += completed ? 0 : 1;
+        const auto restart = session->WaitForListRestart(dialog.ListCount(Results), total);
+        ASSERT_TRUE(restart.cleared) << "the requested search did not start";
+        mostListed = std::max(mostListed, restart.mostListed);
+        overlaps += restart.filledMeanwhile ? 0 : 1;
     }
     ASSERT_TRUE(session->WaitForSettled());
     EXPECT_LE(mostListed, total);

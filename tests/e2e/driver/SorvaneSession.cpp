@@ -4,6 +4,8 @@
 #include "driver/SorvaneControls.h"
 #include "driver/TopWindows.h"
 
+#include <algorithm>
+
 namespace
 {
 const char kStatusMark[] = "<status line marked by the test driver>";
@@ -76,6 +78,24 @@ bool SorvaneSession::WaitForSettled(Milliseconds timeout) const
             return idle && idleFor.Elapsed() >= Milliseconds(500);
         },
         timeout);
+}
+
+SorvaneSession::ListRestart SorvaneSession::WaitForListRestart(int listedBefore, int total,
+                                                               Milliseconds timeout) const
+{
+    ListRestart seen;
+    int listed = listedBefore;
+    seen.cleared = WaitUntil(
+        [&] {
+            const int now = m_dialog.ListCount(SorvaneId::Results);
+            seen.mostListed = std::max(seen.mostListed, now);
+            seen.filledMeanwhile = seen.filledMeanwhile || now == total;
+            const bool dropped = now < listed;
+            listed = now;
+            return dropped;
+        },
+        timeout, Milliseconds(5));
+    return seen;
 }
 
 void SorvaneSession::MarkStatus() const

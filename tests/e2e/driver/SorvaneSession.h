@@ -35,6 +35,17 @@ public:
     // to start from a request made during the last one.
     bool WaitForSettled(Milliseconds timeout = Milliseconds(60000)) const;
 
+    // What the result list did while a test waited for a requested search.
+    struct ListRestart
+    {
+        bool cleared = false;            // it lost entries: a new search emptied it
+        bool filledMeanwhile = false;    // it held all `total` entries on the way
+        int mostListed = 0;              // two walks at once would exceed `total`
+    };
+    // Waits until the list holds fewer entries than listedBefore or than at
+    // any earlier look, watching how full it gets.
+    ListRestart WaitForListRestart(int listedBefore, int total, Milliseconds timeout = Milliseconds(10000)) const;
+
     // Every search clears the status line when it starts, and nothing else
     // writes this text there: while it stays, no search has started since.
     void MarkStatus() const;
