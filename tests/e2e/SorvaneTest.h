@@ -3,12 +3,14 @@
 // the test, a start with given settings, and dates in the pickers' form.
 #include "driver/DriverError.h"
 #include "driver/SettingsFile.h"
+#include "driver/SorvaneControls.h"
 #include "driver/SorvaneSession.h"
 
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -92,3 +94,21 @@ inline std::string FilesFound(size_t count)
 {
     return count ? std::to_string(count) + " files found" : std::string();
 }
+
+// The three ways a user ends the program: the close box, Esc, and Enter in the
+// search text.
+struct WayToClose
+{
+    const char* name;
+    void (*close)(const DialogDriver& dialog);
+};
+inline const WayToClose kWaysToClose[] = {
+    {"the close box",
+     [](const DialogDriver& dialog) { PostMessageA(dialog.Window(), WM_SYSCOMMAND, SC_CLOSE, 0); }},
+    {"Esc", [](const DialogDriver& dialog) { dialog.PostKey(SorvaneId::SearchText, VK_ESCAPE); }},
+    {"Enter in the search text",
+     [](const DialogDriver& dialog) {
+         dialog.PostClickAt(SorvaneId::SearchText, {3, 3});
+         dialog.PostKey(SorvaneId::SearchText, VK_RETURN);
+     }},
+};

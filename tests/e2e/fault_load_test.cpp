@@ -10,7 +10,6 @@
 #include "framework/UniqueHandle.h"
 
 #include <algorithm>
-#include <functional>
 
 namespace
 {
@@ -154,25 +153,11 @@ TEST_F(FaultLoadTest, AHundredStartSearchCloseCycles)
     for (const char* file : {"a.txt", "b.txt", "sub\\c.txt"})
         tree.AddFile(file, 1);
     const std::vector<std::string> expected = {"a.txt", "b.txt", "sub\\c.txt"};
-    const struct
-    {
-        const char* name;
-        std::function<void(const DialogDriver&)> close;
-    } ways[] = {
-        {"the close box",
-         [](const DialogDriver& dialog) { PostMessageA(dialog.Window(), WM_SYSCOMMAND, SC_CLOSE, 0); }},
-        {"Esc", [](const DialogDriver& dialog) { dialog.PostKey(SearchText, VK_ESCAPE); }},
-        {"Enter in the search text",
-         [](const DialogDriver& dialog) {
-             dialog.PostClickAt(SearchText, {3, 3});
-             dialog.PostKey(SearchText, VK_RETURN);
-         }},
-    };
     const Stopwatch cycles;
     long long slowestExit = 0;
     for (int cycle = 0; cycle < kCycles; ++cycle)
     {
-        const auto& way = ways[cycle % std::size(ways)];
+        const auto& way = kWaysToClose[cycle % std::size(kWaysToClose)];
         SCOPED_TRACE("cycle " + std::to_string(cycle) + ", " + way.name);
         WriteSettings({{"Directory", tree.Root()}, {"Filter", "*"}});
         SorvaneSession session;

@@ -6,7 +6,6 @@
 #include "driver/SorvaneControls.h"
 
 #include <algorithm>
-#include <functional>
 
 namespace
 {
@@ -61,24 +60,10 @@ TEST_F(StressTest, SearchesRestartedWhileOneRunsNeverWalkTwice)
 
 TEST_F(StressTest, ClosingDuringASearchEndsTheProgramPromptly)
 {
-    const struct
-    {
-        const char* name;
-        std::function<void(const DialogDriver&)> close;
-    } ways[] = {
-        {"the close box",
-         [](const DialogDriver& dialog) { PostMessageA(dialog.Window(), WM_SYSCOMMAND, SC_CLOSE, 0); }},
-        {"Esc", [](const DialogDriver& dialog) { dialog.PostKey(SearchText, VK_ESCAPE); }},
-        {"Enter in the search text",
-         [](const DialogDriver& dialog) {
-             dialog.PostClickAt(SearchText, {3, 3});
-             dialog.PostKey(SearchText, VK_RETURN);
-         }},
-    };
     long long slowest = 0;
     for (int cycle = 0; cycle < kCycles; ++cycle)
     {
-        const auto& way = ways[cycle % std::size(ways)];
+        const auto& way = kWaysToClose[cycle % std::size(kWaysToClose)];
         SCOPED_TRACE("cycle " + std::to_string(cycle) + ", " + way.name);
         RemoveSettings();
         const auto session = StartSearching(m_tree->root);
