@@ -1,15 +1,19 @@
+#include "actions/EntryPath.h"
 #include "actions/ProblemMessage.h"
 #include "actions/ResultActions.h"
+#include "actions/ResultControls.h"
 #include "actions/ResultSelection.h"
 #include "framework/AppMessageBox.h"
 #include "shell/AssociatedApp.h"
 
-void OpenSelectedFiles(HWND dialog, const char* searchedFolder)
+namespace {
+
+void OpenFiles(const std::vector<std::string>& paths)
 {
     // Every file is launched whatever happened to the one before; what went
     // wrong is shown once, at the end.
     std::vector<std::string> problems;
-    for (const std::string& path : GetSelectedPaths(dialog, searchedFolder))
+    for (const std::string& path : paths)
     {
         CTextBuffer message;
         if (!LaunchAssociatedApp(path.c_str(), &message))
@@ -17,4 +21,22 @@ void OpenSelectedFiles(HWND dialog, const char* searchedFolder)
     }
     if (!problems.empty())
         AppMessageBox(BuildProblemMessage(problems).c_str());
+}
+
+} // namespace
+
+void OpenSelectedFiles(HWND dialog, const char* searchedFolder)
+{
+    OpenFiles(GetSelectedPaths(dialog, searchedFolder));
+}
+
+void OpenListedFile(HWND dialog, const char* searchedFolder, int index)
+{
+    const LRESULT length = SendDlgItemMessageA(dialog, kResultList, LB_GETTEXTLEN, index, 0);
+    if (length < 0)
+        return;
+    std::string entry(static_cast<size_t>(length) + 1, '\0');
+    if (SendDlgItemMessageA(dialog, kResultList, LB_GETTEXT, index, reinterpret_cast<LPARAM>(&entry[0])) < 0)
+        return;
+    OpenFiles({MakeEntryPath(searchedFolder, entry.c_str()).Text()});
 }

@@ -12,6 +12,8 @@ void ReportSelectedFiles(HWND dialog, const char* searchedFolder);
 void SearchTextInSelectedFiles(HWND dialog, const char* searchedFolder);
 // Opens every selected file with its associated application.
 void OpenSelectedFiles(HWND dialog, const char* searchedFolder);
+// Opens the list's entry at index as Open opens a single selected file.
+void OpenListedFile(HWND dialog, const char* searchedFolder, int index);
 // Deletes the selected files after an access test and a confirmation.
 // True when the user confirmed: the caller then rearms the search timer.
 bool DeleteSelectedFiles(HWND dialog, const char* searchedFolder);

@@ -19,6 +19,6 @@ bool CSorvaneApp::InitApplication()
     // Shell manager, visual manager, control hosting and the registry key name
     // carry no behaviour of this program and have no stand-ins.
     CSorvaneDlg dialog;
-    dialog.DoModal();
+    RunMainDialog(dialog);
     return false;
 }

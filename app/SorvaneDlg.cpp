@@ -1,6 +1,7 @@
 #include "app/SorvaneDlg.h"
 
 #include <commctrl.h>
+#include <windowsx.h>
 
 #include "actions/ResultActions.h"
 #include "app/AboutDlg.h"
@@ -8,6 +9,7 @@
 #include "res/resource.h"
 #include "search/CriteriaFromDialog.h"
 #include "search/ResultBatch.h"
+#include "search/Win32FolderEnumerator.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsPath.h"
 #include "shell/FolderPicker.h"
@@ -41,9 +43,10 @@ void AddAboutMenuItem(HWND dialog)
 
 } // namespace
 
-CSorvaneDlg::CSorvaneDlg()
+CSorvaneDlg::CSorvaneDlg(std::shared_ptr<IFolderEnumerator> folders)
     : CDialogBase(IDD_SORVANE_DIALOG),
-      m_hAppIcon(LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_MAINFRAME)))
+      m_hAppIcon(LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_MAINFRAME))),
+      m_folders(folders ? std::move(folders) : std::make_shared<Win32FolderEnumerator>())
 {
 }
 
@@ -64,12 +67,14 @@ MessageMap CSorvaneDlg::GetMessageMap() const
         OnNotify<&CSorvaneDlg::OnAfterDateChange>(DTN_DATETIMECHANGE, IDC_AFTER_DATE),
         OnCommand<&CSorvaneDlg::OnStop>(BN_CLICKED, IDC_STOP),
         OnCommand<&CSorvaneDlg::OnResultSelChange>(LBN_SELCHANGE, IDC_RESULTS),
+        OnCommand<&CSorvaneDlg::OnResultDoubleClick>(LBN_DBLCLK, IDC_RESULTS),
+        OnMessage<&CSorvaneDlg::OnResultKey>(WM_VKEYTOITEM),
+        OnMessage<&CSorvaneDlg::OnResultCharacter>(WM_CHARTOITEM),
         OnCommand<&CSorvaneDlg::OnReport>(BN_CLICKED, IDC_REPORT),
         OnCommand<&CSorvaneDlg::OnTextForSearch>(BN_CLICKED, IDC_TEXT_FOR_SEARCH),
         OnCommand<&CSorvaneDlg::OnDelete>(BN_CLICKED, IDC_DELETE),
         OnCommand<&CSorvaneDlg::OnOpen>(BN_CLICKED, IDC_OPEN),
         OnMessage<&CSorvaneDlg::OnSearchResults>(WM_SEARCH_RESULTS),
-        OnMessage<&CSorvaneDlg::OnSearchEnded>(WM_SEARCH_ENDED),
         OnMessage<&CSorvaneDlg::OnDestroyDialog>(WM_DESTROY),
     };
     return MakeMessageMap(kRoutes);
@@ -159,12 +164,44 @@ CTextBuffer CSorvaneDlg::SearchedFolder() const
     // Before the first search the list is empty, and the folder field serves.
     if (!m_bSearchStarted)
         return ReadWholeText(GetDlgItem(m_hWnd, IDC_FOLDER));
-    return CTextBuffer(m_search.folder.Text());
+    return CTextBuffer(m_searchedFolder.Text());
 }
 
 void CSorvaneDlg::OnResultSelChange()
 {
     UpdateActionButtons(m_hWnd);
+}
+
+void CSorvaneDlg::OnResultDoubleClick()
+{
+    // The list reports a double-click below its last entry too: only one on
+    // an entry opens it.
+    HWND list = GetDlgItem(m_hWnd, IDC_RESULTS);
+    const DWORD position = GetMessagePos();
+    POINT point{GET_X_LPARAM(position), GET_Y_LPARAM(position)};
+    ScreenToClient(list, &point);
+    const LRESULT hit = SendMessageA(list, LB_ITEMFROMPOINT, 0, MAKELPARAM(point.x, point.y));
+    if (HIWORD(hit) != 0)
+        return;
+    OpenListedFile(m_hWnd, SearchedFolder().Text(), LOWORD(hit));
+}
+
+LRESULT CSorvaneDlg::OnResultKey(WPARAM keyAndCaret, LPARAM)
+{
+    // -1 leaves the key to the list, -2 tells it the key has been handled.
+    if (LOWORD(keyAndCaret) != 'A' || GetKeyState(VK_CONTROL) >= 0)
+        return -1;
+    SendDlgItemMessageA(m_hWnd, IDC_RESULTS, LB_SETSEL, TRUE, -1);
+    // Selecting from here sends no LBN_SELCHANGE.
+    UpdateActionButtons(m_hWnd);
+    return -2;
+}
+
+LRESULT CSorvaneDlg::OnResultCharacter()
+{
+    // Wine asks about characters too, although the list holds its texts:
+    // the list's own search for the typed letter stays.
+    return -1;
 }
 
 void CSorvaneDlg::OnReport()

@@ -3,11 +3,12 @@
 // search that runs on a worker thread.
 #include <windows.h>
 
-#include <atomic>
+#include <memory>
 
 #include "framework/DatePicker.h"
 #include "framework/DialogBase.h"
 #include "framework/UniqueHandle.h"
+#include "search/FolderScan.h"
 #include "search/SearchFilter.h"
 #include "search/SearchWorker.h"
 #include "text/TextBuffer.h"
@@ -15,7 +16,9 @@
 class CSorvaneDlg : public CDialogBase
 {
 public:
-    CSorvaneDlg();
+    // Searches walk folders through folders; the platform's enumeration
+    // unless a test host gives another.
+    explicit CSorvaneDlg(std::shared_ptr<IFolderEnumerator> folders = nullptr);
 
 protected:
     bool InitializeDialog() override;
@@ -46,14 +49,17 @@ private:
     bool RearmSearchTimer();
     void RearmTimer(UINT_PTR timerId);
     bool StartSearch();
-    void OnSearchResults(WPARAM, LPARAM batch);
-    void OnSearchEnded(WPARAM, LPARAM count);
+    void OnSearchResults();
+    void TakeSearchResults();
     void EndSearch(long long count);
     void ShowSearchStatus();
     bool OnDestroyDialog();
 
     // Actions on the selected results (SorvaneDlg.cpp)
     void OnResultSelChange();
+    void OnResultDoubleClick();
+    LRESULT OnResultKey(WPARAM keyAndCaret, LPARAM list);
+    LRESULT OnResultCharacter();
     void OnReport();
     void OnTextForSearch();
     void OnDelete();
@@ -66,16 +72,17 @@ private:
     HICON m_hAppIcon;
     CDatePicker m_dtpBefore;
     CDatePicker m_dtpAfter;
-    std::atomic<bool> m_bStopSearch{false};
 
+    std::shared_ptr<IFolderEnumerator> m_folders;
     SearchCriteria m_criteria;
-    SearchRequest m_search{m_criteria, m_bStopSearch};
-    // The running worker; empty when no search runs.
-    UniqueKernelHandle m_searchThread;
+    // The running search; empty when none runs.
+    std::unique_ptr<CSearchRun> m_search;
+    // The folder of the search that filled the list.
+    CTextBuffer m_searchedFolder;
     // A search became due while one ran; it starts when that one has ended.
     bool m_bSearchDue = false;
     // When the status line last showed the folder being scanned.
     ULONGLONG m_statusShownAt = 0;
-    // A search has filled the list: its entries are relative to m_search.folder.
+    // A search has filled the list: its entries are relative to m_searchedFolder.
     bool m_bSearchStarted = false;
 };

@@ -5,9 +5,7 @@
 #include <commctrl.h>
 
 #include <cstdio>
-#include <memory>
 
-#include "framework/WorkerThread.h"
 #include "res/resource.h"
 #include "search/CriteriaFromDialog.h"
 #include "search/ResultBatch.h"
@@ -16,9 +14,11 @@ namespace {
 
 constexpr UINT_PTR IDT_SAVE_SETTINGS = 1000;
 constexpr UINT_PTR IDT_START_SEARCH = 1001;
-// Shows the worker's status text while a search runs.
-constexpr UINT_PTR IDT_SHOW_STATUS = 1002;
+// Takes the found entries and shows the status text while a search runs,
+// also while the worker sits in a slow enumeration and sends nothing.
+constexpr UINT_PTR IDT_TAKE_RESULTS = 1002;
 constexpr UINT kDebounceDelayMs = 1000;
+constexpr UINT kTakeResultsMs = static_cast<UINT>(kHandOverDelayMs);
 constexpr UINT kStatusRefreshMs = 250;
 
 // Disabled, in this order, while a search runs.
@@ -104,8 +104,8 @@ bool CSorvaneDlg::OnDebounceTimer(WPARAM timerId, LPARAM)
         KillTimer(m_hWnd, IDT_START_SEARCH);
         StartSearch();
         break;
-    case IDT_SHOW_STATUS:
-        ShowSearchStatus();
+    case IDT_TAKE_RESULTS:
+        TakeSearchResults();
         break;
     }
     return false;
@@ -113,16 +113,17 @@ bool CSorvaneDlg::OnDebounceTimer(WPARAM timerId, LPARAM)
 
 void CSorvaneDlg::OnStop()
 {
-    m_bStopSearch = true;
+    if (m_search)
+        m_search->Stop();
 }
 
 bool CSorvaneDlg::StartSearch()
 {
     // One walk at a time: the running one is asked to stop, and this search
     // starts when its end arrives.
-    if (m_searchThread)
+    if (m_search)
     {
-        m_bStopSearch = true;
+        m_search->Stop();
         m_bSearchDue = true;
         return true;
     }
@@ -133,59 +134,65 @@ bool CSorvaneDlg::StartSearch()
     EnableControl(m_hWnd, IDC_STOP, true);
 
     // Read here, not by the worker: it must never wait for this thread.
-    m_search.dialog = m_hWnd;
-    m_search.folder = ReadWholeText(GetDlgItem(m_hWnd, IDC_FOLDER));
-    m_search.pattern = ReadWholeText(GetDlgItem(m_hWnd, IDC_NAME_FILTER));
-    m_search.status.Write("");
+    SearchRequest request;
+    request.folder = ReadWholeText(GetDlgItem(m_hWnd, IDC_FOLDER));
+    request.pattern = ReadWholeText(GetDlgItem(m_hWnd, IDC_NAME_FILTER));
+    request.criteria = m_criteria;
+    m_searchedFolder.Assign(request.folder.Text());
     m_bSearchStarted = true;
-    // Emptied before the first batch of this search can arrive.
     SendDlgItemMessageA(m_hWnd, IDC_RESULTS, LB_RESETCONTENT, 0, 0);
 
-    m_searchThread = StartWorkerThread(SearchThreadProc, &m_search, THREAD_PRIORITY_NORMAL);
-    if (!m_searchThread)
+    m_search = CSearchRun::Start(m_hWnd, std::move(request), m_folders);
+    if (!m_search)
     {
         // No worker will end this search: give the controls back now.
         EndSearch(0);
         return true;
     }
-    SetTimer(m_hWnd, IDT_SHOW_STATUS, kStatusRefreshMs, nullptr);
+    SetTimer(m_hWnd, IDT_TAKE_RESULTS, kTakeResultsMs, nullptr);
     return true;
 }
 
 void CSorvaneDlg::ShowSearchStatus()
 {
-    // A tick that was already due when the search ended must not overwrite
-    // the final count.
-    if (!m_searchThread)
-        return;
     m_statusShownAt = GetTickCount64();
     char text[260];
-    if (m_search.status.TakeChange(text, sizeof text))
+    if (m_search->Status().TakeChange(text, sizeof text))
         SetDlgItemTextA(m_hWnd, IDC_STATUS, text);
 }
 
-void CSorvaneDlg::OnSearchResults(WPARAM, LPARAM batch)
+void CSorvaneDlg::OnSearchResults()
 {
-    std::unique_ptr<ResultBatch> entries(reinterpret_cast<ResultBatch*>(batch));
-    if (HWND list = GetDlgItem(m_hWnd, IDC_RESULTS))
-        AddBatchToList(list, *entries);
+    // Only a hint, whoever posted it: what it announces waits in the queue.
+    TakeSearchResults();
+}
+
+void CSorvaneDlg::TakeSearchResults()
+{
+    if (!m_search)
+        return;
+    const CResultQueue::Taken taken = m_search->Take();
+    if (taken.batch.count > 0)
+    {
+        if (HWND list = GetDlgItem(m_hWnd, IDC_RESULTS))
+            AddBatchToList(list, taken.batch);
+    }
+    if (taken.ended)
+    {
+        // The worker's last act was to mark the end: its thread ends at once.
+        m_search.reset();
+        EndSearch(taken.found);
+        return;
+    }
     // Timer ticks come only when no other message waits, so a steady flow of
     // batches would hold the status line still.
     if (GetTickCount64() - m_statusShownAt >= kStatusRefreshMs)
         ShowSearchStatus();
 }
 
-void CSorvaneDlg::OnSearchEnded(WPARAM, LPARAM count)
-{
-    // The worker's last act was to post this message: its thread ends at once.
-    WaitForSingleObject(m_searchThread.get(), INFINITE);
-    m_searchThread.reset();
-    EndSearch(static_cast<long long>(count));
-}
-
 void CSorvaneDlg::EndSearch(long long count)
 {
-    KillTimer(m_hWnd, IDT_SHOW_STATUS);
+    KillTimer(m_hWnd, IDT_TAKE_RESULTS);
     char status[128] = "";
     if (count > 0)
         std::snprintf(status, sizeof status, "%lld files found", count);
@@ -193,7 +200,6 @@ void CSorvaneDlg::EndSearch(long long count)
     EnableControl(m_hWnd, IDC_STOP, false);
     for (const int id : kCriterionControls)
         EnableControl(m_hWnd, id, true);
-    m_bStopSearch = false;
     if (m_bSearchDue)
     {
         m_bSearchDue = false;
@@ -203,18 +209,9 @@ void CSorvaneDlg::EndSearch(long long count)
 
 bool CSorvaneDlg::OnDestroyDialog()
 {
-    // Ending the dialog stops a running search and outlives it. The worker
-    // only posts to this window and never waits for this thread, so the wait
-    // is short and cannot deadlock.
-    if (m_searchThread)
-    {
-        m_bStopSearch = true;
-        WaitForSingleObject(m_searchThread.get(), INFINITE);
-        m_searchThread.reset();
-    }
-    // Batches still queued would be dropped with the window: free them.
-    MSG message;
-    while (PeekMessageA(&message, m_hWnd, WM_SEARCH_RESULTS, WM_SEARCH_RESULTS, PM_REMOVE))
-        delete reinterpret_cast<ResultBatch*>(message.lParam);
+    // The window is already hidden. A running search is stopped and waited
+    // for only briefly: a worker stuck in a slow enumeration must not hold
+    // the process, and it touches nothing of this dialog.
+    m_search.reset();
     return false;
 }

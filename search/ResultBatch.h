@@ -1,21 +1,13 @@
 #pragma once
-// Found entries travel from the search worker to the dialog in batches, so
-// that the list box is filled on its own thread with few messages.
+// Found entries reach the list box in batches, so that it is filled on its
+// own thread with its redraw off while a batch goes in.
 #include <windows.h>
 
-#include <string>
+#include "search/ResultQueue.h"
 
-// Posted to the dialog; lParam is a ResultBatch that the receiver deletes.
+// Posted to the dialog by a search: entries, or the end, wait in its queue.
+// The message carries nothing; the dialog takes what is there, if anything.
 constexpr UINT WM_SEARCH_RESULTS = WM_APP + 1;
-// Posted last, after every batch of the search; lParam is the number of
-// entries found.
-constexpr UINT WM_SEARCH_ENDED = WM_APP + 2;
-
-struct ResultBatch
-{
-    std::string texts;  // the entries, each followed by a NUL
-    int count = 0;
-};
 
 // Adds the batch to the sorting list box, in its order, with its redraw off
 // meanwhile.

@@ -2,18 +2,15 @@
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
 
-#include "search/FolderScan.h"
+#include "framework/WorkerThread.h"
 #include "search/ResultBatch.h"
-#include "search/Win32FolderEnumerator.h"
 
 namespace {
 
-constexpr int kBatchSize = 512;
-// Entries found do not wait longer than this for their batch to fill, as
-// long as the walk goes on reaching files or folders.
-constexpr ULONGLONG kBatchDelayMs = 100;
+// How long closing waits for a worker: ample for one that polls its stop
+// flag between entries, short enough for the process to end promptly.
+constexpr DWORD kStopWaitMs = 500;
 
 void CopyText(char* buffer, int capacity, const char* text)
 {
@@ -22,63 +19,26 @@ void CopyText(char* buffer, int capacity, const char* text)
     buffer[length] = '\0';
 }
 
-// Counts the entries since the clear itself and posts them in batches.
-class BatchingResultSink : public IResultSink
+class TickClock : public IMonotonicClock
 {
 public:
-    explicit BatchingResultSink(HWND dialog) : m_hDialog(dialog) {}
+    uint64_t NowMs() override { return GetTickCount64(); }
+};
 
-    void Clear() override
-    {
-        m_batch.reset();
-        m_nCount = 0;
-    }
-
-    long long Count() override { return m_nCount; }
-
-    void Add(const char* entry) override
-    {
-        if (!m_batch)
-        {
-            m_batch = std::make_unique<ResultBatch>();
-            m_nFirstPendingTick = GetTickCount64();
-        }
-        m_batch->texts.append(entry, std::strlen(entry) + 1);
-        ++m_batch->count;
-        ++m_nCount;
-        if (m_batch->count >= kBatchSize)
-            Flush();
-        else
-            FlushIfDue();
-    }
-
-    void FlushIfDue()
-    {
-        if (m_batch && GetTickCount64() - m_nFirstPendingTick >= kBatchDelayMs)
-            Flush();
-    }
-
-    void Flush()
-    {
-        if (!m_batch)
-            return;
-        ResultBatch* batch = m_batch.release();
-        // Fails only when the dialog is gone; then nobody wants the entries.
-        if (!PostMessageA(m_hDialog, WM_SEARCH_RESULTS, 0, reinterpret_cast<LPARAM>(batch)))
-            delete batch;
-    }
+class PostToDialog : public IResultsWaiting
+{
+public:
+    explicit PostToDialog(HWND dialog) : m_hDialog(dialog) {}
+    void Signal() override { PostMessageA(m_hDialog, WM_SEARCH_RESULTS, 0, 0); }
 
 private:
     HWND m_hDialog;
-    std::unique_ptr<ResultBatch> m_batch;
-    ULONGLONG m_nFirstPendingTick = 0;
-    long long m_nCount = 0;
 };
 
 class StatusSink : public IProgressSink
 {
 public:
-    StatusSink(CSearchStatus& status, BatchingResultSink& results) : m_status(status), m_results(results) {}
+    StatusSink(CSearchStatus& status, CResultQueue& results) : m_status(status), m_results(results) {}
 
     bool HasStatus() override { return true; }
     void ReadStatus(char* buffer, int capacity) override { m_status.Read(buffer, capacity); }
@@ -87,13 +47,49 @@ public:
         m_status.Write(text);
         // Entering or leaving a folder is a good moment to hand over entries
         // that have waited, also when no further file matches for a while.
-        m_results.FlushIfDue();
+        m_results.SignalIfDue();
     }
 
 private:
     CSearchStatus& m_status;
-    BatchingResultSink& m_results;
+    CResultQueue& m_results;
 };
+
+} // namespace
+
+struct CSearchRun::Shared
+{
+    Shared(HWND dialog, SearchRequest&& searchRequest, std::shared_ptr<IFolderEnumerator> enumerator)
+        : request(std::move(searchRequest)), folders(std::move(enumerator)), waiting(dialog), results(clock, waiting)
+    {
+    }
+
+    const SearchRequest request;
+    const std::shared_ptr<IFolderEnumerator> folders;
+    std::atomic<bool> stop{false};
+    CSearchStatus status;
+    TickClock clock;
+    PostToDialog waiting;
+    CResultQueue results;
+};
+
+namespace {
+
+// The worker's procedure; its parameter is a heap copy of the search's
+// shared pointer, which it owns. It never waits for the dialog's thread.
+unsigned __stdcall SearchThreadProc(void* parameter)
+{
+    const std::unique_ptr<std::shared_ptr<CSearchRun::Shared>> owner(
+        static_cast<std::shared_ptr<CSearchRun::Shared>*>(parameter));
+    CSearchRun::Shared& run = **owner;
+    CQueuedResultSink results(run.results);
+    StatusSink progress(run.status, run.results);
+    const ScanContext context{*run.folders, results, progress, run.request.criteria, run.request.pattern.Text(),
+                              run.stop};
+    ScanFolder(context, run.request.folder.Text(), nullptr);
+    run.results.Finish(results.Count());
+    return 0;
+}
 
 } // namespace
 
@@ -120,17 +116,41 @@ bool CSearchStatus::TakeChange(char* buffer, int capacity)
     return true;
 }
 
-unsigned __stdcall SearchThreadProc(void* parameter)
+std::unique_ptr<CSearchRun> CSearchRun::Start(HWND dialog, SearchRequest request,
+                                              std::shared_ptr<IFolderEnumerator> folders)
 {
-    SearchRequest& request = *static_cast<SearchRequest*>(parameter);
-    Win32FolderEnumerator folders;
-    BatchingResultSink results(request.dialog);
-    // The status text lives in the request, not in the status line: reading
-    // the line from here would wait for the dialog's thread.
-    StatusSink progress(request.status, results);
-    const ScanContext context{folders, results, progress, request.criteria, request.pattern.Text(), request.stop};
-    ScanFolder(context, request.folder.Text(), nullptr);
-    results.Flush();
-    PostMessageA(request.dialog, WM_SEARCH_ENDED, 0, static_cast<LPARAM>(results.Count()));
-    return 0;
+    auto shared = std::make_shared<Shared>(dialog, std::move(request), std::move(folders));
+    auto workerShare = std::make_unique<std::shared_ptr<Shared>>(shared);
+    UniqueKernelHandle thread = StartWorkerThread(SearchThreadProc, workerShare.get(), THREAD_PRIORITY_NORMAL);
+    if (!thread)
+        return nullptr;
+    workerShare.release();
+    return std::unique_ptr<CSearchRun>(new CSearchRun(std::move(shared), std::move(thread)));
+}
+
+CSearchRun::CSearchRun(std::shared_ptr<Shared> shared, UniqueKernelHandle thread)
+    : m_shared(std::move(shared)), m_thread(std::move(thread))
+{
+}
+
+CSearchRun::~CSearchRun()
+{
+    m_shared->results.Disconnect();
+    Stop();
+    WaitForSingleObject(m_thread.get(), kStopWaitMs);
+}
+
+void CSearchRun::Stop()
+{
+    m_shared->stop = true;
+}
+
+CResultQueue::Taken CSearchRun::Take()
+{
+    return m_shared->results.Take();
+}
+
+CSearchStatus& CSearchRun::Status()
+{
+    return m_shared->status;
 }

@@ -1,10 +1,14 @@
 #pragma once
-// The worker thread of a search and what it shares with the dialog.
+// One search on a worker thread, and what it shares with the dialog.
 #include <windows.h>
 
 #include <atomic>
+#include <memory>
 #include <mutex>
 
+#include "framework/UniqueHandle.h"
+#include "search/FolderScan.h"
+#include "search/ResultQueue.h"
 #include "search/SearchFilter.h"
 #include "text/TextBuffer.h"
 
@@ -25,24 +29,43 @@ private:
     bool m_bChanged = false;
 };
 
-// What one search works on. The dialog fills it before it starts the worker
-// and leaves it alone until the worker has ended.
+// What one search works on, read from the dialog before it starts.
 struct SearchRequest
 {
-    SearchRequest(const SearchCriteria& criteriaOfDialog, const std::atomic<bool>& stopOfDialog)
-        : criteria(criteriaOfDialog), stop(stopOfDialog)
-    {
-    }
-
-    HWND dialog = nullptr;  // receives WM_SEARCH_RESULTS and WM_SEARCH_ENDED
     CTextBuffer folder;
     CTextBuffer pattern;
-    const SearchCriteria& criteria;
-    const std::atomic<bool>& stop;
-    CSearchStatus status;
+    SearchCriteria criteria;
 };
 
-// The worker's procedure; its parameter is the SearchRequest. Walks the
-// folder, posts the entries to the dialog in batches and, last,
-// WM_SEARCH_ENDED. It never waits for the dialog's thread.
-unsigned __stdcall SearchThreadProc(void* request);
+// A running search. Everything the worker touches belongs to the search
+// itself, never to the dialog, so that a worker stuck in a slow folder
+// enumeration may outlive the dialog and even the run object.
+class CSearchRun
+{
+public:
+    // Starts the walk of request over folders; dialog is told with
+    // WM_SEARCH_RESULTS when entries or the end wait in the queue. Null when
+    // no thread could be started.
+    static std::unique_ptr<CSearchRun> Start(HWND dialog, SearchRequest request,
+                                             std::shared_ptr<IFolderEnumerator> folders);
+    // Stops the walk and waits for the worker a short while. A worker that
+    // does not answer in time (stuck in the platform's enumeration) is left
+    // to end by itself, or with the process; it tells the dialog nothing more.
+    ~CSearchRun();
+    CSearchRun(const CSearchRun&) = delete;
+    CSearchRun& operator=(const CSearchRun&) = delete;
+
+    // The walk stops at its next directory entry.
+    void Stop();
+    // Every entry found since the last take, and whether the search has ended.
+    CResultQueue::Taken Take();
+    CSearchStatus& Status();
+
+    struct Shared;
+
+private:
+    CSearchRun(std::shared_ptr<Shared> shared, UniqueKernelHandle thread);
+
+    std::shared_ptr<Shared> m_shared;
+    UniqueKernelHandle m_thread;
+};

@@ -1,0 +1,65 @@
+#include "search/ResultQueue.h"
+
+#include <cstring>
+#include <utility>
+
+void CResultQueue::Add(const char* entry)
+{
+    const uint64_t now = m_clock.NowMs();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_pending.count == 0)
+        m_oldestAt = now;
+    m_pending.texts.append(entry, std::strlen(entry) + 1);
+    ++m_pending.count;
+    if (m_pending.count >= kHandOverBatchSize || IsDueLocked(now))
+        SignalLocked();
+}
+
+void CResultQueue::SignalIfDue()
+{
+    const uint64_t now = m_clock.NowMs();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (IsDueLocked(now))
+        SignalLocked();
+}
+
+void CResultQueue::Finish(long long found)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_bEnded = true;
+    m_nFound = found;
+    // The end must reach the dialog even while an earlier wake-up waits.
+    m_bSignalled = false;
+    SignalLocked();
+}
+
+void CResultQueue::Disconnect()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_bConnected = false;
+}
+
+CResultQueue::Taken CResultQueue::Take()
+{
+    Taken taken;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    taken.batch = std::exchange(m_pending, ResultBatch());
+    taken.ended = m_bEnded;
+    taken.found = m_nFound;
+    m_bSignalled = false;
+    return taken;
+}
+
+bool CResultQueue::IsDueLocked(uint64_t now) const
+{
+    return m_pending.count > 0 && now - m_oldestAt >= kHandOverDelayMs;
+}
+
+void CResultQueue::SignalLocked()
+{
+    // Signalled under the lock, so that none follows Disconnect.
+    if (m_bSignalled || !m_bConnected)
+        return;
+    m_bSignalled = true;
+    m_waiting.Signal();
+}

@@ -1,0 +1,100 @@
+#pragma once
+// Found entries on their way from the search worker to the dialog. The worker
+// appends them under a lock; the dialog takes whatever is pending whenever it
+// looks, also while the worker sits inside a slow enumeration. The worker
+// also wakes the dialog ("there is more") once a batch is worth taking: 512
+// entries pending, or the oldest of them has waited 100 ms. The end of the
+// search is part of the queue's state, so a lost wake-up loses nothing.
+#include <cstdint>
+#include <mutex>
+#include <string>
+
+#include "search/FolderScan.h"
+
+// Found entries in the order found, each followed by a NUL.
+struct ResultBatch
+{
+    std::string texts;
+    int count = 0;
+};
+
+class IMonotonicClock
+{
+public:
+    virtual ~IMonotonicClock() = default;
+    virtual uint64_t NowMs() = 0;
+};
+
+// Tells the dialog that entries (or the end) wait to be taken; never blocks.
+class IResultsWaiting
+{
+public:
+    virtual ~IResultsWaiting() = default;
+    virtual void Signal() = 0;
+};
+
+constexpr int kHandOverBatchSize = 512;
+constexpr uint64_t kHandOverDelayMs = 100;
+
+class CResultQueue
+{
+public:
+    CResultQueue(IMonotonicClock& clock, IResultsWaiting& waiting) : m_clock(clock), m_waiting(waiting) {}
+    CResultQueue(const CResultQueue&) = delete;
+    CResultQueue& operator=(const CResultQueue&) = delete;
+
+    // Worker: one found entry.
+    void Add(const char* entry);
+    // Worker, between entries: wakes the dialog when the oldest pending entry
+    // has waited long enough.
+    void SignalIfDue();
+    // Worker, last: the search has ended having found this many entries.
+    void Finish(long long found);
+
+    // No wake-up is sent after this returns (the dialog is going away).
+    void Disconnect();
+
+    struct Taken
+    {
+        ResultBatch batch;  // every entry pending, in the order found
+        bool ended = false; // the search has ended and this take emptied it
+        long long found = 0; // valid when ended
+    };
+    // Dialog: takes everything pending.
+    Taken Take();
+
+private:
+    bool IsDueLocked(uint64_t now) const;
+    void SignalLocked();
+
+    IMonotonicClock& m_clock;
+    IResultsWaiting& m_waiting;
+    std::mutex m_mutex;
+    ResultBatch m_pending;
+    uint64_t m_oldestAt = 0;
+    // A wake-up is on its way and nothing has been taken since: one is enough.
+    bool m_bSignalled = false;
+    bool m_bConnected = true;
+    bool m_bEnded = false;
+    long long m_nFound = 0;
+};
+
+// The walk's result sink over a queue: counts the entries since the clear
+// itself, so the walk never waits for the dialog to learn the count.
+class CQueuedResultSink : public IResultSink
+{
+public:
+    explicit CQueuedResultSink(CResultQueue& queue) : m_queue(queue) {}
+
+    void Clear() override { m_nCount = 0; }
+    long long Count() override { return m_nCount; }
+    void Add(const char* entry) override
+    {
+        ++m_nCount;
+        m_queue.Add(entry);
+    }
+
+private:
+    CResultQueue& m_queue;
+    long long m_nCount = 0;
+};

@@ -1,0 +1,57 @@
+// Closing during a search: the window goes at once and the process ends
+// promptly, also while the walk is stuck inside the platform's enumeration;
+// a walk that answers is stopped and waited for. The searches run in the
+// walk host: the real main dialog over an enumeration of the test's choice.
+#include "SorvaneTest.h"
+
+#include "driver/AppProcess.h"
+#include "driver/TopWindows.h"
+
+namespace
+{
+using namespace SorvaneId;
+
+class ClosingTest : public SorvaneTest
+{
+protected:
+    // The walk host, its searches walking as walk says.
+    static std::unique_ptr<AppProcess> StartHost(const char* walk, const FixtureTree& currentFolder)
+    {
+        SetEnvironmentVariableA("SORVANE_TEST_WALK", walk);
+        auto host = std::make_unique<AppProcess>(WindowsPathOfUnixPath(SORVANE_WALK_HOST_UNIX_PATH),
+                                                 currentFolder.Root());
+        SetEnvironmentVariableA("SORVANE_TEST_WALK", nullptr);
+        return host;
+    }
+};
+
+TEST_F(ClosingTest, TheWindowGoesAndTheProcessEndsWhetherOrNotTheWalkAnswers)
+{
+    const struct
+    {
+        const char* walk;
+        DWORD exitCode; // 0: every enumeration was closed before the end
+    } walks[] = {{"stuck", 3}, {"endless", 0}};
+    for (const auto& walk : walks)
+    {
+        for (const auto& way : kWaysToClose)
+        {
+            SCOPED_TRACE(std::string(walk.walk) + " walk, closed by " + way.name);
+            RemoveSettings();
+            WriteSettings({{"Directory", "C:\\anywhere"}, {"Filter", "*.txt"}});
+            const FixtureTree currentFolder;
+            const auto host = StartHost(walk.walk, currentFolder);
+            HWND window = WaitForDialogWindow(host->Id(), "Sorvane", Milliseconds(15000));
+            ASSERT_NE(window, nullptr);
+            const DialogDriver dialog(window, host->Handle());
+            ASSERT_TRUE(WaitUntil([&] { return dialog.IsEnabled(Stop); }, Milliseconds(10000)))
+                << "the search that follows the start did not begin";
+
+            way.close(dialog);
+            EXPECT_TRUE(WaitUntil([&] { return !IsWindow(window) || !IsWindowVisible(window); }, Milliseconds(2000)));
+            ASSERT_TRUE(host->WaitForExit(Milliseconds(2000))) << "still running 2 s after the close";
+            EXPECT_EQ(host->ExitCode(), walk.exitCode);
+        }
+    }
+}
+} // namespace

@@ -1,0 +1,82 @@
+// Sorvane's main dialog as Sorvane.exe runs it, but with its searches walking
+// a folder enumeration chosen by SORVANE_TEST_WALK: "stuck" never returns
+// from opening a folder, as a dead network share can hold the platform's
+// enumeration; "endless" hands out names that never match, without end, and
+// so answers Stop at its next entry. Exits with 0 when every enumeration
+// opened has been closed by the time the dialog has gone, 3 otherwise.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "app/SorvaneDlg.h"
+
+namespace {
+
+std::atomic<int> g_openEnumerations{0};
+
+class EndlessEnumeration : public IFolderEnumeration
+{
+public:
+    EndlessEnumeration() { ++g_openEnumerations; }
+    ~EndlessEnumeration() override { --g_openEnumerations; }
+
+    bool Next(FolderEntry& entry) override
+    {
+        std::snprintf(entry.name, sizeof entry.name, "name%llu.never", ++m_number);
+        entry.attributes = 0;
+        entry.size = 0;
+        entry.lastWriteTime = 0;
+        return true;
+    }
+
+private:
+    unsigned long long m_number = 0;
+};
+
+class EndlessFolders : public IFolderEnumerator
+{
+public:
+    std::unique_ptr<IFolderEnumeration> Open(const char*, FolderEntry& first) override
+    {
+        auto enumeration = std::make_unique<EndlessEnumeration>();
+        enumeration->Next(first);
+        return enumeration;
+    }
+};
+
+class StuckFolders : public IFolderEnumerator
+{
+public:
+    std::unique_ptr<IFolderEnumeration> Open(const char*, FolderEntry&) override
+    {
+        ++g_openEnumerations;
+        Sleep(INFINITE);
+        return nullptr;
+    }
+};
+
+} // namespace
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
+{
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&controls);
+    char walk[16] = "";
+    GetEnvironmentVariableA("SORVANE_TEST_WALK", walk, sizeof walk);
+    std::shared_ptr<IFolderEnumerator> folders;
+    if (std::strcmp(walk, "stuck") == 0)
+        folders = std::make_shared<StuckFolders>();
+    else if (std::strcmp(walk, "endless") == 0)
+        folders = std::make_shared<EndlessFolders>();
+    else
+        return 2;
+    {
+        CSorvaneDlg dialog(folders);
+        dialog.DoModal();
+    }
+    return g_openEnumerations == 0 ? 0 : 3;
+}

@@ -1,0 +1,210 @@
+// The hand-over of found entries from the walk to the dialog: wake-ups when
+// a batch is worth taking, entries reachable whatever the walk is doing, and
+// the end as state.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "search/ResultQueue.h"
+#include "search/SearchFilter.h"
+#include "tests/unit/FakeFolderTree.h"
+
+namespace {
+
+class FakeClock : public IMonotonicClock
+{
+public:
+    uint64_t NowMs() override { return now; }
+    uint64_t now = 0;
+};
+
+class CountingWakeUps : public IResultsWaiting
+{
+public:
+    void Signal() override { ++count; }
+    int count = 0;
+};
+
+std::vector<std::string> Entries(const ResultBatch& batch)
+{
+    std::vector<std::string> entries;
+    for (size_t at = 0; at < batch.texts.size(); at += entries.back().size() + 1)
+        entries.emplace_back(batch.texts.c_str() + at);
+    EXPECT_EQ(entries.size(), static_cast<size_t>(batch.count));
+    return entries;
+}
+
+class ResultQueueTest : public ::testing::Test
+{
+protected:
+    void AddNumbered(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            queue.Add(("e" + std::to_string(m_added++)).c_str());
+    }
+
+    FakeClock clock;
+    CountingWakeUps wakeUps;
+    CResultQueue queue{clock, wakeUps};
+
+private:
+    int m_added = 0;
+};
+
+TEST_F(ResultQueueTest, WakesTheDialogOnceAFullBatchIsPendingAndNotAgainUntilItTakes)
+{
+    AddNumbered(kHandOverBatchSize - 1);
+    EXPECT_EQ(wakeUps.count, 0);
+    AddNumbered(1);
+    EXPECT_EQ(wakeUps.count, 1);
+    // Its message is on its way: more entries need no second one.
+    AddNumbered(2 * kHandOverBatchSize);
+    EXPECT_EQ(wakeUps.count, 1);
+
+    const CResultQueue::Taken taken = queue.Take();
+    const std::vector<std::string> entries = Entries(taken.batch);
+    ASSERT_EQ(entries.size(), static_cast<size_t>(3 * kHandOverBatchSize));
+    for (size_t i = 0; i < entries.size(); ++i)
+        ASSERT_EQ(entries[i], "e" + std::to_string(i)) << "in the order found";
+    EXPECT_FALSE(taken.ended);
+
+    AddNumbered(kHandOverBatchSize);
+    EXPECT_EQ(wakeUps.count, 2);
+}
+
+TEST_F(ResultQueueTest, WakesTheDialogWhenTheOldestPendingEntryHasWaitedTheDelay)
+{
+    clock.now = 1000;
+    queue.Add("first");
+    clock.now += kHandOverDelayMs - 1;
+    queue.Add("second");
+    queue.SignalIfDue();
+    EXPECT_EQ(wakeUps.count, 0);
+    clock.now += 1;
+    queue.SignalIfDue();
+    EXPECT_EQ(wakeUps.count, 1);
+    EXPECT_EQ(Entries(queue.Take().batch), (std::vector<std::string>{"first", "second"}));
+
+    // The wait starts again with the next entry, not at the last take.
+    clock.now += 5 * kHandOverDelayMs;
+    queue.SignalIfDue();
+    queue.Add("third");
+    clock.now += kHandOverDelayMs - 1;
+    queue.SignalIfDue();
+    EXPECT_EQ(wakeUps.count, 1);
+    clock.now += 1;
+    queue.Add("fourth");
+    EXPECT_EQ(wakeUps.count, 2) << "an entry added late enough wakes it too";
+}
+
+TEST_F(ResultQueueTest, TheEndIsStateThatTheNextTakeReportsWithTheLastEntries)
+{
+    queue.Add("a");
+    queue.Add("b");
+    EXPECT_FALSE(queue.Take().ended);
+    queue.Add("c");
+    AddNumbered(kHandOverBatchSize); // a wake-up is on its way already
+    const int before = wakeUps.count;
+    queue.Finish(kHandOverBatchSize + 3);
+    EXPECT_EQ(wakeUps.count, before + 1) << "the end always wakes the dialog";
+
+    const CResultQueue::Taken taken = queue.Take();
+    EXPECT_TRUE(taken.ended);
+    EXPECT_EQ(taken.found, kHandOverBatchSize + 3);
+    EXPECT_EQ(taken.batch.count, kHandOverBatchSize + 1);
+    EXPECT_EQ(Entries(taken.batch).front(), "c");
+    // However often the dialog looks, the end stays.
+    EXPECT_TRUE(queue.Take().ended);
+}
+
+TEST_F(ResultQueueTest, NothingWakesTheDialogOnceDisconnectedButEntriesStayTakeable)
+{
+    queue.Disconnect();
+    AddNumbered(kHandOverBatchSize);
+    clock.now += kHandOverDelayMs;
+    queue.SignalIfDue();
+    queue.Finish(kHandOverBatchSize);
+    EXPECT_EQ(wakeUps.count, 0);
+    EXPECT_EQ(queue.Take().batch.count, kHandOverBatchSize);
+}
+
+// The walk reads one name per fake millisecond; the dialog's timer looks at
+// the queue every delay, on its own thread, whatever the walk is doing.
+class TickingTree : public IFolderEnumerator
+{
+public:
+    TickingTree(FakeFolderTree& tree, FakeClock& clock, CResultQueue& queue)
+        : m_tree(tree), m_clock(clock), m_queue(queue)
+    {
+    }
+
+    std::unique_ptr<IFolderEnumeration> Open(const char* pattern, FolderEntry& first) override
+    {
+        auto inner = m_tree.Open(pattern, first);
+        return inner ? std::make_unique<Enumeration>(std::move(inner), *this) : nullptr;
+    }
+
+    // When each entry reached the dialog, in fake milliseconds.
+    std::vector<std::pair<std::string, uint64_t>> handedOver;
+
+private:
+    class Enumeration : public IFolderEnumeration
+    {
+    public:
+        Enumeration(std::unique_ptr<IFolderEnumeration> inner, TickingTree& tree)
+            : m_inner(std::move(inner)), m_tree(tree)
+        {
+        }
+        bool Next(FolderEntry& entry) override
+        {
+            m_tree.Tick();
+            return m_inner->Next(entry);
+        }
+
+    private:
+        std::unique_ptr<IFolderEnumeration> m_inner;
+        TickingTree& m_tree;
+    };
+
+    void Tick()
+    {
+        ++m_clock.now;
+        if (m_clock.now % kHandOverDelayMs != 0)
+            return;
+        const CResultQueue::Taken taken = m_queue.Take();
+        for (const std::string& entry : Entries(taken.batch))
+            handedOver.emplace_back(entry, m_clock.now);
+    }
+
+    FakeFolderTree& m_tree;
+    FakeClock& m_clock;
+    CResultQueue& m_queue;
+};
+
+TEST_F(ResultQueueTest, AMatchFollowedOnlyByNamesThatDoNotMatchIsHandedOverByTheDeadline)
+{
+    CallLog log;
+    FakeFolderTree tree(log);
+    std::vector<FakeEntry> names = {File("found.txt")};
+    for (int i = 0; i < 1000; ++i)
+        names.push_back(File("other" + std::to_string(i) + ".dat"));
+    tree.AddFolder("C:\\flat", names);
+    TickingTree ticking(tree, clock, queue);
+
+    CQueuedResultSink results(queue);
+    RecordingStatus progress(log);
+    const SearchCriteria criteria;
+    const std::atomic<bool> stop{false};
+    const ScanContext context{ticking, results, progress, criteria, "*.txt", stop};
+    clock.now = 0;
+    ScanFolder(context, "C:\\flat", nullptr);
+    ASSERT_GE(clock.now, 1000u) << "a second of names that do not match";
+
+    ASSERT_EQ(ticking.handedOver.size(), 1u);
+    EXPECT_EQ(ticking.handedOver[0].first, "found.txt");
+    // Found when the walk had read ".", ".." and it: at 3 ms.
+    EXPECT_LE(ticking.handedOver[0].second, 3 + 250u);
+}
+
+} // namespace
