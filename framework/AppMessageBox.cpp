@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "framework/Application.h"
+
 const char* AppName()
 {
     static char s_name[MAX_PATH] = "";
@@ -25,6 +27,7 @@ int AppMessageBox(const char* text, UINT type)
     UINT buttons = type & MB_TYPEMASK;
     if ((type & MB_ICONMASK) == 0)
         type |= (buttons == MB_YESNO || buttons == MB_YESNOCANCEL) ? MB_ICONQUESTION : MB_ICONEXCLAMATION;
-    // Owned by the active window of this thread, so the box is modal to the dialog.
-    return MessageBoxA(GetActiveWindow(), text, AppName(), type);
+    // Owned by the main window even when another program is in front: the
+    // box stays above the dialog, which is disabled until it is answered.
+    return MessageBoxA(CApplication::MainWindow(), text, AppName(), type);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The application's message box: the caption is the executable's name without
 // its extension; OK boxes carry the exclamation icon, Yes/No boxes the question
-// icon. Returns the button pressed (IDOK, IDYES, IDNO).
+// icon. The application's main window owns it and is disabled while it is up.
+// Returns the button pressed (IDOK, IDYES, IDNO).
 #include <windows.h>
 
 int AppMessageBox(const char* text, UINT type = MB_OK);

@@ -19,6 +19,19 @@ CApplication& CApplication::Instance()
     return *s_pApplication;
 }
 
+HWND CApplication::MainWindow()
+{
+    return s_pApplication && s_pApplication->m_pMainWnd ? s_pApplication->m_pMainWnd->GetSafeHwnd() : nullptr;
+}
+
+INT_PTR CApplication::RunMainDialog(CDialogBase& dialog)
+{
+    m_pMainWnd = &dialog;
+    const INT_PTR result = dialog.DoModal();
+    m_pMainWnd = nullptr;
+    return result;
+}
+
 void CApplication::InitApplicationBase()
 {
     // No command line to restart with: the program takes none.

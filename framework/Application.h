@@ -3,6 +3,8 @@
 // static object of the program) and found by WinMain through Instance().
 #include <windows.h>
 
+#include "framework/DialogBase.h"
+
 class CApplication
 {
 public:
@@ -13,6 +15,11 @@ public:
 
     // The one application object of the program.
     static CApplication& Instance();
+
+    // The main window while the main dialog runs; null without an
+    // application object or outside that time. It owns the program's
+    // message boxes.
+    static HWND MainWindow();
 
     // Start-up, called once by WinMain. A dialog application runs its dialog
     // here and returns false: the process then ends, as there is no message
@@ -28,6 +35,10 @@ protected:
     // The base initialisation that InitApplication runs first.
     void InitApplicationBase();
 
+    // Runs dialog modally as the application's main window.
+    INT_PTR RunMainDialog(CDialogBase& dialog);
+
 private:
     DWORD m_dwRestartFlags = 0;
+    CDialogBase* m_pMainWnd = nullptr;
 };

@@ -123,6 +123,8 @@ public:
     // Runs the dialog modally, owned by parent. Returns the value it ended
     // with (IDOK, IDCANCEL), or -1 when it could not be created.
     INT_PTR DoModal(HWND parent = nullptr);
+    // The dialog's window while it runs, null before and after.
+    HWND GetSafeHwnd() const { return m_hWnd; }
 
 protected:
     // Runs on WM_INITDIALOG. This base version binds controls through

@@ -1,0 +1,48 @@
+#include "driver/ForegroundWindow.h"
+
+#include "driver/DriverError.h"
+#include "driver/Wait.h"
+#include "framework/UniqueHandle.h"
+
+ForegroundWindow::ForegroundWindow()
+{
+    const UniqueKernelHandle ready(CreateEventA(nullptr, TRUE, FALSE, nullptr));
+    m_thread = std::thread([this, event = ready.get()] { Run(event); });
+    WaitForSingleObject(ready.get(), INFINITE);
+    if (!m_window || !WaitUntil([this] { return GetForegroundWindow() == m_window; }, Milliseconds(5000)))
+    {
+        Stop();
+        throw DriverError("the driver's window did not come to the foreground");
+    }
+}
+
+ForegroundWindow::~ForegroundWindow()
+{
+    Stop();
+}
+
+void ForegroundWindow::Stop()
+{
+    if (!m_thread.joinable())
+        return;
+    PostThreadMessageA(m_threadId, WM_QUIT, 0, 0);
+    m_thread.join();
+}
+
+void ForegroundWindow::Run(HANDLE ready)
+{
+    m_threadId = GetCurrentThreadId();
+    m_window = CreateWindowExA(0, "STATIC", "Another program", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 900, 40, 300, 200,
+                               nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    if (m_window)
+        SetForegroundWindow(m_window);
+    SetEvent(ready);
+    MSG message;
+    while (GetMessageA(&message, nullptr, 0, 0) > 0)
+    {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+    if (m_window)
+        DestroyWindow(m_window);
+}
