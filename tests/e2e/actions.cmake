@@ -2,7 +2,9 @@
 # programs that Sorvane starts for files are the launcher tests' recorder.
 target_sources(sorvane_e2e_driver PRIVATE
     driver/FileBytes.cpp
+    driver/ForegroundWindow.cpp
     driver/MessageBoxes.cpp
+    driver/RealInput.cpp
     driver/Recorder.cpp
     driver/TestAssociation.cpp)
 target_compile_definitions(sorvane_e2e_driver PRIVATE
@@ -12,6 +14,7 @@ sorvane_add_e2e_test(e2e_actions_reports 150
     actions_selection_test.cpp actions_report_test.cpp actions_text_search_test.cpp)
 sorvane_add_e2e_test(e2e_actions_files 150
     actions_delete_test.cpp actions_open_test.cpp actions_folder_picker_test.cpp)
-foreach(target e2e_actions_reports e2e_actions_files)
+sorvane_add_e2e_test(e2e_actions_dialog 150 actions_message_box_owner_test.cpp actions_list_input_test.cpp)
+foreach(target e2e_actions_reports e2e_actions_files e2e_actions_dialog)
     add_dependencies(${target} launch_recorder)
 endforeach()

@@ -1,0 +1,69 @@
+#include "driver/RealInput.h"
+
+#include "driver/DriverError.h"
+
+#include <vector>
+
+namespace
+{
+void Send(std::vector<INPUT>& inputs)
+{
+    if (SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)) != inputs.size())
+        throw DriverError("SendInput failed");
+}
+
+INPUT MouseInput(POINT point, DWORD flags)
+{
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    // Absolute positions run from 0 to 65535 across the primary screen.
+    input.mi.dx = MulDiv(point.x, 65536, GetSystemMetrics(SM_CXSCREEN));
+    input.mi.dy = MulDiv(point.y, 65536, GetSystemMetrics(SM_CYSCREEN));
+    input.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | flags;
+    return input;
+}
+
+INPUT KeyInput(WORD key, DWORD flags)
+{
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.wScan = static_cast<WORD>(MapVirtualKeyA(key, MAPVK_VK_TO_VSC));
+    input.ki.dwFlags = flags;
+    return input;
+}
+} // namespace
+
+void ClickOnScreen(POINT point, int clicks)
+{
+    std::vector<INPUT> inputs{MouseInput(point, MOUSEEVENTF_MOVE)};
+    for (int click = 0; click < clicks; ++click)
+    {
+        inputs.push_back(MouseInput(point, MOUSEEVENTF_LEFTDOWN));
+        inputs.push_back(MouseInput(point, MOUSEEVENTF_LEFTUP));
+    }
+    Send(inputs);
+}
+
+void PressKeys(std::initializer_list<WORD> keys)
+{
+    std::vector<INPUT> inputs;
+    for (WORD key : keys)
+        inputs.push_back(KeyInput(key, 0));
+    for (auto key = keys.end(); key != keys.begin();)
+        inputs.push_back(KeyInput(*--key, KEYEVENTF_KEYUP));
+    Send(inputs);
+}
+
+POINT ListItemCentreOnScreen(HWND list, int index)
+{
+    RECT item{};
+    DWORD_PTR result = 0;
+    if (!SendMessageTimeoutA(list, LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&item), SMTO_NORMAL, 10000,
+                             &result) ||
+        static_cast<LRESULT>(result) == LB_ERR)
+        throw DriverError("the list has no item " + std::to_string(index));
+    POINT centre{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+    ClientToScreen(list, &centre);
+    return centre;
+}

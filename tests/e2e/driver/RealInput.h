@@ -1,0 +1,16 @@
+#pragma once
+// Input as the user's mouse and keyboard give it: through the system's input
+// queue, to whatever window is under the pointer or has the focus.
+#include <windows.h>
+
+#include <initializer_list>
+
+// clicks left clicks at point (screen coordinates), quickly enough to make
+// a double-click of two.
+void ClickOnScreen(POINT point, int clicks = 1);
+
+// Presses the keys in order and releases them in reverse: {VK_CONTROL, 'A'}.
+void PressKeys(std::initializer_list<WORD> keys);
+
+// The centre of a list box item, in screen coordinates.
+POINT ListItemCentreOnScreen(HWND list, int index);
