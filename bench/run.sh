@@ -11,6 +11,12 @@ cache="$root/bench/.cache"
 tree="$cache/tree"
 mkdir -p "$cache"
 python3 "$root/bench/make_tree.py" "$tree"
+# One match, then 50,000 names that do not match, in one folder.
+flat="$cache/flat"
+if [ ! -f "$flat/e50000.dat" ]; then
+    mkdir -p "$flat"
+    (cd "$flat" && seq -f e%05g.dat 1 50000 | xargs touch && touch "0 found.txt")
+fi
 texts="$cache/text"
 python3 "$root/bench/make_text_files.py" "$texts"
 
@@ -20,7 +26,7 @@ cmake -S "$root" -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSORVANE_SANI
 ninja -C "$native" matcher_bench >/dev/null
 cmake -S "$root" -B "$windows" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSORVANE_TESTS=OFF -DSORVANE_BENCH=ON \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" >/dev/null
-ninja -C "$windows" scan_bench search_bench actions_bench >/dev/null
+ninja -C "$windows" scan_bench search_bench first_entry_bench actions_bench >/dev/null
 # The program as the user runs it.
 cmake -S "$root" -B "$root/build/windows" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" >/dev/null
 ninja -C "$root/build/windows" Sorvane >/dev/null
@@ -30,6 +36,7 @@ sorvane="Z:$(echo "$root/dist/Sorvane.exe" | tr / '\\')"
 trap wine_session_stop EXIT
 WINE_SESSION_OWN_DISPLAY=1 wine_session_start "$cache/wine"
 wintree="Z:$(echo "$tree" | tr / '\\')"
+winflat="Z:$(echo "$flat" | tr / '\\')"
 
 median() { sort -g | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
 # Wall-clock seconds of a command. Its output goes to a file: GNU grep stops at
@@ -43,6 +50,8 @@ declare -A commands
 add() { names+=("$1"); commands[$1]="$2"; }
 scan() { wine "$windows/bench/scan_bench.exe" "$@" </dev/null 2>/dev/null | tr -d '\r'; }
 search() { wine "$windows/bench/search_bench.exe" "$sorvane" "$@" </dev/null 2>/dev/null | tr -d '\r'; }
+# Seconds from the start of the search to the match in the list, as "<seconds> 1".
+first_entry() { wine "$windows/bench/first_entry_bench.exe" "$sorvane" "$@" </dev/null 2>/dev/null | tr -d '\r' | awk '{print $1, 1}'; }
 dir_walk() { echo "$(wall wine cmd /c dir /s /b "$wintree") ?"; }
 find_walk() { local t; t=$(wall find "$tree" -type f); echo "$t $(find "$tree" -type f | wc -l)"; }
 
@@ -51,6 +60,7 @@ add "ScanFolder \"*.log\" (1 %) (Wine)" 'scan scan "$wintree" "*.log"'
 add "ScanFolder \"*\" (65535 cap) (Wine)" 'scan scan "$wintree" "*"'
 add "whole search \"*.log\" (Sorvane.exe)" 'search "$wintree" "*.log"'
 add "whole search \"*\" (Sorvane.exe)" 'search "$wintree" "*"'
+add "first entry, 1 + 50,000 names (Sorvane.exe)" 'first_entry "$winflat" "*.txt"'
 add "cmd /c dir /s /b (Wine)" 'dir_walk'
 add "find -type f (native)" 'find_walk'
 

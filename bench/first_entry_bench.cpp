@@ -1,0 +1,115 @@
+// Times how soon a found entry reaches the list while the walk goes on: from
+// the moment the search starts (Stop becomes enabled) to the first entry in
+// the list, and to "N files found" in the status line, in the real
+// Sorvane.exe.   first_entry_bench SORVANE_EXE FOLDER PATTERN
+// Prints "<seconds to the first entry> <seconds to the end>".
+#include <windows.h>
+#include <shlobj.h>
+
+#include <cstdio>
+#include <string>
+
+#include "framework/UniqueHandle.h"
+
+namespace {
+
+constexpr int kFolderEdit = 1001;
+constexpr int kResultList = 1008;
+constexpr int kStatusLine = 1013;
+constexpr int kStopButton = 1019;
+
+struct DialogSearch
+{
+    DWORD processId;
+    HWND dialog;
+};
+
+BOOL CALLBACK FindDialog(HWND window, LPARAM param)
+{
+    auto* search = reinterpret_cast<DialogSearch*>(param);
+    DWORD processId = 0;
+    GetWindowThreadProcessId(window, &processId);
+    char className[32] = "";
+    GetClassNameA(window, className, sizeof className);
+    if (processId == search->processId && std::string(className) == "#32770" && IsWindowVisible(window))
+    {
+        search->dialog = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+double Now()
+{
+    LARGE_INTEGER now, frequency;
+    QueryPerformanceCounter(&now);
+    QueryPerformanceFrequency(&frequency);
+    return double(now.QuadPart) / double(frequency.QuadPart);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 4)
+    {
+        std::fprintf(stderr, "usage: first_entry_bench SORVANE_EXE FOLDER PATTERN\n");
+        return 2;
+    }
+    // Started on a folder that does not exist, so the search that follows the
+    // start is over at once; the measured one starts when the folder is typed.
+    char documents[MAX_PATH] = "";
+    SHGetFolderPathA(nullptr, CSIDL_COMMON_DOCUMENTS, nullptr, SHGFP_TYPE_CURRENT, documents);
+    const std::string folder = std::string(documents) + "\\Sorvane";
+    CreateDirectoryA(folder.c_str(), nullptr);
+    const std::string ini = folder + "\\Sorvane.ini";
+    DeleteFileA(ini.c_str());
+    WritePrivateProfileStringA("CSorvaneDlg", "Directory", "C:\\no such folder", ini.c_str());
+    WritePrivateProfileStringA("CSorvaneDlg", "Filter", argv[3], ini.c_str());
+
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    std::string commandLine = std::string("\"") + argv[1] + "\"";
+    if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+        return 1;
+    const UniqueKernelHandle processHandle(process.hProcess), threadHandle(process.hThread);
+
+    DialogSearch search{process.dwProcessId, nullptr};
+    for (int i = 0; i < 200 && !search.dialog; ++i, Sleep(50))
+        EnumWindows(FindDialog, reinterpret_cast<LPARAM>(&search));
+    if (!search.dialog)
+    {
+        TerminateProcess(processHandle.get(), 1);
+        return 1;
+    }
+    HWND dialog = search.dialog;
+    HWND stop = GetDlgItem(dialog, kStopButton);
+    HWND list = GetDlgItem(dialog, kResultList);
+    Sleep(2000); // the search after the start, on the missing folder, is over
+
+    SendMessageA(GetDlgItem(dialog, kFolderEdit), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(argv[2]));
+    const double typed = Now();
+    while (!IsWindowEnabled(stop) && Now() - typed < 10)
+        Sleep(1);
+    const double started = Now();
+    double firstEntry = -1;
+    char status[260] = "";
+    while (Now() - started < 600)
+    {
+        if (firstEntry < 0 && SendMessageA(list, LB_GETCOUNT, 0, 0) > 0)
+            firstEntry = Now();
+        GetWindowTextA(GetDlgItem(dialog, kStatusLine), status, sizeof status);
+        if (!IsWindowEnabled(stop) && std::string(status).find("files found") != std::string::npos)
+            break;
+        Sleep(1);
+    }
+    const double ended = Now();
+    if (firstEntry < 0)
+        firstEntry = ended;
+    PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+    if (WaitForSingleObject(processHandle.get(), 5000) != WAIT_OBJECT_0)
+        TerminateProcess(processHandle.get(), 1);
+    std::printf("%.3f %.3f\n", firstEntry - started, ended - started);
+    return 0;
+}
