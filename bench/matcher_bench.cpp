@@ -20,7 +20,7 @@ int main()
         auto start = std::chrono::steady_clock::now();
         for (int r = 0; r < rounds; ++r)
             for (const std::string& name : names)
-                matches += MatchNamePattern(name.c_str(), pattern);
+                matches += MatchNamePattern(name.c_str(), pattern, NameEncoding::SingleByte);
         double ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
         std::printf("%-16s %10.1f %8lld\n", pattern, ns / (double(rounds) * names.size()), matches / rounds);
     }

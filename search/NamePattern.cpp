@@ -8,6 +8,7 @@ namespace
 {
 
 // Byte tests on plain comparisons: <cctype> is undefined for bytes above 127.
+// Digits, "?", "*" and a-z are ASCII, so in UTF-8 too they are whole characters.
 bool IsDigit(unsigned char c)
 {
     return c >= '0' && c <= '9';
@@ -16,6 +17,91 @@ bool IsDigit(unsigned char c)
 unsigned char Fold(unsigned char c)
 {
     return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 'a' + 'A') : c;
+}
+
+// 2 to 4 for a well-formed sequence, 1 otherwise. The second byte's range
+// depends on the lead; that rules out overlong forms, surrogates and code
+// points above U+10FFFF. Stops at the first byte out of range, so never reads
+// past the terminator.
+size_t Utf8SequenceLength(const unsigned char* text)
+{
+    const unsigned char lead = text[0];
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    size_t length = 0;
+    if (lead >= 0xC2 && lead <= 0xDF)
+    {
+        length = 2;
+    }
+    else if (lead >= 0xE0 && lead <= 0xEF)
+    {
+        length = 3;
+        if (lead == 0xE0)
+            low = 0xA0;
+        else if (lead == 0xED)
+            high = 0x9F;
+    }
+    else if (lead >= 0xF0 && lead <= 0xF4)
+    {
+        length = 4;
+        if (lead == 0xF0)
+            low = 0x90;
+        else if (lead == 0xF4)
+            high = 0x8F;
+    }
+    else
+    {
+        return 1;
+    }
+    if (text[1] < low || text[1] > high)
+        return 1;
+    for (size_t k = 2; k < length; ++k)
+    {
+        if (text[k] < 0x80 || text[k] > 0xBF)
+            return 1;
+    }
+    return length;
+}
+
+// Bytes of the character that starts at text, which is not the terminator.
+size_t CharLength(const unsigned char* text, NameEncoding encoding)
+{
+    if (encoding == NameEncoding::SingleByte || text[0] < 0x80)
+        return 1;
+    return Utf8SequenceLength(text);
+}
+
+size_t CountChars(const unsigned char* text, NameEncoding encoding)
+{
+    size_t count = 0;
+    for (; *text != '\0'; text += CharLength(text, encoding))
+        ++count;
+    return count;
+}
+
+// The character after the first count characters of text; null when text has fewer.
+const unsigned char* SkipChars(const unsigned char* text, size_t count, NameEncoding encoding)
+{
+    for (; count > 0; --count)
+    {
+        if (*text == '\0')
+            return nullptr;
+        text += CharLength(text, encoding);
+    }
+    return text;
+}
+
+bool SameBytes(const unsigned char* a, size_t aLength, const unsigned char* b, size_t bLength)
+{
+    return aLength == bLength && std::memcmp(a, b, aLength) == 0;
+}
+
+// Only a-z fold, and those are single bytes in either encoding.
+bool SameFolded(const unsigned char* a, size_t aLength, const unsigned char* b, size_t bLength)
+{
+    if (aLength == 1 && bLength == 1)
+        return Fold(*a) == Fold(*b);
+    return SameBytes(a, aLength, b, bLength);
 }
 
 // A leading star with no other star: the pattern is matched against the end
@@ -32,15 +118,18 @@ bool IsSuffixForm(const char* pattern)
     return true;
 }
 
-int MatchSuffix(const unsigned char* name, size_t nameLength, const unsigned char* pattern, size_t patternLength)
+// tail holds exactly as many characters as pattern.
+int MatchSuffix(const unsigned char* tail, const unsigned char* pattern, NameEncoding encoding)
 {
-    const unsigned char* tail = name + nameLength - (patternLength - 1);
-    for (size_t k = 0; k + 1 < patternLength; ++k)
+    while (*pattern != '\0')
     {
-        const unsigned char nc = tail[k];
-        const unsigned char pc = pattern[k + 1];
-        if (nc != pc && pc != '?' && !(IsDigit(nc) && IsDigit(pc)))
+        const size_t nameLength = CharLength(tail, encoding);
+        const size_t patternLength = CharLength(pattern, encoding);
+        if (!SameBytes(tail, nameLength, pattern, patternLength) && *pattern != '?' &&
+            !(IsDigit(*tail) && IsDigit(*pattern)))
             return 0;
+        tail += nameLength;
+        pattern += patternLength;
     }
     return 1;
 }
@@ -56,8 +145,8 @@ size_t FirstDigitRun(const unsigned char* pattern)
     return run;
 }
 
-// Callers guarantee a non-empty pattern no longer than the name.
-int MatchGeneral(const unsigned char* name, const unsigned char* pattern)
+// Callers guarantee a non-empty pattern of no more characters than the name.
+int MatchGeneral(const unsigned char* name, const unsigned char* pattern, NameEncoding encoding)
 {
     // A lone first digit in the pattern lets the name carry extra digits.
     const bool absorbDigits = FirstDigitRun(pattern) == 1;
@@ -68,25 +157,32 @@ int MatchGeneral(const unsigned char* name, const unsigned char* pattern)
         // Here neither name[i] nor pattern[j] is the terminator.
         if (pattern[j] == '*')
         {
-            const unsigned char stopAt = pattern[j + 1];
-            if (stopAt == '\0')
+            const unsigned char* stopAt = pattern + j + 1;
+            if (*stopAt == '\0')
                 return 1;
+            const size_t stopLength = CharLength(stopAt, encoding);
             // No backtracking: the star ends at the first stopAt, exactly.
-            while (name[i] != '\0' && name[i] != stopAt)
-                ++i;
-            if (name[i] == '\0')
-                return 0;
-            ++i;
-            j += 2;
+            for (;;)
+            {
+                if (name[i] == '\0')
+                    return 0;
+                const size_t length = CharLength(name + i, encoding);
+                i += length;
+                if (SameBytes(name + i - length, length, stopAt, stopLength))
+                    break;
+            }
+            j += 1 + stopLength;
         }
         else
         {
+            const size_t nameLength = CharLength(name + i, encoding);
+            const size_t patternLength = CharLength(pattern + j, encoding);
             const unsigned char nc = name[i];
             const unsigned char pc = pattern[j];
-            if (Fold(nc) == Fold(pc) || (IsDigit(pc) && IsDigit(nc)))
+            if (SameFolded(name + i, nameLength, pattern + j, patternLength) || (IsDigit(pc) && IsDigit(nc)))
             {
-                ++i;
-                ++j;
+                i += nameLength;
+                j += patternLength;
             }
             else if (absorbDigits && IsDigit(nc))
             {
@@ -109,20 +205,33 @@ int MatchGeneral(const unsigned char* name, const unsigned char* pattern)
 
 } // namespace
 
-int MatchNamePattern(const char* name, const char* pattern)
+int MatchNamePattern(const char* name, const char* pattern, NameEncoding encoding)
 {
     if (name == nullptr || pattern == nullptr)
         return 0;
+    // A backslash is ASCII, so never part of a UTF-8 sequence.
     const char* lastSlash = std::strrchr(name, '\\');
-    const char* bareName = lastSlash ? lastSlash + 1 : name;
-    const size_t nameLength = std::strlen(bareName);
-    const size_t patternLength = std::strlen(pattern);
-    if (patternLength == 0 || nameLength < patternLength)
+    const auto* n = reinterpret_cast<const unsigned char*>(lastSlash ? lastSlash + 1 : name);
+    const auto* p = reinterpret_cast<const unsigned char*>(pattern);
+    const size_t patternChars = CountChars(p, encoding);
+    if (patternChars == 0)
+        return 0;
+    // The name's character patternChars - 1; the name is long enough when it
+    // has one there.
+    const unsigned char* lead = SkipChars(n, patternChars - 1, encoding);
+    if (lead == nullptr || *lead == '\0')
         return 0;
 
-    const auto* n = reinterpret_cast<const unsigned char*>(bareName);
-    const auto* p = reinterpret_cast<const unsigned char*>(pattern);
-    if (IsSuffixForm(pattern))
-        return MatchSuffix(n, nameLength, p, patternLength);
-    return MatchGeneral(n, p);
+    if (!IsSuffixForm(pattern))
+        return MatchGeneral(n, p, encoding);
+    // Two cursors patternChars - 1 characters apart: when the leading one
+    // reaches the end, the trailing one is at the start of the name's last
+    // patternChars - 1 characters.
+    const unsigned char* tail = n;
+    while (*lead != '\0')
+    {
+        lead += CharLength(lead, encoding);
+        tail += CharLength(tail, encoding);
+    }
+    return MatchSuffix(tail, p + 1, encoding);
 }

@@ -128,7 +128,7 @@ unsigned __stdcall SearchThreadProc(void* parameter)
     // The status text lives in the request, not in the status line: reading
     // the line from here would wait for the dialog's thread.
     StatusSink progress(request.status, results);
-    const ScanContext context{folders, results, progress, request.criteria, request.pattern.Text(), request.stop};
+    const ScanContext context{folders, results, progress, request.criteria, request.pattern.Text(), GetACP() == CP_UTF8 ? NameEncoding::Utf8 : NameEncoding::SingleByte, request.stop};
     ScanFolder(context, request.folder.Text(), nullptr);
     results.Flush();
     PostMessageA(request.dialog, WM_SEARCH_ENDED, 0, static_cast<LPARAM>(results.Count()));

@@ -149,7 +149,7 @@ protected:
         RecordingResults results(log);
         RecordingStatus status(log);
         std::atomic<bool> stop{false};
-        const ScanContext context{folders, results, status, criteria, "*", stop};
+        const ScanContext context{folders, results, status, criteria, "*", NameEncoding::SingleByte, stop};
         const bool ranToEnd = ScanFolder(context, folder.c_str(), nullptr);
         if (complete)
             *complete = ranToEnd;
