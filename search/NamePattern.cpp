@@ -63,37 +63,79 @@ size_t Utf8SequenceLength(const unsigned char* text)
     return length;
 }
 
+bool IsContinuation(unsigned char c)
+{
+    return c >= 0x80 && c <= 0xBF;
+}
+
 // Bytes of the character that starts at text, which is not the terminator.
-size_t CharLength(const unsigned char* text, NameEncoding encoding)
+// The encoding is a template argument so that the single-byte matcher keeps
+// no per-character test of it.
+template <NameEncoding encoding>
+size_t CharLength(const unsigned char* text)
 {
     if (encoding == NameEncoding::SingleByte || text[0] < 0x80)
         return 1;
     return Utf8SequenceLength(text);
 }
 
-size_t CountChars(const unsigned char* text, NameEncoding encoding)
+// The start of the character that ends just before next, which starts a
+// character or is the terminator, and lies after start. Only a well-formed
+// sequence holds continuation bytes, so that character is either the whole
+// sequence ending there or the last byte alone.
+template <NameEncoding encoding>
+const unsigned char* PreviousChar(const unsigned char* start, const unsigned char* next)
 {
+    const unsigned char* last = next - 1;
+    if (encoding == NameEncoding::SingleByte || !IsContinuation(*last))
+        return last;
+    const size_t available = static_cast<size_t>(next - start);
+    for (size_t back = 2; back <= 4 && back <= available; ++back)
+    {
+        const unsigned char* lead = next - back;
+        if (!IsContinuation(*lead))
+            return Utf8SequenceLength(lead) == back ? lead : last;
+    }
+    return last;
+}
+
+template <NameEncoding encoding>
+size_t CountChars(const unsigned char* text)
+{
+    if (encoding == NameEncoding::SingleByte)
+        return std::strlen(reinterpret_cast<const char*>(text));
     size_t count = 0;
-    for (; *text != '\0'; text += CharLength(text, encoding))
+    for (; *text != '\0'; text += CharLength<encoding>(text))
         ++count;
     return count;
 }
 
-// The character after the first count characters of text; null when text has fewer.
-const unsigned char* SkipChars(const unsigned char* text, size_t count, NameEncoding encoding)
+// Whether text has at least count characters; a long name is not read to its end.
+template <NameEncoding encoding>
+bool HasChars(const unsigned char* text, size_t count)
 {
+    if (encoding == NameEncoding::SingleByte)
+        return std::strlen(reinterpret_cast<const char*>(text)) >= count;
     for (; count > 0; --count)
     {
         if (*text == '\0')
-            return nullptr;
-        text += CharLength(text, encoding);
+            return false;
+        text += CharLength<encoding>(text);
     }
-    return text;
+    return true;
 }
 
+// At most four bytes: a loop the compiler keeps inline, where memcmp is a call.
 bool SameBytes(const unsigned char* a, size_t aLength, const unsigned char* b, size_t bLength)
 {
-    return aLength == bLength && std::memcmp(a, b, aLength) == 0;
+    if (aLength != bLength)
+        return false;
+    for (size_t k = 0; k < aLength; ++k)
+    {
+        if (a[k] != b[k])
+            return false;
+    }
+    return true;
 }
 
 // Only a-z fold, and those are single bytes in either encoding.
@@ -119,12 +161,13 @@ bool IsSuffixForm(const char* pattern)
 }
 
 // tail holds exactly as many characters as pattern.
-int MatchSuffix(const unsigned char* tail, const unsigned char* pattern, NameEncoding encoding)
+template <NameEncoding encoding>
+int MatchSuffix(const unsigned char* tail, const unsigned char* pattern)
 {
     while (*pattern != '\0')
     {
-        const size_t nameLength = CharLength(tail, encoding);
-        const size_t patternLength = CharLength(pattern, encoding);
+        const size_t nameLength = CharLength<encoding>(tail);
+        const size_t patternLength = CharLength<encoding>(pattern);
         if (!SameBytes(tail, nameLength, pattern, patternLength) && *pattern != '?' &&
             !(IsDigit(*tail) && IsDigit(*pattern)))
             return 0;
@@ -146,7 +189,8 @@ size_t FirstDigitRun(const unsigned char* pattern)
 }
 
 // Callers guarantee a non-empty pattern of no more characters than the name.
-int MatchGeneral(const unsigned char* name, const unsigned char* pattern, NameEncoding encoding)
+template <NameEncoding encoding>
+int MatchGeneral(const unsigned char* name, const unsigned char* pattern)
 {
     // A lone first digit in the pattern lets the name carry extra digits.
     const bool absorbDigits = FirstDigitRun(pattern) == 1;
@@ -160,13 +204,13 @@ int MatchGeneral(const unsigned char* name, const unsigned char* pattern, NameEn
             const unsigned char* stopAt = pattern + j + 1;
             if (*stopAt == '\0')
                 return 1;
-            const size_t stopLength = CharLength(stopAt, encoding);
+            const size_t stopLength = CharLength<encoding>(stopAt);
             // No backtracking: the star ends at the first stopAt, exactly.
             for (;;)
             {
                 if (name[i] == '\0')
                     return 0;
-                const size_t length = CharLength(name + i, encoding);
+                const size_t length = CharLength<encoding>(name + i);
                 i += length;
                 if (SameBytes(name + i - length, length, stopAt, stopLength))
                     break;
@@ -175,8 +219,8 @@ int MatchGeneral(const unsigned char* name, const unsigned char* pattern, NameEn
         }
         else
         {
-            const size_t nameLength = CharLength(name + i, encoding);
-            const size_t patternLength = CharLength(pattern + j, encoding);
+            const size_t nameLength = CharLength<encoding>(name + i);
+            const size_t patternLength = CharLength<encoding>(pattern + j);
             const unsigned char nc = name[i];
             const unsigned char pc = pattern[j];
             if (SameFolded(name + i, nameLength, pattern + j, patternLength) || (IsDigit(pc) && IsDigit(nc)))
@@ -203,6 +247,32 @@ int MatchGeneral(const unsigned char* name, const unsigned char* pattern, NameEn
     }
 }
 
+template <NameEncoding encoding>
+int Match(const unsigned char* name, const unsigned char* pattern)
+{
+    const size_t patternChars = CountChars<encoding>(pattern);
+    if (patternChars == 0)
+        return 0;
+    if (!IsSuffixForm(reinterpret_cast<const char*>(pattern)))
+    {
+        if (!HasChars<encoding>(name, patternChars))
+            return 0;
+        return MatchGeneral<encoding>(name, pattern);
+    }
+    // Back from the end over the characters after the star; the star itself
+    // needs at least one more.
+    const unsigned char* tail = name + std::strlen(reinterpret_cast<const char*>(name));
+    for (size_t k = 1; k < patternChars; ++k)
+    {
+        if (tail == name)
+            return 0;
+        tail = PreviousChar<encoding>(name, tail);
+    }
+    if (tail == name)
+        return 0;
+    return MatchSuffix<encoding>(tail, pattern + 1);
+}
+
 } // namespace
 
 int MatchNamePattern(const char* name, const char* pattern, NameEncoding encoding)
@@ -213,25 +283,7 @@ int MatchNamePattern(const char* name, const char* pattern, NameEncoding encodin
     const char* lastSlash = std::strrchr(name, '\\');
     const auto* n = reinterpret_cast<const unsigned char*>(lastSlash ? lastSlash + 1 : name);
     const auto* p = reinterpret_cast<const unsigned char*>(pattern);
-    const size_t patternChars = CountChars(p, encoding);
-    if (patternChars == 0)
-        return 0;
-    // The name's character patternChars - 1; the name is long enough when it
-    // has one there.
-    const unsigned char* lead = SkipChars(n, patternChars - 1, encoding);
-    if (lead == nullptr || *lead == '\0')
-        return 0;
-
-    if (!IsSuffixForm(pattern))
-        return MatchGeneral(n, p, encoding);
-    // Two cursors patternChars - 1 characters apart: when the leading one
-    // reaches the end, the trailing one is at the start of the name's last
-    // patternChars - 1 characters.
-    const unsigned char* tail = n;
-    while (*lead != '\0')
-    {
-        lead += CharLength(lead, encoding);
-        tail += CharLength(tail, encoding);
-    }
-    return MatchSuffix(tail, p + 1, encoding);
+    if (encoding == NameEncoding::Utf8)
+        return Match<NameEncoding::Utf8>(n, p);
+    return Match<NameEncoding::SingleByte>(n, p);
 }
