@@ -79,7 +79,9 @@ TEST(Utf8, PrefixIsTheLongestValidOneForEveryLimit)
         EXPECT_LE(prefix, limit);
         EXPECT_TRUE(IsValidUtf8(text.data(), prefix)) << limit;
         if (prefix < text.size())
+        {
             EXPECT_GT(prefix + Utf8SequenceLength(text.data() + prefix, text.size() - prefix), limit) << limit;
+        }
     }
 }
 
