@@ -13,12 +13,13 @@ namespace {
 constexpr DWORD kLargestConverted = 1 << 20;
 
 // The code page that narrow programs use on this machine without the UTF-8
-// setting of their manifest; 0 when unknown.
+// setting of their manifest; 0 when unknown. (Wine 8 refuses the same
+// question by locale name, LOCALE_NAME_SYSTEM_DEFAULT.)
 UINT LegacyAnsiCodePage()
 {
     DWORD codePage = 0;
-    if (!GetLocaleInfoEx(LOCALE_NAME_SYSTEM_DEFAULT, LOCALE_IDEFAULTANSICODEPAGE | LOCALE_RETURN_NUMBER,
-                         reinterpret_cast<LPWSTR>(&codePage), sizeof codePage / sizeof(WCHAR)))
+    if (!GetLocaleInfoW(LOCALE_SYSTEM_DEFAULT, LOCALE_IDEFAULTANSICODEPAGE | LOCALE_RETURN_NUMBER,
+                        reinterpret_cast<LPWSTR>(&codePage), sizeof codePage / sizeof(WCHAR)))
         return 0;
     return codePage;
 }
