@@ -69,7 +69,9 @@ std::wstring Widen(const char* text)
 std::unique_ptr<IFolderEnumeration> Win32FolderEnumerator::Open(const char* pattern, FolderEntry& first)
 {
     const std::wstring widePattern = Widen(pattern);
-    if (widePattern.empty())
+    // The narrow call's limit: Wine's wide call would go below it, to files
+    // that the actions' narrow calls could not reach.
+    if (widePattern.empty() || widePattern.size() >= MAX_PATH)
         return nullptr;
     WIN32_FIND_DATAW data;
     // The basic level leaves out the 8.3 name, which the walk never reads;

@@ -285,3 +285,20 @@ TEST_F(NamesTest, ASettingsFileInTheLegacyCodePageLoadsWholeAndIsKeptInUtf8)
         << text;
 }
 } // namespace
+
+namespace
+{
+// Texts longer than the 1022 bytes that are read of a value or a field are
+// shortened between characters: an odd cut would fall inside an "é".
+TEST_F(NamesTest, TextsLongerThanTheReadLimitAreCutBetweenCharacters)
+{
+    const std::string stored = "a" + Repeat("é", 600);
+    const auto session = StartWith({{"SearchText", stored}});
+    EXPECT_EQ(session->Dialog().Text(SearchText), "a" + Repeat("é", 510));
+
+    session->Dialog().SetText(SearchText, "b" + Repeat("é", 600));
+    const std::string saved = "b" + Repeat("é", 510);
+    EXPECT_TRUE(WaitUntil([&] { return ReadSetting("SearchText") == saved; }, Milliseconds(10000)))
+        << ReadSetting("SearchText").value_or("(none)").size() << " bytes";
+}
+} // namespace
