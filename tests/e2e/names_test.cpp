@@ -8,7 +8,6 @@
 #include "driver/TopWindows.h"
 
 #include <cstdio>
-#include <numeric>
 
 namespace
 {
@@ -33,13 +32,13 @@ struct NamedFile
 // Every name outside ASCII has a plain twin of as many characters, which
 // "?" in a look-up of the mangled name would take for it.
 const NamedFile kFiles[] = {
-    {"Жизнь.txt", true},         {"abcde.txt", false},            // Cyrillic
-    {"Αλφα.txt", true},          {"abcd.txt", false},             // Greek, and
-    {"Łódź.txt", true},                                           // Latin outside windows-1252
-    {"日本語.txt", true},        {"abc.txt", false},              // CJK
-    {"😀.txt", true},            {"a.txt", false},                // beyond the 16-bit range
-    {kCjk80, true},              {Repeat("a", 80) + ".txt", false},
-    {"Папка\\日本語.txt", true}, {"abcde\\abc.txt", false},       // inside such a folder
+    {"Жизнь.txt", true},         {"abcde.txt", false},              // Cyrillic
+    {"Αλφα.txt", true},          {"abcd.txt", false},               // Greek
+    {"Łódź.txt", true},                                             // accented, outside windows-1252
+    {"日本語.txt", true},        {"abc.txt", false},                // CJK
+    {"😀.txt", true},            {"a.txt", false},                  // beyond the 16-bit range
+    {kCjk80, true},              {Repeat("a", 80) + ".txt", false}, // 80 characters
+    {"Папка\\日本語.txt", true}, {"abcde\\abc.txt", false},         // inside such a folder
 };
 
 // The folder dialog's tree of folders.
