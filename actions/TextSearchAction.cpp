@@ -6,6 +6,7 @@
 #include "actions/ResultControls.h"
 #include "actions/ResultSelection.h"
 #include "actions/TextOccurrences.h"
+#include "framework/AnsiText.h"
 #include "framework/AppMessageBox.h"
 #include "text/TextBuffer.h"
 
@@ -48,7 +49,7 @@ void SearchTextInSelectedFiles(HWND dialog, const char* searchedFolder)
 {
     char text[kEditTextBufferSize] = "";
     if (HWND edit = GetDlgItem(dialog, kSearchTextEdit))
-        GetWindowTextA(edit, text, kEditTextBufferSize);
+        ReadWindowText(edit, text, kEditTextBufferSize);
     if (TextLength(text, 1) == 0)
         return;
 

@@ -119,5 +119,12 @@ for _ in $(seq "$runs"); do
     out=$(wine "$windows/bench/actions_bench.exe" report "$(echo "$report_list" | windows_list)" </dev/null 2>/dev/null | tr -d '\r')
     report_times+=("${out%% *}")
 done
+report_seconds=$(printf '%s\n' "${report_times[@]}" | median)
 echo
-printf 'Report of %s selected entries: %.3f s (median of %s runs)\n' "${out##* }" "$(printf '%s\n' "${report_times[@]}" | median)" "$runs"
+printf 'Report of %s selected entries: %.3f s (median of %s runs)\n' "${out##* }" "$report_seconds" "$runs"
+# The Report's target: no longer than one bare walk of the whole tree.
+bare="bare FindFirstFileA walk (Wine)"
+printf '%-38s %10s %8s %12s\n' "against the walk" "seconds" "files" "x bare walk"
+printf '%-38s %10.3f %8s %12.2f\n' "$bare" "$base" "${files[$bare]}" 1
+printf '%-38s %10.3f %8s %12.2f\n' "Report of ${out##* } entries (Wine)" "$report_seconds" "${out##* }" \
+    "$(echo "$report_seconds / $base" | bc -l)"
