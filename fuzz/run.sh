@@ -12,7 +12,7 @@ mkdir -p "$out"
 
 # Each target and the core sources it needs.
 declare -A sources=(
-    [match_name_pattern]="search/NamePattern.cpp text/TextBuffer.cpp"
+    [match_name_pattern]="search/NamePattern.cpp text/TextBuffer.cpp text/Utf8.cpp"
     [text_buffer]="text/TextBuffer.cpp"
     [settings_values]="settings/SettingsValues.cpp search/SizeBound.cpp text/TextBuffer.cpp"
     [command_line]="shell/CommandLine.cpp text/TextBuffer.cpp"

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "text/TextBuffer.h"
+#include "text/Utf8.h"
 
 namespace
 {
@@ -19,48 +20,13 @@ unsigned char Fold(unsigned char c)
     return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 'a' + 'A') : c;
 }
 
-// 2 to 4 for a well-formed sequence, 1 otherwise. The second byte's range
-// depends on the lead; that rules out overlong forms, surrogates and code
-// points above U+10FFFF. Stops at the first byte out of range, so never reads
+// 2 to 4 for a well-formed sequence, 1 for a byte that starts none. The
+// check stops at the first byte that breaks the sequence, so it never reads
 // past the terminator.
-size_t Utf8SequenceLength(const unsigned char* text)
+size_t Utf8CharLength(const unsigned char* text)
 {
-    const unsigned char lead = text[0];
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    size_t length = 0;
-    if (lead >= 0xC2 && lead <= 0xDF)
-    {
-        length = 2;
-    }
-    else if (lead >= 0xE0 && lead <= 0xEF)
-    {
-        length = 3;
-        if (lead == 0xE0)
-            low = 0xA0;
-        else if (lead == 0xED)
-            high = 0x9F;
-    }
-    else if (lead >= 0xF0 && lead <= 0xF4)
-    {
-        length = 4;
-        if (lead == 0xF0)
-            low = 0x90;
-        else if (lead == 0xF4)
-            high = 0x8F;
-    }
-    else
-    {
-        return 1;
-    }
-    if (text[1] < low || text[1] > high)
-        return 1;
-    for (size_t k = 2; k < length; ++k)
-    {
-        if (text[k] < 0x80 || text[k] > 0xBF)
-            return 1;
-    }
-    return length;
+    const size_t length = Utf8SequenceLength(reinterpret_cast<const char*>(text), 4);
+    return length == 0 ? 1 : length;
 }
 
 bool IsContinuation(unsigned char c)
@@ -76,7 +42,7 @@ size_t CharLength(const unsigned char* text)
 {
     if (encoding == NameEncoding::SingleByte || text[0] < 0x80)
         return 1;
-    return Utf8SequenceLength(text);
+    return Utf8CharLength(text);
 }
 
 // The start of the character that ends just before next, which starts a
@@ -94,7 +60,7 @@ const unsigned char* PreviousChar(const unsigned char* start, const unsigned cha
     {
         const unsigned char* lead = next - back;
         if (!IsContinuation(*lead))
-            return Utf8SequenceLength(lead) == back ? lead : last;
+            return Utf8CharLength(lead) == back ? lead : last;
     }
     return last;
 }

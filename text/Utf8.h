@@ -5,7 +5,9 @@
 
 // Bytes in the valid UTF-8 sequence at the start of text[0, length): 1 to 4,
 // or 0 when none starts there (a stray continuation byte, an overlong form, a
-// surrogate, a value above U+10FFFF, or a sequence cut short).
+// surrogate, a value above U+10FFFF, or a sequence cut short). Reads no byte
+// past the first one that breaks the sequence, so a NUL-terminated text may
+// pass 4 for its length.
 size_t Utf8SequenceLength(const char* text, size_t length);
 
 // True when all of text[0, length) is well-formed UTF-8.
