@@ -1,127 +1,73 @@
 #include "actions/TextFileScan.h"
 
-#include "actions/PieceRing.h"
 #include "actions/TextOccurrences.h"
 
 #include <algorithm>
-#include <functional>
-#include <system_error>
-#include <thread>
+#include <memory>
+#include <new>
 
 namespace
 {
 
-// The reading thread: every file's status, then its pieces, in list order.
-void ReadFiles(size_t length, const std::vector<std::string>& paths, TextFileReader& reader, PieceRing& ring)
+// Reads one file piece by piece and counts the occurrences of text in its
+// first kTextSearchReadLimit bytes. The last length - 1 bytes read go before
+// the next piece in the buffer, so that an occurrence across the seam is
+// found, and found once. False when fewer bytes arrive than size said.
+bool CountInFile(const unsigned char* text, size_t length, uint64_t size, TextFileReader& reader,
+                 unsigned char* piece, size_t pieceSize, size_t& found)
 {
-    const auto tell = [&ring](Piece::Kind kind, size_t file) {
-        Piece& piece = ring.NextFree();
-        piece.kind = kind;
-        piece.file = file;
-        ring.Fill();
-    };
-    for (size_t file = 0; file < paths.size(); ++file)
-    {
-        uint64_t size = 0;
-        if (!reader.Query(paths[file], size))
-        {
-            tell(Piece::Unreachable, file);
-            continue;
-        }
-        if (size < length)
-            continue;
-        if (!reader.Open(paths[file]))
-        {
-            tell(Piece::OpenFailed, file);
-            continue;
-        }
-        for (uint64_t left = std::min<uint64_t>(size, kTextSearchReadLimit); left > 0;)
-        {
-            Piece& piece = ring.NextFree();
-            const size_t wanted = static_cast<size_t>(std::min<uint64_t>(left, ring.PieceSize()));
-            piece.file = file;
-            piece.size = reader.Read(piece.data, wanted);
-            left -= wanted;
-            piece.last = left == 0;
-            const bool failed = piece.size < wanted;
-            piece.kind = failed ? Piece::ReadFailed : Piece::Data;
-            ring.Fill();
-            if (failed)
-                break;
-        }
-        reader.Close();
-    }
-    tell(Piece::EndOfList, paths.size());
-}
-
-// The scanning thread. The last length - 1 bytes of a file's pieces so far go
-// before its next piece, so that an occurrence across the seam is found, and
-// found once.
-void ScanPieces(const std::string& text, const std::vector<std::string>& paths, PieceRing& ring,
-                TextSearchReport& report)
-{
-    const unsigned char* const bytes = reinterpret_cast<const unsigned char*>(text.data());
-    const size_t length = text.size();
     const size_t keep = length > 0 ? length - 1 : 0;
-    std::vector<unsigned char> tail(keep);
-    size_t tailSize = 0;
-    size_t found = 0;
-    for (;;)
+    size_t kept = 0;
+    found = 0;
+    for (uint64_t left = std::min<uint64_t>(size, kTextSearchReadLimit); left > 0;)
     {
-        const Piece& piece = ring.NextFilled();
-        const char* const path = piece.kind == Piece::EndOfList ? nullptr : paths[piece.file].c_str();
-        switch (piece.kind)
-        {
-        case Piece::Data: {
-            unsigned char* const window = piece.data - tailSize;
-            std::copy_n(tail.begin(), tailSize, window);
-            const size_t windowSize = tailSize + piece.size;
-            found += CountOccurrences(window, windowSize, bytes, length);
-            tailSize = std::min(keep, windowSize);
-            std::copy_n(window + windowSize - tailSize, tailSize, tail.begin());
-            if (piece.last)
-                report.AddTextFound(path, found);
-            break;
-        }
-        case Piece::Unreachable:
-            report.AddUnableToAccess(path);
-            break;
-        case Piece::OpenFailed:
-            report.AddProblemOpening(path);
-            break;
-        case Piece::ReadFailed:
-            report.AddProblemReading(path);
-            break;
-        case Piece::EndOfList:
-            ring.Release();
-            return;
-        }
-        if (piece.kind != Piece::Data || piece.last)
-            tailSize = found = 0;
-        ring.Release();
+        const size_t wanted = static_cast<size_t>(std::min<uint64_t>(left, pieceSize));
+        if (reader.Read(piece, wanted) < wanted)
+            return false;
+        left -= wanted;
+        unsigned char* const window = piece - kept;
+        const size_t windowSize = kept + wanted;
+        found += CountOccurrences(window, windowSize, text, length);
+        const size_t nextKept = std::min(keep, windowSize);
+        std::copy(window + windowSize - nextKept, window + windowSize, piece - nextKept);
+        kept = nextKept;
     }
+    return true;
 }
 
 } // namespace
 
 bool ScanFiles(const std::string& text, const std::vector<std::string>& paths, TextFileReader& reader,
-               TextSearchReport& report, PieceSizes sizes)
+               TextSearchReport& report, size_t pieceSize)
 {
-    // Room before each piece for the end of the previous one.
-    const size_t headroom = (text.size() + 63) / 64 * 64;
-    PieceRing ring(sizes.pieces, sizes.pieceSize, headroom);
-    if (!ring)
+    const unsigned char* const bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const size_t length = text.size();
+    // Room before the piece for the end of the previous one.
+    const size_t headroom = (length + 63) / 64 * 64;
+    const std::unique_ptr<unsigned char[]> buffer(new (std::nothrow) unsigned char[headroom + pieceSize]);
+    if (!buffer)
         return false;
-    std::thread reading;
-    try
+    for (const std::string& path : paths)
     {
-        reading = std::thread(ReadFiles, text.size(), std::cref(paths), std::ref(reader), std::ref(ring));
+        uint64_t size = 0;
+        if (!reader.Query(path, size))
+        {
+            report.AddUnableToAccess(path.c_str());
+            continue;
+        }
+        if (size < length)
+            continue;
+        if (!reader.Open(path))
+        {
+            report.AddProblemOpening(path.c_str());
+            continue;
+        }
+        size_t found = 0;
+        if (CountInFile(bytes, length, size, reader, buffer.get() + headroom, pieceSize, found))
+            report.AddTextFound(path.c_str(), found);
+        else
+            report.AddProblemReading(path.c_str());
+        reader.Close();
     }
-    catch (const std::system_error&)
-    {
-        return false;
-    }
-    ScanPieces(text, paths, ring, report);
-    reading.join();
     return true;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// Text For Search over a list of files: one thread reads each file in pieces
-// that stay in the processor's cache while the calling thread scans the
-// pieces already read.
+// Text For Search over a list of files: each file is read in pieces that stay
+// in the processor's cache, and each piece is scanned as soon as it arrives,
+// so that every byte comes from memory once.
 #include "actions/TextSearchReport.h"
 
 #include <cstddef>
@@ -12,8 +12,8 @@
 // Only this many bytes from the start of each file are searched.
 constexpr size_t kTextSearchReadLimit = 20971520;
 
-// How the files are reached. Only the reading thread calls these, one file at
-// a time: Query, then Open, Read and Close.
+// How the files are reached, one file at a time: Query, then Open, Read and
+// Close.
 class TextFileReader
 {
 public:
@@ -28,15 +28,12 @@ public:
     virtual void Close() = 0;
 };
 
-struct PieceSizes
-{
-    size_t pieceSize = 256 * 1024;
-    size_t pieces = 4;
-};
+// Small enough to stay in a core's own cache, large enough that the cost of
+// a read call does not count.
+constexpr size_t kScanPieceSize = 256 * 1024;
 
 // Searches the first kTextSearchReadLimit bytes of every file, in order, for
-// text (byte for byte); findings and
-// failures go to report. False, with nothing searched, when the piece buffers
-// or the reading thread cannot be had.
+// text (byte for byte); findings and failures go to report. False, with
+// nothing searched, when the piece buffer cannot be had.
 bool ScanFiles(const std::string& text, const std::vector<std::string>& paths, TextFileReader& reader,
-               TextSearchReport& report, PieceSizes sizes = PieceSizes());
+               TextSearchReport& report, size_t pieceSize = kScanPieceSize);

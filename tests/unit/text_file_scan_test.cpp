@@ -78,10 +78,10 @@ private:
 
 // The report's status lines, without its three heading lines.
 std::string StatusLines(const std::string& text, const std::vector<std::string>& paths, FakeFiles& files,
-                        PieceSizes sizes = PieceSizes())
+                        size_t pieceSize = kScanPieceSize)
 {
     TextSearchReport report;
-    EXPECT_TRUE(ScanFiles(text, paths, files, report, sizes));
+    EXPECT_TRUE(ScanFiles(text, paths, files, report, pieceSize));
     const std::string written = CaptureWritten([&](std::FILE* file) { report.Write(file, text.c_str()); });
     size_t at = 0;
     for (int line = 0; line < 3; ++line)
@@ -89,11 +89,11 @@ std::string StatusLines(const std::string& text, const std::vector<std::string>&
     return written.substr(at);
 }
 
-size_t FoundLines(const std::string& text, const std::string& bytes, PieceSizes sizes)
+size_t FoundLines(const std::string& text, const std::string& bytes, size_t pieceSize)
 {
     FakeFiles files;
     files.Add("f", bytes);
-    const std::string lines = StatusLines(text, {"f"}, files, sizes);
+    const std::string lines = StatusLines(text, {"f"}, files, pieceSize);
     size_t count = 0;
     for (size_t at = 0; (at = lines.find("f\tText found.\r\n", at)) != std::string::npos; at += 15)
         ++count;
@@ -112,7 +112,7 @@ TEST(ScanFiles, ReportsEveryFileInListOrderAndReadsEachOnceAtMost)
     files.AddShrunk("grown", "..needle" + std::string("needle"), 8);
     files.Add("none", "Needle, needl");
     const std::vector<std::string> paths = {"twice", "gone", "short", "held", "shrunk", "grown", "none"};
-    for (const size_t pieceSize : {size_t{4}, size_t{6}, size_t{64}, PieceSizes().pieceSize})
+    for (const size_t pieceSize : {size_t{4}, size_t{6}, size_t{64}, kScanPieceSize})
     {
         SCOPED_TRACE(pieceSize);
         FakeFiles fresh = files;
@@ -122,7 +122,7 @@ TEST(ScanFiles, ReportsEveryFileInListOrderAndReadsEachOnceAtMost)
                   "held\tProblem opening file.\r\n"
                   "shrunk\tProblem reading file.\r\n"
                   "grown\tText found.\r\n",
-                  StatusLines("needle", paths, fresh, {pieceSize, 3}));
+                  StatusLines("needle", paths, fresh, pieceSize));
         EXPECT_EQ(0, fresh.TimesOpened("short"));
         for (const char* path : {"twice", "held", "shrunk", "grown", "none"})
             EXPECT_EQ(1, fresh.TimesOpened(path)) << path;
@@ -153,7 +153,7 @@ TEST(ScanFiles, FindsAnOccurrenceAcrossEverySeamOnce)
             {
                 std::string bytes(size, '.');
                 bytes.replace(at, length, text);
-                ASSERT_EQ(1u, FoundLines(text, bytes, {pieceSize, 2}))
+                ASSERT_EQ(1u, FoundLines(text, bytes, pieceSize))
                     << "piece " << pieceSize << ", length " << length << ", at " << at;
             }
         }
@@ -176,9 +176,9 @@ TEST(ScanFiles, AgreesWithThePlainComparisonOverPieces)
         size_t expected = 0;
         for (size_t p = 0; p + text.size() <= bytes.size(); ++p)
             expected += bytes.compare(p, text.size(), text) == 0;
-        const PieceSizes sizes = {1 + random() % 24, 1 + random() % 4};
-        ASSERT_EQ(expected, FoundLines(text, bytes, sizes))
-            << "round " << round << ": \"" << text << "\" in \"" << bytes << "\", pieces of " << sizes.pieceSize;
+        const size_t pieceSize = 1 + random() % 24;
+        ASSERT_EQ(expected, FoundLines(text, bytes, pieceSize))
+            << "round " << round << ": \"" << text << "\" in \"" << bytes << "\", pieces of " << pieceSize;
     }
 }
 

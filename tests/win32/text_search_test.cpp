@@ -89,7 +89,7 @@ TEST(SearchFiles, ReadsTheFirst20MiBInPiecesAndNoMore)
 {
     const ScratchFolder folder;
     const size_t limit = kTextSearchReadLimit;
-    const size_t piece = PieceSizes().pieceSize;
+    const size_t piece = kScanPieceSize;
     const struct
     {
         const char* name;
@@ -143,7 +143,7 @@ TEST(SearchFiles, AFileThatShrankAfterItsQueryCouldNotBeRead)
     const ScratchFolder folder;
     // The text stands in the half that is left, and in the first piece.
     const std::string small = folder.Write("small.txt", "XYZ" + std::string(100, '.'));
-    const std::string large = folder.Write("large.txt", "XYZ" + std::string(3 * PieceSizes().pieceSize, '.'));
+    const std::string large = folder.Write("large.txt", "XYZ" + std::string(3 * kScanPieceSize, '.'));
     ShrinkingFiles reader;
     TextSearchReport report;
     ASSERT_TRUE(ScanFiles("XYZ", {small, large}, reader, report));
