@@ -21,10 +21,9 @@ void ReportWriter::Line(const std::string& text, size_t repeat)
 {
     for (; repeat > 0; --repeat)
     {
-        m_buffer.append(text);
-        m_buffer.append("\r\n", 2);
-        if (m_buffer.size() >= kWriteSize)
+        if (m_buffer.size() + text.size() + 2 > kWriteSize)
             Flush();
+        m_buffer.append(text).append("\r\n", 2);
     }
 }
 
