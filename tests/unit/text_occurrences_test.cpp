@@ -146,8 +146,7 @@ TEST_P(CountOccurrences, AgreesWithThePlainComparisonOnRandomBuffers)
             for (unsigned char& byte : text)
                 byte = static_cast<unsigned char>(0xFE + random() % alphabet);
         }
-        ASSERT_EQ(ReferenceCount(data, text), Count(data, text))
-            << "round " << round;
+        ASSERT_EQ(ReferenceCount(data, text), Count(data, text)) << "round " << round;
     }
 }
 
