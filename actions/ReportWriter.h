@@ -14,6 +14,7 @@ public:
     ReportWriter(const ReportWriter&) = delete;
     ReportWriter& operator=(const ReportWriter&) = delete;
 
+    // text and CR LF, repeat times over; the rest reaches the file at the latest on destruction.
     void Line(const std::string& text, size_t repeat = 1);
 
 private:
