@@ -16,7 +16,7 @@ declare -A sources=(
     [text_buffer]="text/TextBuffer.cpp"
     [settings_values]="settings/SettingsValues.cpp search/SizeBound.cpp text/TextBuffer.cpp"
     [command_line]="shell/CommandLine.cpp text/TextBuffer.cpp"
-    [report_lines]="actions/FilesReport.cpp actions/FileTimeFields.cpp"
+    [report_lines]="actions/FilesReport.cpp actions/FileTimeFields.cpp actions/ReportWriter.cpp"
 )
 
 status=0
