@@ -1,12 +1,13 @@
 #include "actions/FileQuery.h"
 
-#include "framework/UniqueHandle.h"
+#include <windows.h>
 
 bool QueryFile(const char* path, FileFacts& facts)
 {
-    WIN32_FIND_DATAA data;
-    const UniqueFindHandle search(FindFirstFileA(path, &data));
-    if (!search)
+    // Unlike FindFirstFileA, this neither reads "?" and "*" as wildcards nor
+    // scans the folder.
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExA(path, GetFileExInfoStandard, &data))
         return false;
     facts.size = (static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
     facts.lastWriteTicks = (static_cast<uint64_t>(data.ftLastWriteTime.dwHighDateTime) << 32) |

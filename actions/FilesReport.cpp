@@ -1,6 +1,7 @@
 #include "actions/FilesReport.h"
 
 #include "actions/FileTimeFields.h"
+#include "actions/ReportWriter.h"
 
 namespace
 {
@@ -35,12 +36,13 @@ void FilesReport::AddUnreachable(const char* path)
 
 void FilesReport::Write(std::FILE* file) const
 {
-    std::fprintf(file, "*********  Sorvane Report *************\n");
-    std::fprintf(file, "NumFiles\t%lld\n", static_cast<long long>(m_lines.size()));
-    std::fprintf(file, "TotalSizeBytes\t%lld\t%s\n", static_cast<long long>(m_totalBytes),
-                 FormatSizeText(m_totalBytes).c_str());
-    std::fprintf(file, "******************************************\n");
-    std::fprintf(file, "file\tsize\tDate\tTime\n");
+    ReportWriter out(file);
+    out.Line("*********  Sorvane Report *************");
+    out.Line("NumFiles\t" + std::to_string(static_cast<long long>(m_lines.size())));
+    out.Line("TotalSizeBytes\t" + std::to_string(static_cast<long long>(m_totalBytes)) + "\t" +
+             FormatSizeText(m_totalBytes));
+    out.Line("******************************************");
+    out.Line("file\tsize\tDate\tTime");
     for (const std::string& line : m_lines)
-        std::fprintf(file, "%s\n", line.c_str());
+        out.Line(line);
 }

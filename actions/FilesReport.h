@@ -18,7 +18,7 @@ public:
     // A file the query could not reach: counted, but adds no bytes.
     void AddUnreachable(const char* path);
 
-    // Writes every line, each ending in "\n" (a text-mode file makes that CR LF).
+    // Writes every line, each ending in CR LF (file is open in binary mode).
     void Write(std::FILE* file) const;
 
 private:

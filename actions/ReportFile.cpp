@@ -19,7 +19,7 @@ void WriteAndOpenReport(const char* fileName, const std::function<void(std::FILE
 {
     const CTextBuffer reportPath = MakeReportPath(g_pszSettingsPath, fileName);
     {
-        const UniqueStdioFile file = OpenStdioFile(reportPath.Text(), "w");
+        const UniqueStdioFile file = OpenStdioFile(reportPath.Text(), "wb");
         if (!file)
         {
             AppMessageBox(("Unable to create file: " + std::string(reportPath.Text())).c_str());

@@ -82,7 +82,7 @@ private:
 
 } // namespace
 
-size_t CountOccurrences(const unsigned char* data, size_t size, const unsigned char* text, size_t length)
+size_t CountOccurrencesSse2(const unsigned char* data, size_t size, const unsigned char* text, size_t length)
 {
     if (length == 0 || length > size)
         return 0;
@@ -107,4 +107,17 @@ size_t CountOccurrences(const unsigned char* data, size_t size, const unsigned c
         if (searcher.IsAt(p))
             ++count;
     return count;
+}
+
+bool ProcessorHasAvx2()
+{
+    __builtin_cpu_init();
+    // Every processor with AVX2 has these two as well; the AVX2 code uses them.
+    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("bmi");
+}
+
+size_t CountOccurrences(const unsigned char* data, size_t size, const unsigned char* text, size_t length)
+{
+    static const bool s_avx2 = ProcessorHasAvx2();
+    return s_avx2 ? CountOccurrencesAvx2(data, size, text, length) : CountOccurrencesSse2(data, size, text, length);
 }

@@ -1,5 +1,7 @@
 #include "actions/TextSearchReport.h"
 
+#include "actions/ReportWriter.h"
+
 void TextSearchReport::AddUnableToAccess(const char* path)
 {
     Add(path, "Unable to access", 1);
@@ -28,12 +30,12 @@ void TextSearchReport::Add(const char* path, const char* status, size_t repeat)
 
 void TextSearchReport::Write(std::FILE* file, const char* searchText) const
 {
-    std::fprintf(file, "*********  Find Text Report **************\n");
-    std::fprintf(file, "search_text=\"%s\"\n", searchText);
-    std::fprintf(file, "File\tStatus\n");
+    ReportWriter out(file);
+    out.Line("*********  Find Text Report **************");
+    out.Line("search_text=\"" + std::string(searchText) + "\"");
+    out.Line("File\tStatus");
     if (m_lines.empty())
-        std::fprintf(file, "Text not found in any of the selected files.\n");
+        out.Line("Text not found in any of the selected files.");
     for (const StatusLine& status : m_lines)
-        for (size_t i = 0; i < status.repeat; ++i)
-            std::fprintf(file, "%s\n", status.line.c_str());
+        out.Line(status.line, status.repeat);
 }

@@ -16,7 +16,8 @@ public:
     void AddTextFound(const char* path, size_t occurrences);
 
     // Writes the heading with searchText as typed, then the status lines, or
-    // "Text not found in any of the selected files." when there are none.
+    // "Text not found in any of the selected files." when there are none;
+    // every line ends in CR LF (file is open in binary mode).
     void Write(std::FILE* file, const char* searchText) const;
 
 private:

@@ -1,6 +1,8 @@
 // Times the actions' own work under Wine, without the dialog:
 //   actions_bench search NEEDLE LISTFILE   Text For Search over the listed files
 //   actions_bench report LISTFILE          Report's queries and lines
+//   actions_bench read LISTFILE            only reading what the search reads:
+//                                          each file's first 20 MiB, at once
 // LISTFILE holds one Windows path a line. Prints "<seconds> <files>".
 #include <windows.h>
 
@@ -13,6 +15,7 @@
 
 #include "actions/FilesReportAction.h"
 #include "actions/TextSearchAction.h"
+#include "framework/UniqueHandle.h"
 
 namespace {
 
@@ -38,24 +41,46 @@ std::vector<std::string> ReadList(const char* listFile)
     return paths;
 }
 
+// The limit for the search: one read call a file into one 20 MiB buffer.
+void ReadFiles(const std::vector<std::string>& paths)
+{
+    std::unique_ptr<unsigned char[]> buffer(new unsigned char[kTextSearchReadLimit]);
+    for (const std::string& path : paths)
+    {
+        UniqueFileHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                          OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+        LARGE_INTEGER size;
+        if (!file || !GetFileSizeEx(file.get(), &size))
+            continue;
+        DWORD wanted = DWORD(size.QuadPart < LONGLONG(kTextSearchReadLimit) ? size.QuadPart : kTextSearchReadLimit);
+        DWORD got = 0;
+        if (!ReadFile(file.get(), buffer.get(), wanted, &got, nullptr) || got != wanted)
+            std::fprintf(stderr, "short read: %s\n", path.c_str());
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     bool search = argc == 4 && std::strcmp(argv[1], "search") == 0;
     bool report = argc == 3 && std::strcmp(argv[1], "report") == 0;
-    if (!search && !report)
+    bool read = argc == 3 && std::strcmp(argv[1], "read") == 0;
+    if (!search && !report && !read)
     {
-        std::fprintf(stderr, "usage: actions_bench search NEEDLE LISTFILE | report LISTFILE\n");
+        std::fprintf(stderr, "usage: actions_bench search NEEDLE LISTFILE | report LISTFILE | read LISTFILE\n");
         return 2;
     }
     std::vector<std::string> paths = ReadList(argv[argc - 1]);
     double start = Now();
-    if (search)
+    if (read)
     {
-        std::unique_ptr<unsigned char[]> buffer(new unsigned char[kTextSearchReadLimit]);
+        ReadFiles(paths);
+    }
+    else if (search)
+    {
         TextSearchReport found;
-        SearchFiles(argv[2], paths, buffer.get(), found);
+        SearchFiles(argv[2], paths, found);
         if (std::FILE* out = std::tmpfile())
         {
             found.Write(out, argv[2]);

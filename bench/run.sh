@@ -90,7 +90,9 @@ echo "MatchNamePattern alone (native, release):"
 "$native/bench/matcher_bench"
 
 # Text For Search over 200 files of 1 to 20 MiB against grep -F -c on the
-# same files, page cache warm.
+# same files, page cache warm, and against a read-only pass under Wine (each
+# file's first 20 MiB read at once, no scan) measured in the same rounds:
+# "of read" is Sorvane's throughput as a share of that pass's.
 windows_list() { sed 's|/|\\|g; s|^|Z:|'; }
 text_list="$cache/text-files.txt"
 ls "$texts"/*.txt | windows_list > "$text_list"
@@ -102,24 +104,33 @@ declare -A needles=(
     [16]="QZXV rare marker|frequent phrase "
     [64]="QZXV rare marker: this sixty-four byte text stands twice a file.|frequent phrase of sixty-four bytes that stands every few kB...."
 )
+actions_bench() { wine "$windows/bench/actions_bench.exe" "$@" "$(echo "$text_list" | windows_list)" </dev/null 2>/dev/null | tr -d '\r'; }
+mbs() { echo "$bytes / 1000000 / $1" | bc -l; }
 echo
 echo "Text For Search: $(ls "$texts" | wc -l) files, $((bytes / 1048576)) MiB; median of $runs runs"
-printf '%-7s %-9s %14s %14s %10s\n' "needle" "kind" "Sorvane MB/s" "grep MB/s" "ratio"
+printf '%-7s %-9s %14s %14s %10s %12s %8s\n' "needle" "kind" "Sorvane MB/s" "grep MB/s" "ratio" "read MB/s" "of read"
+all_reads=()
 for length in 1 4 16 64; do
     for kind in rare frequent; do
         if [ $kind = rare ]; then needle=${needles[$length]%%|*}; else needle=${needles[$length]#*|}; fi
-        ours=() theirs=()
+        ours=() theirs=() reads=()
         for _ in $(seq "$runs"); do
-            out=$(wine "$windows/bench/actions_bench.exe" search "$needle" "$(echo "$text_list" | windows_list)" </dev/null 2>/dev/null | tr -d '\r')
+            out=$(actions_bench search "$needle")
             ours+=("${out%% *}")
             theirs+=("$(wall grep -F -c -- "$needle" "$texts"/*.txt)")
+            out=$(actions_bench read)
+            reads+=("${out%% *}")
         done
+        all_reads+=("${reads[@]}")
         a=$(printf '%s\n' "${ours[@]}" | median)
         b=$(printf '%s\n' "${theirs[@]}" | median)
-        printf '%-7s %-9s %14.0f %14.0f %10.2f\n' "$length" "$kind" "$(echo "$bytes / 1000000 / $a" | bc -l)" \
-            "$(echo "$bytes / 1000000 / $b" | bc -l)" "$(echo "$b / $a" | bc -l)"
+        r=$(printf '%s\n' "${reads[@]}" | median)
+        printf '%-7s %-9s %14.0f %14.0f %10.2f %12.0f %7.0f%%\n' "$length" "$kind" "$(mbs "$a")" "$(mbs "$b")" \
+            "$(echo "$b / $a" | bc -l)" "$(mbs "$r")" "$(echo "100 * $r / $a" | bc -l)"
     done
 done
+printf 'read-only pass (Wine, no scan): %.0f MB/s, median of all %s passes\n' \
+    "$(mbs "$(printf '%s\n' "${all_reads[@]}" | median)")" "${#all_reads[@]}"
 
 # Report for 65,535 selected entries of the generated tree.
 report_list="$cache/report-files.txt"
@@ -129,5 +140,12 @@ for _ in $(seq "$runs"); do
     out=$(wine "$windows/bench/actions_bench.exe" report "$(echo "$report_list" | windows_list)" </dev/null 2>/dev/null | tr -d '\r')
     report_times+=("${out%% *}")
 done
+report_seconds=$(printf '%s\n' "${report_times[@]}" | median)
 echo
-printf 'Report of %s selected entries: %.3f s (median of %s runs)\n' "${out##* }" "$(printf '%s\n' "${report_times[@]}" | median)" "$runs"
+printf 'Report of %s selected entries: %.3f s (median of %s runs)\n' "${out##* }" "$report_seconds" "$runs"
+# The Report's target: no longer than one bare walk of the whole tree.
+bare="bare FindFirstFileA walk (Wine)"
+printf '%-38s %10s %8s %12s\n' "against the walk" "seconds" "files" "x bare walk"
+printf '%-38s %10.3f %8s %12.2f\n' "$bare" "$base" "${files[$bare]}" 1
+printf '%-38s %10.3f %8s %12.2f\n' "Report of ${out##* } entries (Wine)" "$report_seconds" "${out##* }" \
+    "$(echo "$report_seconds / $base" | bc -l)"

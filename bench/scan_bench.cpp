@@ -93,7 +93,8 @@ int main(int argc, char** argv)
         MemoryStatus status;
         SearchCriteria criteria;
         std::atomic<bool> stop{false};
-        ScanContext context{folders, results, status, criteria, argv[3], stop};
+        const NameEncoding encoding = GetACP() == CP_UTF8 ? NameEncoding::Utf8 : NameEncoding::SingleByte;
+        ScanContext context{folders, results, status, criteria, argv[3], encoding, stop};
         ScanFolder(context, argv[2], nullptr);
         files = results.Count();
     }

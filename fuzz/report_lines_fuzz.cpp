@@ -59,6 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     while (std::fgets(line, sizeof line, file))
     {
         ++lines;
+        const size_t length = std::strlen(line);
+        Check(length >= 2 && line[length - 2] == '\r' && line[length - 1] == '\n');
         if (lines == 2)
             Check(std::strncmp(line, "NumFiles\t", 9) == 0 && std::atoi(line + 9) == files);
         if (lines > 5)
@@ -67,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             const char* tab = std::strrchr(line, '\t');
             Check(tab != nullptr);
             unsigned hour, minute, second;
-            bool access = std::strcmp(tab + 1, "Unable to access\n") == 0;
+            bool access = std::strcmp(tab + 1, "Unable to access\r\n") == 0;
             Check(access || (std::sscanf(tab + 1, "%2u:%2u:%2u", &hour, &minute, &second) == 3 && hour < 24 &&
                              minute < 60 && second < 60));
         }

@@ -12,11 +12,11 @@ mkdir -p "$out"
 
 # Each target and the core sources it needs.
 declare -A sources=(
-    [match_name_pattern]="search/NamePattern.cpp text/TextBuffer.cpp"
+    [match_name_pattern]="search/NamePattern.cpp text/TextBuffer.cpp text/Utf8.cpp"
     [text_buffer]="text/TextBuffer.cpp"
     [settings_values]="settings/SettingsValues.cpp search/SizeBound.cpp text/TextBuffer.cpp"
     [command_line]="shell/CommandLine.cpp text/TextBuffer.cpp"
-    [report_lines]="actions/FilesReport.cpp actions/FileTimeFields.cpp"
+    [report_lines]="actions/FilesReport.cpp actions/FileTimeFields.cpp actions/ReportWriter.cpp"
 )
 
 status=0

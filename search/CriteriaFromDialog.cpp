@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/AnsiText.h"
 #include "res/resource.h"
 #include "search/SizeBound.h"
 
@@ -15,11 +16,10 @@ uint64_t ReadSizeBound(HWND dialog, int sizeId, int unitId)
     HWND sizeField = GetDlgItem(dialog, sizeId);
     if (!sizeField)
         return 0;
-    char size[kTextBufferSize] = "";
-    char unit[kTextBufferSize] = "";
-    GetWindowTextA(sizeField, size, kTextBufferSize);
-    if (HWND unitBox = GetDlgItem(dialog, unitId))
-        GetWindowTextA(unitBox, unit, kTextBufferSize);
+    char size[kTextBufferSize];
+    char unit[kTextBufferSize];
+    ReadWindowText(sizeField, size, kTextBufferSize);
+    ReadWindowText(GetDlgItem(dialog, unitId), unit, kTextBufferSize);
     return SizeBound(size, unit);
 }
 

@@ -94,7 +94,7 @@ bool ScanLevel(const ScanContext& context, const char* folder, const char* relat
                 return false;
             continue;
         }
-        if (!MatchNamePattern(entry.name, context.pattern))
+        if (!MatchNamePattern(entry.name, context.pattern, context.encoding))
             continue;
         // Counted before the bounds: a full list ends the walk at the next
         // matching name, whether or not that file would pass.

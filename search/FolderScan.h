@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "search/NamePattern.h"
 #include "text/TextBuffer.h"
 
 struct SearchCriteria;
@@ -74,6 +75,7 @@ struct ScanContext
     IProgressSink& progress;
     const SearchCriteria& criteria;
     const char* pattern; // the name filter, exactly as typed
+    NameEncoding encoding; // of the names and the filter
     const std::atomic<bool>& stop;
 };
 

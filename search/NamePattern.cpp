@@ -3,11 +3,13 @@
 #include <cstring>
 
 #include "text/TextBuffer.h"
+#include "text/Utf8.h"
 
 namespace
 {
 
 // Byte tests on plain comparisons: <cctype> is undefined for bytes above 127.
+// Digits, "?", "*" and a-z are ASCII, so in UTF-8 too they are whole characters.
 bool IsDigit(unsigned char c)
 {
     return c >= '0' && c <= '9';
@@ -16,6 +18,98 @@ bool IsDigit(unsigned char c)
 unsigned char Fold(unsigned char c)
 {
     return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 'a' + 'A') : c;
+}
+
+// 2 to 4 for a well-formed sequence, 1 for a byte that starts none. The
+// check stops at the first byte that breaks the sequence, so it never reads
+// past the terminator.
+size_t Utf8CharLength(const unsigned char* text)
+{
+    const size_t length = Utf8SequenceLength(reinterpret_cast<const char*>(text), 4);
+    return length == 0 ? 1 : length;
+}
+
+bool IsContinuation(unsigned char c)
+{
+    return c >= 0x80 && c <= 0xBF;
+}
+
+// Bytes of the character that starts at text, which is not the terminator.
+// The encoding is a template argument so that the single-byte matcher keeps
+// no per-character test of it.
+template <NameEncoding encoding>
+size_t CharLength(const unsigned char* text)
+{
+    if (encoding == NameEncoding::SingleByte || text[0] < 0x80)
+        return 1;
+    return Utf8CharLength(text);
+}
+
+// The start of the character that ends just before next, which starts a
+// character or is the terminator, and lies after start. Only a well-formed
+// sequence holds continuation bytes, so that character is either the whole
+// sequence ending there or the last byte alone.
+template <NameEncoding encoding>
+const unsigned char* PreviousChar(const unsigned char* start, const unsigned char* next)
+{
+    const unsigned char* last = next - 1;
+    if (encoding == NameEncoding::SingleByte || !IsContinuation(*last))
+        return last;
+    const size_t available = static_cast<size_t>(next - start);
+    for (size_t back = 2; back <= 4 && back <= available; ++back)
+    {
+        const unsigned char* lead = next - back;
+        if (!IsContinuation(*lead))
+            return Utf8CharLength(lead) == back ? lead : last;
+    }
+    return last;
+}
+
+template <NameEncoding encoding>
+size_t CountChars(const unsigned char* text)
+{
+    if (encoding == NameEncoding::SingleByte)
+        return std::strlen(reinterpret_cast<const char*>(text));
+    size_t count = 0;
+    for (; *text != '\0'; text += CharLength<encoding>(text))
+        ++count;
+    return count;
+}
+
+// Whether text has at least count characters; a long name is not read to its end.
+template <NameEncoding encoding>
+bool HasChars(const unsigned char* text, size_t count)
+{
+    if (encoding == NameEncoding::SingleByte)
+        return std::strlen(reinterpret_cast<const char*>(text)) >= count;
+    for (; count > 0; --count)
+    {
+        if (*text == '\0')
+            return false;
+        text += CharLength<encoding>(text);
+    }
+    return true;
+}
+
+// At most four bytes: a loop the compiler keeps inline, where memcmp is a call.
+bool SameBytes(const unsigned char* a, size_t aLength, const unsigned char* b, size_t bLength)
+{
+    if (aLength != bLength)
+        return false;
+    for (size_t k = 0; k < aLength; ++k)
+    {
+        if (a[k] != b[k])
+            return false;
+    }
+    return true;
+}
+
+// Only a-z fold, and those are single bytes in either encoding.
+bool SameFolded(const unsigned char* a, size_t aLength, const unsigned char* b, size_t bLength)
+{
+    if (aLength == 1 && bLength == 1)
+        return Fold(*a) == Fold(*b);
+    return SameBytes(a, aLength, b, bLength);
 }
 
 // A leading star with no other star: the pattern is matched against the end
@@ -32,15 +126,19 @@ bool IsSuffixForm(const char* pattern)
     return true;
 }
 
-int MatchSuffix(const unsigned char* name, size_t nameLength, const unsigned char* pattern, size_t patternLength)
+// tail holds exactly as many characters as pattern.
+template <NameEncoding encoding>
+int MatchSuffix(const unsigned char* tail, const unsigned char* pattern)
 {
-    const unsigned char* tail = name + nameLength - (patternLength - 1);
-    for (size_t k = 0; k + 1 < patternLength; ++k)
+    while (*pattern != '\0')
     {
-        const unsigned char nc = tail[k];
-        const unsigned char pc = pattern[k + 1];
-        if (nc != pc && pc != '?' && !(IsDigit(nc) && IsDigit(pc)))
+        const size_t nameLength = CharLength<encoding>(tail);
+        const size_t patternLength = CharLength<encoding>(pattern);
+        if (!SameBytes(tail, nameLength, pattern, patternLength) && *pattern != '?' &&
+            !(IsDigit(*tail) && IsDigit(*pattern)))
             return 0;
+        tail += nameLength;
+        pattern += patternLength;
     }
     return 1;
 }
@@ -56,7 +154,8 @@ size_t FirstDigitRun(const unsigned char* pattern)
     return run;
 }
 
-// Callers guarantee a non-empty pattern no longer than the name.
+// Callers guarantee a non-empty pattern of no more characters than the name.
+template <NameEncoding encoding>
 int MatchGeneral(const unsigned char* name, const unsigned char* pattern)
 {
     // A lone first digit in the pattern lets the name carry extra digits.
@@ -68,25 +167,32 @@ int MatchGeneral(const unsigned char* name, const unsigned char* pattern)
         // Here neither name[i] nor pattern[j] is the terminator.
         if (pattern[j] == '*')
         {
-            const unsigned char stopAt = pattern[j + 1];
-            if (stopAt == '\0')
+            const unsigned char* stopAt = pattern + j + 1;
+            if (*stopAt == '\0')
                 return 1;
+            const size_t stopLength = CharLength<encoding>(stopAt);
             // No backtracking: the star ends at the first stopAt, exactly.
-            while (name[i] != '\0' && name[i] != stopAt)
-                ++i;
-            if (name[i] == '\0')
-                return 0;
-            ++i;
-            j += 2;
+            for (;;)
+            {
+                if (name[i] == '\0')
+                    return 0;
+                const size_t length = CharLength<encoding>(name + i);
+                i += length;
+                if (SameBytes(name + i - length, length, stopAt, stopLength))
+                    break;
+            }
+            j += 1 + stopLength;
         }
         else
         {
+            const size_t nameLength = CharLength<encoding>(name + i);
+            const size_t patternLength = CharLength<encoding>(pattern + j);
             const unsigned char nc = name[i];
             const unsigned char pc = pattern[j];
-            if (Fold(nc) == Fold(pc) || (IsDigit(pc) && IsDigit(nc)))
+            if (SameFolded(name + i, nameLength, pattern + j, patternLength) || (IsDigit(pc) && IsDigit(nc)))
             {
-                ++i;
-                ++j;
+                i += nameLength;
+                j += patternLength;
             }
             else if (absorbDigits && IsDigit(nc))
             {
@@ -107,22 +213,43 @@ int MatchGeneral(const unsigned char* name, const unsigned char* pattern)
     }
 }
 
+template <NameEncoding encoding>
+int Match(const unsigned char* name, const unsigned char* pattern)
+{
+    const size_t patternChars = CountChars<encoding>(pattern);
+    if (patternChars == 0)
+        return 0;
+    if (!IsSuffixForm(reinterpret_cast<const char*>(pattern)))
+    {
+        if (!HasChars<encoding>(name, patternChars))
+            return 0;
+        return MatchGeneral<encoding>(name, pattern);
+    }
+    // Back from the end over the characters after the star; the star itself
+    // needs at least one more.
+    const unsigned char* tail = name + std::strlen(reinterpret_cast<const char*>(name));
+    for (size_t k = 1; k < patternChars; ++k)
+    {
+        if (tail == name)
+            return 0;
+        tail = PreviousChar<encoding>(name, tail);
+    }
+    if (tail == name)
+        return 0;
+    return MatchSuffix<encoding>(tail, pattern + 1);
+}
+
 } // namespace
 
-int MatchNamePattern(const char* name, const char* pattern)
+int MatchNamePattern(const char* name, const char* pattern, NameEncoding encoding)
 {
     if (name == nullptr || pattern == nullptr)
         return 0;
+    // A backslash is ASCII, so never part of a UTF-8 sequence.
     const char* lastSlash = std::strrchr(name, '\\');
-    const char* bareName = lastSlash ? lastSlash + 1 : name;
-    const size_t nameLength = std::strlen(bareName);
-    const size_t patternLength = std::strlen(pattern);
-    if (patternLength == 0 || nameLength < patternLength)
-        return 0;
-
-    const auto* n = reinterpret_cast<const unsigned char*>(bareName);
+    const auto* n = reinterpret_cast<const unsigned char*>(lastSlash ? lastSlash + 1 : name);
     const auto* p = reinterpret_cast<const unsigned char*>(pattern);
-    if (IsSuffixForm(pattern))
-        return MatchSuffix(n, nameLength, p, patternLength);
-    return MatchGeneral(n, p);
+    if (encoding == NameEncoding::Utf8)
+        return Match<NameEncoding::Utf8>(n, p);
+    return Match<NameEncoding::SingleByte>(n, p);
 }

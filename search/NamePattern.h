@@ -1,4 +1,13 @@
 #pragma once
 // Sorvane's file-name pattern language. 1 when name matches pattern, else 0.
 // One forward pass, no allocation; safe on any thread.
-int MatchNamePattern(const char* name, const char* pattern);
+
+// What one character of name and pattern is: a byte, or one UTF-8 sequence
+// (a byte that starts no valid sequence is then a character of its own).
+enum class NameEncoding
+{
+    SingleByte,
+    Utf8
+};
+
+int MatchNamePattern(const char* name, const char* pattern, NameEncoding encoding);

@@ -84,8 +84,9 @@ unsigned __stdcall SearchThreadProc(void* parameter)
     CSearchRun::Shared& run = **owner;
     CQueuedResultSink results(run.results);
     StatusSink progress(run.status, run.results);
+    const NameEncoding encoding = GetACP() == CP_UTF8 ? NameEncoding::Utf8 : NameEncoding::SingleByte;
     const ScanContext context{*run.folders, results, progress, run.request.criteria, run.request.pattern.Text(),
-                              run.stop};
+                              encoding, run.stop};
     ScanFolder(context, run.request.folder.Text(), nullptr);
     run.results.Finish(results.Count());
     return 0;

@@ -2,8 +2,10 @@
 
 #include <windows.h>
 
-#include <cstring>
+#include <cwchar>
+#include <string>
 
+#include "framework/AnsiText.h"
 #include "framework/UniqueHandle.h"
 
 namespace {
@@ -13,14 +15,27 @@ uint64_t Combine(DWORD high, DWORD low)
     return (uint64_t(high) << 32) | low;
 }
 
-void CopyEntry(const WIN32_FIND_DATAA& data, FolderEntry& entry)
+// False when the name cannot be held exactly in the entry.
+bool CopyEntry(const WIN32_FIND_DATAW& data, FolderEntry& entry)
 {
-    static_assert(sizeof entry.name == sizeof data.cFileName, "names are MAX_PATH long");
-    std::memcpy(entry.name, data.cFileName, sizeof entry.name);
-    entry.name[sizeof entry.name - 1] = '\0';
+    const int length = static_cast<int>(wcsnlen(data.cFileName, MAX_PATH));
+    if (WideToAnsiExactly(data.cFileName, length, entry.name, sizeof entry.name) < 0)
+        return false;
     entry.attributes = data.dwFileAttributes;
     entry.size = Combine(data.nFileSizeHigh, data.nFileSizeLow);
     entry.lastWriteTime = Combine(data.ftLastWriteTime.dwHighDateTime, data.ftLastWriteTime.dwLowDateTime);
+    return true;
+}
+
+// The next entry whose name converts, starting with the one in data.
+bool NextConvertible(HANDLE find, WIN32_FIND_DATAW& data, FolderEntry& entry)
+{
+    while (!CopyEntry(data, entry))
+    {
+        if (!FindNextFileW(find, &data))
+            return false;
+    }
+    return true;
 }
 
 class Win32FolderEnumeration : public IFolderEnumeration
@@ -30,28 +45,40 @@ public:
 
     bool Next(FolderEntry& entry) override
     {
-        WIN32_FIND_DATAA data;
-        if (!FindNextFileA(m_find.get(), &data))
-            return false;
-        CopyEntry(data, entry);
-        return true;
+        WIN32_FIND_DATAW data;
+        return FindNextFileW(m_find.get(), &data) && NextConvertible(m_find.get(), data, entry);
     }
 
 private:
     UniqueFindHandle m_find;
 };
 
+std::wstring Widen(const char* text)
+{
+    const int size = MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
+    if (size <= 0)
+        return std::wstring();
+    std::wstring wide(static_cast<size_t>(size), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, text, -1, wide.data(), size);
+    wide.resize(static_cast<size_t>(size) - 1);
+    return wide;
+}
+
 } // namespace
 
 std::unique_ptr<IFolderEnumeration> Win32FolderEnumerator::Open(const char* pattern, FolderEntry& first)
 {
-    WIN32_FIND_DATAA data;
+    const std::wstring widePattern = Widen(pattern);
+    // The narrow call's limit: Wine's wide call would go below it, to files
+    // that the actions' narrow calls could not reach.
+    if (widePattern.empty() || widePattern.size() >= MAX_PATH)
+        return nullptr;
+    WIN32_FIND_DATAW data;
     // The basic level leaves out the 8.3 name, which the walk never reads;
     // large fetches cut the round trips for big folders.
-    UniqueFindHandle find(FindFirstFileExA(pattern, FindExInfoBasic, &data, FindExSearchNameMatch, nullptr,
-                                           FIND_FIRST_EX_LARGE_FETCH));
-    if (!find)
+    UniqueFindHandle find(FindFirstFileExW(widePattern.c_str(), FindExInfoBasic, &data, FindExSearchNameMatch,
+                                           nullptr, FIND_FIRST_EX_LARGE_FETCH));
+    if (!find || !NextConvertible(find.get(), data, first))
         return nullptr;
-    CopyEntry(data, first);
     return std::make_unique<Win32FolderEnumeration>(std::move(find));
 }

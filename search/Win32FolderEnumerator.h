@@ -1,5 +1,8 @@
 #pragma once
-// The walk's folder enumeration over FindFirstFileExA / FindNextFileA.
+// The walk's folder enumeration over FindFirstFileExW / FindNextFileW, with
+// names in the process's code page. A name without an exact form there, or
+// too long for the entry, is left out: under its mangled or shortened form
+// it could stand for another file.
 #include "search/FolderScan.h"
 
 class Win32FolderEnumerator : public IFolderEnumerator

@@ -1,6 +1,8 @@
 #include "settings/SettingsFile.h"
 
+#include "framework/AnsiText.h"
 #include "res/resource.h"
+#include "settings/SettingsEncoding.h"
 #include "settings/SettingsPath.h"
 #include "settings/SettingsValues.h"
 
@@ -9,6 +11,9 @@ namespace {
 constexpr const char* kSection = "CSorvaneDlg";
 // Values and control texts are read with this limit: 1022 characters.
 constexpr int kTextBufferSize = 1023;
+// A value is read whole up to this size and then shortened between
+// characters: the profile call's own cut may fall inside one.
+constexpr int kWholeValueSize = 4 * kTextBufferSize;
 
 struct KeyControl
 {
@@ -36,7 +41,9 @@ const int kUnitControls[] = {IDC_LARGER_UNITS, IDC_SMALLER_UNITS};
 
 void ReadValue(const char* key, char* buffer, int size)
 {
-    GetPrivateProfileStringA(kSection, key, "", buffer, size, g_pszSettingsPath);
+    char whole[kWholeValueSize] = "";
+    GetPrivateProfileStringA(kSection, key, "", whole, kWholeValueSize, g_pszSettingsPath);
+    CopyWholeCharacters(whole, buffer, size);
 }
 
 void WriteValue(const char* key, const char* value)
@@ -62,9 +69,8 @@ void LoadDate(const char* key, CDatePicker& picker)
 // The control's text with the 1023-character limit; empty without the control.
 void WriteControlText(const char* key, HWND control)
 {
-    char text[kTextBufferSize] = "";
-    if (control)
-        GetWindowTextA(control, text, kTextBufferSize);
+    char text[kTextBufferSize];
+    ReadWindowText(control, text, kTextBufferSize);
     WriteValue(key, text);
 }
 
@@ -72,6 +78,7 @@ void WriteControlText(const char* key, HWND control)
 
 void LoadSettingsIntoDialog(HWND dialog, CDatePicker& before, CDatePicker& after)
 {
+    ConvertLegacySettingsFile(g_pszSettingsPath);
     for (const KeyControl& text : kTextKeys)
     {
         char value[kTextBufferSize];
@@ -99,11 +106,11 @@ void LoadSettingsIntoDialog(HWND dialog, CDatePicker& before, CDatePicker& after
     LoadDate("After", after);
     for (const int id : kUnitControls)
     {
-        char unit[kTextBufferSize] = "";
+        char unit[kTextBufferSize];
         HWND control = GetDlgItem(dialog, id);
         if (!control)
             continue;
-        GetWindowTextA(control, unit, kTextBufferSize);
+        ReadWindowText(control, unit, kTextBufferSize);
         if (IsBlankUnit(unit))
             SetWindowTextA(control, "MB");
     }

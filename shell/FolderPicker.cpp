@@ -2,13 +2,18 @@
 
 #include <shlobj.h>
 
+#include <cwchar>
 #include <memory>
+
+#include "framework/AnsiText.h"
 
 namespace
 {
 
 constexpr int kStartFolderEdit = 1001;
 constexpr int kEditTextBufferSize = 1023;
+// Room for any path of MAX_PATH UTF-16 units in UTF-8 (at most 3 bytes each).
+constexpr int kWidePathBytes = 3 * MAX_PATH;
 
 // Item lists from the folder dialog belong to the shell's allocator.
 struct ShellFree
@@ -35,9 +40,9 @@ int CALLBACK BrowseCallback(HWND window, UINT message, LPARAM, LPARAM data)
 
 int PickFolder(CTextBuffer& folder)
 {
-    char path[MAX_PATH] = "";
+    char displayName[MAX_PATH] = "";
     BROWSEINFOA settings{};
-    settings.pszDisplayName = path;
+    settings.pszDisplayName = displayName;
     settings.lpszTitle = "Select directory to begin file search.";
     settings.ulFlags = BIF_EDITBOX;
     if (folder.GetLength() > 0)
@@ -47,7 +52,13 @@ int PickFolder(CTextBuffer& folder)
     }
     const std::unique_ptr<ITEMIDLIST, ShellFree> chosen(SHBrowseForFolderA(&settings));
     // A virtual folder (the computer itself, say) has no path to search from.
-    if (!chosen || !SHGetPathFromIDListA(chosen.get(), path))
+    // The path is fetched wide: the narrow call's MAX_PATH bytes may not hold
+    // it whole in UTF-8, and a shortened path would name another folder.
+    wchar_t widePath[MAX_PATH] = L"";
+    if (!chosen || !SHGetPathFromIDListW(chosen.get(), widePath))
+        return 0;
+    char path[kWidePathBytes];
+    if (WideToAnsiExactly(widePath, static_cast<int>(wcslen(widePath)), path, sizeof path) < 0)
         return 0;
     folder.Assign(path);
     return 1;
@@ -59,8 +70,8 @@ void BrowseForStartFolder(HWND dialog)
     CTextBuffer folder;
     if (edit != nullptr)
     {
-        char text[kEditTextBufferSize] = "";
-        GetWindowTextA(edit, text, kEditTextBufferSize);
+        char text[kEditTextBufferSize];
+        ReadWindowText(edit, text, kEditTextBufferSize);
         folder.Assign(text);
     }
     if (PickFolder(folder) == 1 && edit != nullptr && folder.HasArray())

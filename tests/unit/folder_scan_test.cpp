@@ -21,7 +21,7 @@ struct Walk
 
     bool Run(const char* folder, const char* pattern = "*")
     {
-        const ScanContext context{tree, results, status, criteria, pattern, stop};
+        const ScanContext context{tree, results, status, criteria, pattern, encoding, stop};
         return ScanFolder(context, folder, nullptr);
     }
 
@@ -30,6 +30,7 @@ struct Walk
     RecordingResults results{log};
     RecordingStatus status;
     SearchCriteria criteria;
+    NameEncoding encoding = NameEncoding::SingleByte;
     std::atomic<bool> stop{false};
 };
 
@@ -268,6 +269,24 @@ TEST(ScanFolder, TestsTheNameBeforeTheCountAndTheCountBeforeTheBounds)
     EXPECT_TRUE(walk.Run("C:\\data", "*.txt"));
 
     EXPECT_EQ(walk.log.Text(), "clear\nopen C:\\data\\*\ncount 0\ncount 0\nadd small.txt\nclose C:\\data\\*\n");
+}
+
+TEST(ScanFolder, MatchesNamesInTheWalksEncoding)
+{
+    // The star and "?" want two characters before ".txt": the first name has
+    // one of three bytes, the second two.
+    for (const NameEncoding encoding : {NameEncoding::SingleByte, NameEncoding::Utf8})
+    {
+        Walk walk;
+        walk.encoding = encoding;
+        walk.tree.AddFolder("C:\\data", {File("\xe6\x96\x87.txt"), File("a\xe6\x96\x87.txt")});
+
+        EXPECT_TRUE(walk.Run("C:\\data", "*?.txt"));
+
+        EXPECT_EQ(walk.log.Lines("add"), encoding == NameEncoding::Utf8
+                                             ? "add a\xe6\x96\x87.txt\n"
+                                             : "add \xe6\x96\x87.txt\nadd a\xe6\x96\x87.txt\n");
+    }
 }
 
 TEST(ScanFolder, StopsAtTheFirstEntryWhenStoppedBeforehand)

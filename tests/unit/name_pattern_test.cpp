@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <iterator>
 #include <memory>
@@ -10,6 +11,42 @@
 namespace
 {
 
+constexpr NameEncoding kEncodings[] = {NameEncoding::SingleByte, NameEncoding::Utf8};
+
+const char* EncodingName(NameEncoding encoding)
+{
+    return encoding == NameEncoding::Utf8 ? "UTF-8" : "single-byte";
+}
+
+// The text on the heap with not one byte to spare, so ASan sees any overread.
+std::unique_ptr<char[]> ExactCopy(const std::string& text)
+{
+    std::unique_ptr<char[]> copy(new char[text.size() + 1]);
+    std::memcpy(copy.get(), text.c_str(), text.size() + 1);
+    return copy;
+}
+
+std::string Escaped(const char* text)
+{
+    if (text == nullptr)
+        return "(null)";
+    std::string escaped;
+    for (const unsigned char c : std::string(text))
+    {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "\\x%02x", c);
+        escaped += c < 0x20 || c > 0x7e ? std::string(hex) : std::string(1, static_cast<char>(c));
+    }
+    return escaped;
+}
+
+int Match(const char* name, const char* pattern, NameEncoding encoding)
+{
+    if (name == nullptr || pattern == nullptr)
+        return MatchNamePattern(name, pattern, encoding);
+    return MatchNamePattern(ExactCopy(name).get(), ExactCopy(pattern).get(), encoding);
+}
+
 struct Row
 {
     const char* pattern;
@@ -17,23 +54,38 @@ struct Row
     int expected;
 };
 
+// Rows whose characters are all single bytes in either encoding: both agree.
 void ExpectRows(const Row* rows, size_t count)
 {
-    for (size_t i = 0; i < count; ++i)
+    for (const NameEncoding encoding : kEncodings)
     {
-        const Row& row = rows[i];
-        SCOPED_TRACE(std::string("pattern \"") + (row.pattern ? row.pattern : "(null)") + "\" name \"" +
-                     (row.name ? row.name : "(null)") + "\"");
-        EXPECT_EQ(row.expected, MatchNamePattern(row.name, row.pattern));
+        for (size_t i = 0; i < count; ++i)
+        {
+            const Row& row = rows[i];
+            SCOPED_TRACE(std::string(EncodingName(encoding)) + ": pattern \"" + Escaped(row.pattern) +
+                         "\" name \"" + Escaped(row.name) + "\"");
+            EXPECT_EQ(row.expected, Match(row.name, row.pattern, encoding));
+        }
     }
 }
 
-// The name on the heap with not one byte to spare, so ASan sees any overread.
-std::unique_ptr<char[]> ExactCopy(const std::string& text)
+struct EncodedRow
 {
-    std::unique_ptr<char[]> copy(new char[text.size() + 1]);
-    std::memcpy(copy.get(), text.c_str(), text.size() + 1);
-    return copy;
+    const char* pattern;
+    const char* name;
+    int utf8;
+    int singleByte;
+};
+
+void ExpectEncodedRows(const EncodedRow* rows, size_t count)
+{
+    for (size_t i = 0; i < count; ++i)
+    {
+        const EncodedRow& row = rows[i];
+        SCOPED_TRACE(std::string("pattern \"") + Escaped(row.pattern) + "\" name \"" + Escaped(row.name) + "\"");
+        EXPECT_EQ(row.utf8, Match(row.name, row.pattern, NameEncoding::Utf8)) << "UTF-8";
+        EXPECT_EQ(row.singleByte, Match(row.name, row.pattern, NameEncoding::SingleByte)) << "single-byte";
+    }
 }
 
 } // namespace
@@ -150,12 +202,101 @@ TEST(NamePattern, BytesAbove127AreNeitherFoldedNorDigits)
 TEST(NamePattern, StarWhoseCharacterNeverComesReadsNoFurther)
 {
     const auto longName = ExactCopy(std::string(100000, 'a'));
-    EXPECT_EQ(0, MatchNamePattern(longName.get(), "a*b"));
-    EXPECT_EQ(0, MatchNamePattern(longName.get(), "*a*b"));
-    EXPECT_EQ(0, MatchNamePattern(longName.get(), "aa*a*b"));
-
     const auto shortName = ExactCopy("abxx");
-    EXPECT_EQ(0, MatchNamePattern(shortName.get(), "ab*c"));
     const auto digitTail = ExactCopy("x1yzz9");
-    EXPECT_EQ(0, MatchNamePattern(digitTail.get(), "x1y*q"));
+    const auto truncatedTail = ExactCopy("ab\xe2\x82");
+    for (const NameEncoding encoding : kEncodings)
+    {
+        SCOPED_TRACE(EncodingName(encoding));
+        EXPECT_EQ(0, MatchNamePattern(longName.get(), "a*b", encoding));
+        EXPECT_EQ(0, MatchNamePattern(longName.get(), "*a*b", encoding));
+        EXPECT_EQ(0, MatchNamePattern(longName.get(), "aa*a*b", encoding));
+        EXPECT_EQ(0, MatchNamePattern(shortName.get(), "ab*c", encoding));
+        EXPECT_EQ(0, MatchNamePattern(digitTail.get(), "x1y*q", encoding));
+        EXPECT_EQ(0, MatchNamePattern(truncatedTail.get(), "a*\xe2", encoding));
+    }
+}
+
+TEST(NamePattern, Utf8CountsSequencesAsCharacters)
+{
+    const EncodedRow rows[] = {
+        {"*.txt", u8"отчёт.txt", 1, 1},
+        {"*.txt", u8"отчёт.тхт", 0, 0},
+        // In the suffix form "?" is one whole character: CJK of 3 bytes, an emoji of 4.
+        {"*a?", u8"xa文", 1, 0},
+        {"*a?", u8"xa😀", 1, 0},
+        // The star keeps at least one character for itself.
+        {"*?.txt", u8"文.txt", 0, 1},
+        {"*?", u8"😀", 0, 1},
+        // Five characters in ten bytes.
+        {"*????", u8"книга", 1, 1},
+        {"*?????", u8"книга", 0, 1},
+        {u8"книг*а", u8"книга", 0, 0},
+        // A star stops at a whole character, never at a byte inside one.
+        {u8"кни*а", u8"книга", 1, 0},
+        {"a*\x96", "a\xd0\x96\x96", 1, 0},
+        // Folding leaves everything but a-z alone.
+        {u8"é", u8"É", 0, 0},
+        {u8"café.txt", u8"CAFÉ.TXT", 0, 0},
+        {u8"café.txt", u8"CAFé.TXT", 1, 1},
+        {u8"книга", u8"КНИГА", 0, 0},
+        {"x\xe2" "a", "X\xe2" "A", 1, 1},
+        // Digits are 0-9 only.
+        {"file1.txt", u8"file１.txt", 0, 0},
+        {"*1", u8"x٣", 0, 0},
+        {u8"№1_2", u8"№12_2", 1, 1},
+        {"*x?", u8"папка\\ax文", 1, 0},
+    };
+    ExpectEncodedRows(rows, std::size(rows));
+}
+
+TEST(NamePattern, Utf8BytesThatStartNoValidSequenceAreCharactersOfTheirOwn)
+{
+    const struct
+    {
+        const char* sequence;
+        size_t utf8Characters;
+    } rows[] = {
+        // The edges of each well-formed range.
+        {"\xc2\x80", 1},
+        {"\xdf\xbf", 1},
+        {"\xe0\xa0\x80", 1},
+        {"\xed\x9f\xbf", 1},
+        {"\xee\x80\x80", 1},
+        {"\xef\xbf\xbf", 1},
+        {"\xf0\x90\x80\x80", 1},
+        {"\xf4\x8f\xbf\xbf", 1},
+        // Overlong forms, surrogates, beyond U+10FFFF, bad leads.
+        {"\xc0\x80", 2},
+        {"\xc1\xbf", 2},
+        {"\xe0\x9f\xbf", 3},
+        {"\xed\xa0\x80", 3},
+        {"\xed\xbf\xbf", 3},
+        {"\xf0\x8f\xbf\xbf", 4},
+        {"\xf4\x90\x80\x80", 4},
+        {"\xf5\x80\x80\x80", 4},
+        {"\xff", 1},
+        // Lone continuations and truncated sequences.
+        {"\x80", 1},
+        {"\xd0\x96\x80", 2},
+        {"\xe2\x82", 2},
+        {"\xf0\x9f\x98", 3},
+        {"\xe2\xd0\x96", 2},
+        {"\xe2" "a", 2},
+    };
+    for (const auto& row : rows)
+    {
+        for (const NameEncoding encoding : kEncodings)
+        {
+            const size_t characters =
+                encoding == NameEncoding::Utf8 ? row.utf8Characters : std::strlen(row.sequence);
+            // "?" for each character of the sequence, after an x that the star must not take.
+            const std::string name = std::string("ax") + row.sequence;
+            const std::string exact = "*x" + std::string(characters, '?');
+            const std::string oneShort = "*x" + std::string(characters - 1, '?');
+            SCOPED_TRACE(std::string(EncodingName(encoding)) + ": name \"" + Escaped(name.c_str()) + "\"");
+            EXPECT_EQ(1, Match(name.c_str(), exact.c_str(), encoding));
+            EXPECT_EQ(0, Match(name.c_str(), oneShort.c_str(), encoding));
+        }
+    }
 }

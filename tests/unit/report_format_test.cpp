@@ -96,25 +96,25 @@ TEST(FilesReport, WritesSummaryHeaderAndOneLinePerFileInOrder)
     report.AddUnreachable("C:\\data\\gone.txt");
     report.AddFile("C:\\data\\empty.txt", 0, kJuly5th2023 + 6 * kTicksPerDay + 3600 * kTicksPerSecond);
 
-    const std::string expected = "*********  Sorvane Report *************\n"
-                                 "NumFiles\t3\n"
-                                 "TotalSizeBytes\t5000000000\t4768.4 MB\n"
-                                 "******************************************\n"
-                                 "file\tsize\tDate\tTime\n"
-                                 "C:\\data\\big.bin\t5000000000\t2023/07/ 5\t09:04:03\n"
-                                 "C:\\data\\gone.txt\tUnable to access\n"
-                                 "C:\\data\\empty.txt\t0\t2023/07/11\t10:04:03\n";
+    const std::string expected = "*********  Sorvane Report *************\r\n"
+                                 "NumFiles\t3\r\n"
+                                 "TotalSizeBytes\t5000000000\t4768.4 MB\r\n"
+                                 "******************************************\r\n"
+                                 "file\tsize\tDate\tTime\r\n"
+                                 "C:\\data\\big.bin\t5000000000\t2023/07/ 5\t09:04:03\r\n"
+                                 "C:\\data\\gone.txt\tUnable to access\r\n"
+                                 "C:\\data\\empty.txt\t0\t2023/07/11\t10:04:03\r\n";
     EXPECT_EQ(expected, CaptureWritten([&](std::FILE* file) { report.Write(file); }));
 }
 
 TEST(FilesReport, WithoutFilesEndsAtTheColumnHeader)
 {
     const FilesReport report;
-    EXPECT_EQ("*********  Sorvane Report *************\n"
-              "NumFiles\t0\n"
-              "TotalSizeBytes\t0\t\n"
-              "******************************************\n"
-              "file\tsize\tDate\tTime\n",
+    EXPECT_EQ("*********  Sorvane Report *************\r\n"
+              "NumFiles\t0\r\n"
+              "TotalSizeBytes\t0\t\r\n"
+              "******************************************\r\n"
+              "file\tsize\tDate\tTime\r\n",
               CaptureWritten([&](std::FILE* file) { report.Write(file); }));
 }
 
@@ -124,14 +124,14 @@ TEST(FilesReport, TotalAtTheThresholdHasNoSizeTextOneByteMoreHas)
     atThreshold.AddFile("a", 204000, 0);
     atThreshold.AddFile("b", 800, 0);
     EXPECT_NE(std::string::npos, CaptureWritten([&](std::FILE* f) { atThreshold.Write(f); })
-                                     .find("\nTotalSizeBytes\t204800\t\n"));
+                                     .find("\r\nTotalSizeBytes\t204800\t\r\n"));
 
     FilesReport above;
     above.AddFile("a", 204000, 0);
     above.AddUnreachable("b");
     above.AddFile("c", 801, 0);
     const std::string text = CaptureWritten([&](std::FILE* f) { above.Write(f); });
-    EXPECT_NE(std::string::npos, text.find("\nNumFiles\t3\nTotalSizeBytes\t204801\t0.2 MB\n")) << text;
+    EXPECT_NE(std::string::npos, text.find("\r\nNumFiles\t3\r\nTotalSizeBytes\t204801\t0.2 MB\r\n")) << text;
 }
 
 } // namespace

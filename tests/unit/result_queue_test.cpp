@@ -196,7 +196,7 @@ TEST_F(ResultQueueTest, AMatchFollowedOnlyByNamesThatDoNotMatchIsHandedOverByThe
     RecordingStatus progress(log);
     const SearchCriteria criteria;
     const std::atomic<bool> stop{false};
-    const ScanContext context{ticking, results, progress, criteria, "*.txt", stop};
+    const ScanContext context{ticking, results, progress, criteria, "*.txt", NameEncoding::SingleByte, stop};
     clock.now = 0;
     ScanFolder(context, "C:\\flat", nullptr);
     ASSERT_GE(clock.now, 1000u) << "a second of names that do not match";

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -27,15 +28,42 @@ std::vector<unsigned char> Bytes(const std::string& s)
     return std::vector<unsigned char>(s.begin(), s.end());
 }
 
-// Exactly sized heap copies, so a read past either end is caught by ASan.
-size_t Count(const std::string& data, const std::string& text)
+struct Scanner
 {
-    const std::vector<unsigned char> d = Bytes(data);
-    const std::vector<unsigned char> t = Bytes(text);
-    return CountOccurrences(d.data(), d.size(), t.data(), t.size());
+    const char* name;
+    size_t (*count)(const unsigned char*, size_t, const unsigned char*, size_t);
+};
+
+void PrintTo(const Scanner& scanner, std::ostream* out)
+{
+    *out << scanner.name;
 }
 
-TEST(CountOccurrences, Cases)
+// Every test runs on the SSE2 and the AVX2 scanner alike, whichever of them
+// CountOccurrences picks on this machine.
+class CountOccurrences : public ::testing::TestWithParam<Scanner>
+{
+protected:
+    void SetUp() override
+    {
+        if (GetParam().count == &CountOccurrencesAvx2 && !ProcessorHasAvx2())
+            GTEST_SKIP() << "no AVX2 on this processor";
+    }
+
+    size_t Count(const std::vector<unsigned char>& data, const std::vector<unsigned char>& text) const
+    {
+        return GetParam().count(data.data(), data.size(), text.data(), text.size());
+    }
+    // Exactly sized heap copies, so a read past either end is caught by ASan.
+    size_t Count(const std::string& data, const std::string& text) const { return Count(Bytes(data), Bytes(text)); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Scanners, CountOccurrences,
+                         ::testing::Values(Scanner{"sse2", &CountOccurrencesSse2},
+                                           Scanner{"avx2", &CountOccurrencesAvx2}),
+                         [](const ::testing::TestParamInfo<Scanner>& info) { return std::string(info.param.name); });
+
+TEST_P(CountOccurrences, Cases)
 {
     const std::string padding(37, '.');
     struct Row
@@ -74,13 +102,13 @@ TEST(CountOccurrences, Cases)
     }
 }
 
-// Every start position and length around the block edges, in a buffer whose
-// size is not a multiple of 16.
-TEST(CountOccurrences, FindsATextAtEveryPositionAndLength)
+// Every start position and length around the vectors' and blocks' edges.
+TEST_P(CountOccurrences, FindsATextAtEveryPositionAndLength)
 {
     for (size_t length = 1; length <= 40; ++length)
     {
-        for (size_t size : {length, length + 15, length + 16, length + 17, size_t{83}, length + 64, size_t{150}})
+        for (size_t size : {length, length + 15, length + 16, length + 17, length + 31, length + 32, length + 33,
+                            size_t{83}, length + 63, length + 64, length + 65, length + 127, length + 129, size_t{150}})
         {
             if (size < length)
                 continue;
@@ -98,7 +126,7 @@ TEST(CountOccurrences, FindsATextAtEveryPositionAndLength)
 }
 
 // Random buffers over small alphabets, so that partial matches are frequent.
-TEST(CountOccurrences, AgreesWithThePlainComparisonOnRandomBuffers)
+TEST_P(CountOccurrences, AgreesWithThePlainComparisonOnRandomBuffers)
 {
     std::mt19937 random(20240611);
     for (int round = 0; round < 3000; ++round)
@@ -118,8 +146,7 @@ TEST(CountOccurrences, AgreesWithThePlainComparisonOnRandomBuffers)
             for (unsigned char& byte : text)
                 byte = static_cast<unsigned char>(0xFE + random() % alphabet);
         }
-        ASSERT_EQ(ReferenceCount(data, text), CountOccurrences(data.data(), data.size(), text.data(), text.size()))
-            << "round " << round;
+        ASSERT_EQ(ReferenceCount(data, text), Count(data, text)) << "round " << round;
     }
 }
 

@@ -6,15 +6,15 @@
 namespace
 {
 
-const char kHeading[] = "*********  Find Text Report **************\n";
+const char kHeading[] = "*********  Find Text Report **************\r\n";
 
 TEST(TextSearchReport, WithoutStatusLinesSaysTextNotFound)
 {
     TextSearchReport report;
     report.AddTextFound("C:\\a.txt", 0);
-    EXPECT_EQ(std::string(kHeading) + "search_text=\"needle\"\n"
-                                      "File\tStatus\n"
-                                      "Text not found in any of the selected files.\n",
+    EXPECT_EQ(std::string(kHeading) + "search_text=\"needle\"\r\n"
+                                      "File\tStatus\r\n"
+                                      "Text not found in any of the selected files.\r\n",
               CaptureWritten([&](std::FILE* file) { report.Write(file, "needle"); }));
 }
 
@@ -26,15 +26,15 @@ TEST(TextSearchReport, WritesStatusLinesInOrderOneFoundLinePerOccurrence)
     report.AddProblemOpening("C:\\locked.txt");
     report.AddProblemReading("C:\\short.txt");
     report.AddTextFound("C:\\b.txt", 1);
-    EXPECT_EQ(std::string(kHeading) + "search_text=\" say \"hi\"\t\"\n"
-                                      "File\tStatus\n"
-                                      "C:\\a.txt\tText found.\n"
-                                      "C:\\a.txt\tText found.\n"
-                                      "C:\\a.txt\tText found.\n"
-                                      "C:\\gone.txt\tUnable to access\n"
-                                      "C:\\locked.txt\tProblem opening file.\n"
-                                      "C:\\short.txt\tProblem reading file.\n"
-                                      "C:\\b.txt\tText found.\n",
+    EXPECT_EQ(std::string(kHeading) + "search_text=\" say \"hi\"\t\"\r\n"
+                                      "File\tStatus\r\n"
+                                      "C:\\a.txt\tText found.\r\n"
+                                      "C:\\a.txt\tText found.\r\n"
+                                      "C:\\a.txt\tText found.\r\n"
+                                      "C:\\gone.txt\tUnable to access\r\n"
+                                      "C:\\locked.txt\tProblem opening file.\r\n"
+                                      "C:\\short.txt\tProblem reading file.\r\n"
+                                      "C:\\b.txt\tText found.\r\n",
               CaptureWritten([&](std::FILE* file) { report.Write(file, " say \"hi\"\t"); }));
 }
 
@@ -44,7 +44,24 @@ TEST(TextSearchReport, AFailureLineAloneSuppressesTextNotFound)
     report.AddUnableToAccess("C:\\gone.txt");
     const std::string text = CaptureWritten([&](std::FILE* file) { report.Write(file, "x"); });
     EXPECT_EQ(std::string::npos, text.find("Text not found")) << text;
-    EXPECT_NE(std::string::npos, text.find("File\tStatus\nC:\\gone.txt\tUnable to access\n")) << text;
+    EXPECT_NE(std::string::npos, text.find("File\tStatus\r\nC:\\gone.txt\tUnable to access\r\n")) << text;
+}
+
+// A frequent text's many lines leave in large writes: the lines that meet the
+// writes' seams arrive whole, and nothing is lost or doubled.
+TEST(TextSearchReport, AFrequentTextsLinesArriveWholeAcrossLargeWrites)
+{
+    TextSearchReport report;
+    report.AddTextFound("C:\\frequent.txt", 250000);
+    report.AddProblemReading("C:\\shrunk.txt");
+    report.AddTextFound("C:\\b.txt", 1);
+    std::string expected = std::string(kHeading) + "search_text=\"e\"\r\nFile\tStatus\r\n";
+    for (int i = 0; i < 250000; ++i)
+        expected += "C:\\frequent.txt\tText found.\r\n";
+    expected += "C:\\shrunk.txt\tProblem reading file.\r\nC:\\b.txt\tText found.\r\n";
+    const std::string written = CaptureWritten([&](std::FILE* file) { report.Write(file, "e"); });
+    ASSERT_EQ(expected.size(), written.size());
+    EXPECT_TRUE(expected == written);
 }
 
 } // namespace

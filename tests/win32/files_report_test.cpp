@@ -52,7 +52,7 @@ TEST(QueryFiles, ReportsSizesAndUtcTimesOfRealFiles)
     const FilesReport report = QueryFiles({small, gone, large, empty});
     const std::string reportPath = folder / "report.txt";
     {
-        const UniqueStdioFile file = OpenStdioFile(reportPath.c_str(), "w");
+        const UniqueStdioFile file = OpenStdioFile(reportPath.c_str(), "wb");
         ASSERT_TRUE(file);
         report.Write(file.get());
     }
@@ -66,7 +66,7 @@ TEST(QueryFiles, ReportsSizesAndUtcTimesOfRealFiles)
               ScratchFolder::Read(reportPath));
 }
 
-TEST(WriteAndOpenReport, WritesBesideTheSettingsFileInTextModeAndOpensIt)
+TEST(WriteAndOpenReport, WritesBesideTheSettingsFileAsWrittenAndOpensIt)
 {
     const ScratchFolder settings;
     const SettingsIn settingsPath(settings.Path());
@@ -75,8 +75,9 @@ TEST(WriteAndOpenReport, WritesBesideTheSettingsFileInTextModeAndOpensIt)
     const std::string name = "report" + extension.Extension();
     settings.Write(name, "an older, longer report that must go");
 
-    WriteAndOpenReport(name.c_str(), [](std::FILE* file) { std::fprintf(file, "first\nsecond\n"); });
-    EXPECT_EQ("first\r\nsecond\r\n", ScratchFolder::Read(settings / name));
+    // Binary: the line ends arrive as written, a lone LF too.
+    WriteAndOpenReport(name.c_str(), [](std::FILE* file) { std::fprintf(file, "first\r\nsecond\n"); });
+    EXPECT_EQ("first\r\nsecond\n", ScratchFolder::Read(settings / name));
     const std::vector<Recording> recordings = log.WaitFor(1);
     ASSERT_EQ(1u, recordings.size());
     EXPECT_EQ("\"" + RecorderProgram() + "\" \"" + (settings / name) + "\"", recordings[0].commandLine);
@@ -89,7 +90,7 @@ TEST(WriteAndOpenReport, AReportThatCannotBeOpenedStaysWrittenAndTheReasonIsShow
     const RegisteredExtension unregistered;
     const std::string name = "report" + unregistered.Extension();
     const MessageBoxAnswerer answerer;
-    WriteAndOpenReport(name.c_str(), [](std::FILE* file) { std::fprintf(file, "kept\n"); });
+    WriteAndOpenReport(name.c_str(), [](std::FILE* file) { std::fprintf(file, "kept\r\n"); });
     EXPECT_EQ("kept\r\n", ScratchFolder::Read(settings / name));
     EXPECT_EQ(Strings{"Extension: " + unregistered.Extension() + " is not registered."}, answerer.Texts());
 }

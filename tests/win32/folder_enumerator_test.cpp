@@ -149,7 +149,7 @@ protected:
         RecordingResults results(log);
         RecordingStatus status(log);
         std::atomic<bool> stop{false};
-        const ScanContext context{folders, results, status, criteria, "*", stop};
+        const ScanContext context{folders, results, status, criteria, "*", NameEncoding::SingleByte, stop};
         const bool ranToEnd = ScanFolder(context, folder.c_str(), nullptr);
         if (complete)
             *complete = ranToEnd;
@@ -319,6 +319,47 @@ TEST_F(TempTree, ScanSkipsAnUnreadableSubfolderAndSearchesItsSiblings)
     bool complete = false;
     EXPECT_EQ(Scan(m_root, {}, &complete), (Entries{"a\\a.txt", "b\\b.txt", "top.txt", "y\\y.txt", "z\\z.txt"}));
     EXPECT_TRUE(complete);
+}
+
+} // namespace
+
+namespace {
+
+// Makes a file, or a folder, from its name in UTF-16.
+void MakeWide(const std::string& root, const std::wstring& relative, bool folder = false)
+{
+    WCHAR rootPath[MAX_PATH];
+    ASSERT_GT(MultiByteToWideChar(CP_ACP, 0, root.c_str(), -1, rootPath, MAX_PATH), 0);
+    const std::wstring path = std::wstring(rootPath) + L"\\" + relative;
+    if (folder)
+    {
+        ASSERT_TRUE(CreateDirectoryW(path.c_str(), nullptr));
+        return;
+    }
+    const UniqueFileHandle file(
+        CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    ASSERT_TRUE(file);
+}
+
+// This program runs under a single-byte code page (no UTF-8 manifest): a
+// name without an exact form there would come back as "?????.txt" or as a
+// best-fit look-alike ("Lodz") and name another file, so it is neither
+// listed nor entered; names that have a form come back whole.
+TEST_F(TempTree, NamesWithoutAnExactFormInTheCodePageAreNeitherListedNorEntered)
+{
+    ASSERT_EQ(GetACP(), 1252u) << "the cases below are for windows-1252";
+    MakeFile("abcde.txt");
+    MakeFile("Lodz.txt");
+    MakeFolder("abcde");
+    MakeFile("abcde\\inside.txt");
+    const std::wstring cyrillic = L"\u0416\u0438\u0437\u043d\u044c";
+    ASSERT_NO_FATAL_FAILURE(MakeWide(m_root, cyrillic + L".txt"));
+    ASSERT_NO_FATAL_FAILURE(MakeWide(m_root, L"\u0141\u00f3d\u017a.txt"));
+    ASSERT_NO_FATAL_FAILURE(MakeWide(m_root, L"caf\u00e9.txt"));
+    ASSERT_NO_FATAL_FAILURE(MakeWide(m_root, cyrillic, true));
+    ASSERT_NO_FATAL_FAILURE(MakeWide(m_root, cyrillic + L"\\inner.txt"));
+
+    EXPECT_EQ(Scan(m_root), (Entries{"Lodz.txt", "abcde.txt", "abcde\\inside.txt", "caf\xe9.txt"}));
 }
 
 } // namespace

@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "actions/ReportFile.h"
 #include "actions/ResultActions.h"
 #include "actions/TextSearchAction.h"
+#include "actions/Win32FileReader.h"
 #include "message_box_answerer.h"
 #include "result_window.h"
 #include "scratch_folder.h"
@@ -20,17 +20,21 @@ namespace
 
 using Strings = std::vector<std::string>;
 
-std::string Search(const char* text, const std::vector<std::string>& paths)
+std::string Written(const TextSearchReport& report, const char* text)
 {
-    const std::unique_ptr<unsigned char[]> buffer(new unsigned char[kTextSearchReadLimit]);
-    TextSearchReport report;
-    SearchFiles(text, paths, buffer.get(), report);
     const ScratchFolder out;
     {
-        const UniqueStdioFile file = OpenStdioFile((out / "find.txt").c_str(), "w");
+        const UniqueStdioFile file = OpenStdioFile((out / "find.txt").c_str(), "wb");
         report.Write(file.get(), text);
     }
     return ScratchFolder::Read(out / "find.txt");
+}
+
+std::string Search(const char* text, const std::vector<std::string>& paths)
+{
+    TextSearchReport report;
+    EXPECT_TRUE(SearchFiles(text, paths, report));
+    return Written(report, text);
 }
 
 const char kHeading[] = "*********  Find Text Report **************\r\n";
@@ -79,6 +83,74 @@ TEST(SearchFiles, OnlyTheFirst20MiBAreSearched)
     const std::string small = folder.Write("small.bin", "..X");
     EXPECT_EQ(std::string(kHeading) + "search_text=\"XYZ\"\r\nFile\tStatus\r\n" + inside + "\tText found.\r\n",
               Search("XYZ", {inside, across, small}));
+}
+
+TEST(SearchFiles, ReadsTheFirst20MiBInPiecesAndNoMore)
+{
+    const ScratchFolder folder;
+    const size_t limit = kTextSearchReadLimit;
+    const size_t piece = kScanPieceSize;
+    const struct
+    {
+        const char* name;
+        size_t size;
+        size_t textEnd; // the text's last byte is byte textEnd of the file, counting from 1
+        bool found;
+    } rows[] = {
+        {"across the seam of the first two pieces", 3 * piece, piece + 1, true},
+        {"exactly 20 MiB, text on its last byte", limit, limit, true},
+        {"one byte more, text on the last byte read", limit + 1, limit, true},
+        {"one byte more, text on the byte past it", limit + 1, limit + 1, false},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        std::string bytes(row.size, '.');
+        bytes.replace(row.textEnd - 3, 3, "XYZ");
+        const std::string path = folder.Write("file.bin", bytes);
+        EXPECT_EQ(std::string(kHeading) + "search_text=\"XYZ\"\r\nFile\tStatus\r\n" +
+                      (row.found ? path + "\tText found.\r\n" : "Text not found in any of the selected files.\r\n"),
+                  Search("XYZ", {path}));
+    }
+}
+
+// Cuts each file to half its size once it has been queried, as another
+// program could between the query and the read.
+class ShrinkingFiles : public Win32FileReader
+{
+public:
+    bool Query(const std::string& path, uint64_t& size) override
+    {
+        if (!Win32FileReader::Query(path, size))
+            return false;
+        const UniqueFileHandle file(
+            CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        LARGE_INTEGER half;
+        half.QuadPart = static_cast<LONGLONG>(size / 2);
+        if (file && SetFilePointerEx(file.get(), half, nullptr, FILE_BEGIN) && SetEndOfFile(file.get()))
+            ++m_cut;
+        return true;
+    }
+    // Read by the test once the search has ended.
+    int Cut() const { return m_cut; }
+
+private:
+    int m_cut = 0;
+};
+
+TEST(SearchFiles, AFileThatShrankAfterItsQueryCouldNotBeRead)
+{
+    const ScratchFolder folder;
+    // The text stands in the half that is left, and in the first piece.
+    const std::string small = folder.Write("small.txt", "XYZ" + std::string(100, '.'));
+    const std::string large = folder.Write("large.txt", "XYZ" + std::string(3 * kScanPieceSize, '.'));
+    ShrinkingFiles reader;
+    TextSearchReport report;
+    ASSERT_TRUE(ScanFiles("XYZ", {small, large}, reader, report));
+    ASSERT_EQ(2, reader.Cut());
+    EXPECT_EQ(std::string(kHeading) + "search_text=\"XYZ\"\r\nFile\tStatus\r\n" + small +
+                  "\tProblem reading file.\r\n" + large + "\tProblem reading file.\r\n",
+              Written(report, "XYZ"));
 }
 
 // Sets the settings path into a missing folder, so that the handler's

@@ -5,6 +5,8 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 
 namespace
 {
@@ -244,6 +246,31 @@ void DialogDriver::SetDate(int id, const SYSTEMTIME& time) const
     remote.Write(&time, sizeof time);
     if (!Send(Item(id), DTM_SETSYSTEMTIME, GDT_VALID, remote.Address()))
         throw DriverError("picker " + std::to_string(id) + " refused the date");
+}
+
+std::string DialogDriver::TreeSelection(HWND tree) const
+{
+    const auto item = Send(tree, TVM_GETNEXTITEM, TVGN_CARET, 0);
+    if (!item)
+        return {};
+    // The item record and then its text, in one block of the other process.
+    struct Query
+    {
+        TVITEMW item;
+        wchar_t text[1024];
+    };
+    const RemoteMemory remote(m_process, sizeof(Query));
+    Query query{};
+    query.item.mask = TVIF_TEXT | TVIF_HANDLE;
+    query.item.hItem = reinterpret_cast<HTREEITEM>(item);
+    query.item.pszText = reinterpret_cast<wchar_t*>(remote.Address() + offsetof(Query, text));
+    query.item.cchTextMax = static_cast<int>(std::size(query.text));
+    remote.Write(&query, sizeof query);
+    if (!SendW(tree, TVM_GETITEMW, 0, remote.Address()))
+        throw DriverError("the tree view gave no item text");
+    remote.Read(&query, sizeof query);
+    query.text[std::size(query.text) - 1] = L'\0';
+    return Narrow(query.text);
 }
 
 RECT DialogDriver::WindowRect() const

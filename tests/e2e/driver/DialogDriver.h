@@ -59,6 +59,10 @@ public:
     // Sets a picker's value; the picker reports no change, as on Windows.
     void SetDate(int id, const SYSTEMTIME& time) const;
 
+    // The text of the selected item of a tree view of the dialog's process
+    // (any window of it, such as a folder dialog's); "" when none is selected.
+    std::string TreeSelection(HWND tree) const;
+
     RECT WindowRect() const;         // the dialog's outer rectangle, screen
     RECT ItemWindowRect(int id) const; // a control's outer rectangle, screen
 

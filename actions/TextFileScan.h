@@ -1,0 +1,39 @@
+#pragma once
+// Text For Search over a list of files: each file is read in pieces that stay
+// in the processor's cache, and each piece is scanned as soon as it arrives,
+// so that every byte comes from memory once.
+#include "actions/TextSearchReport.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Only this many bytes from the start of each file are searched.
+constexpr size_t kTextSearchReadLimit = 20971520;
+
+// How the files are reached, one file at a time: Query, then Open, Read and
+// Close.
+class TextFileReader
+{
+public:
+    virtual ~TextFileReader() = default;
+    // The file's size in bytes; false when the file cannot be reached.
+    virtual bool Query(const std::string& path, uint64_t& size) = 0;
+    // Opens the file to read it from its start; false when it cannot be opened.
+    virtual bool Open(const std::string& path) = 0;
+    // Reads the next count bytes of the open file; fewer only at its end or
+    // on an error.
+    virtual size_t Read(unsigned char* into, size_t count) = 0;
+    virtual void Close() = 0;
+};
+
+// Small enough to stay in a core's own cache, large enough that the cost of
+// a read call does not count.
+constexpr size_t kScanPieceSize = 256 * 1024;
+
+// Searches the first kTextSearchReadLimit bytes of every file, in order, for
+// text (byte for byte); findings and failures go to report. False, with
+// nothing searched, when the piece buffer cannot be had.
+bool ScanFiles(const std::string& text, const std::vector<std::string>& paths, TextFileReader& reader,
+               TextSearchReport& report, size_t pieceSize = kScanPieceSize);

@@ -1,0 +1,16 @@
+#pragma once
+// The text search's reading of files through the Win32 file calls.
+#include "actions/TextFileScan.h"
+#include "framework/UniqueHandle.h"
+
+class Win32FileReader : public TextFileReader
+{
+public:
+    bool Query(const std::string& path, uint64_t& size) override;
+    bool Open(const std::string& path) override;
+    size_t Read(unsigned char* into, size_t count) override;
+    void Close() override;
+
+private:
+    UniqueFileHandle m_file;
+};

@@ -1,0 +1,66 @@
+#include "framework/AnsiText.h"
+
+#include <cstring>
+#include <string>
+
+#include "text/Utf8.h"
+
+size_t AnsiPrefixLength(const char* text, size_t length, size_t maxBytes)
+{
+    if (GetACP() == CP_UTF8)
+        return Utf8PrefixLength(text, length, maxBytes);
+    return length < maxBytes ? length : maxBytes;
+}
+
+void CopyWholeCharacters(const char* text, char* buffer, int capacity)
+{
+    if (capacity <= 0)
+        return;
+    const size_t kept = AnsiPrefixLength(text, std::strlen(text), static_cast<size_t>(capacity) - 1);
+    std::memcpy(buffer, text, kept);
+    buffer[kept] = '\0';
+}
+
+int WideToAnsiExactly(const wchar_t* text, int length, char* buffer, int capacity)
+{
+    if (capacity <= 0)
+        return -1;
+    if (length == 0)
+    {
+        buffer[0] = '\0';
+        return 0;
+    }
+    const UINT codePage = GetACP();
+    int written = 0;
+    if (codePage == CP_UTF8)
+    {
+        // Fails on a lone surrogate, which UTF-8 cannot carry.
+        written = WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, text, length, buffer, capacity - 1, nullptr,
+                                      nullptr);
+    }
+    else
+    {
+        BOOL usedDefault = FALSE;
+        written = WideCharToMultiByte(codePage, WC_NO_BEST_FIT_CHARS, text, length, buffer, capacity - 1, nullptr,
+                                      &usedDefault);
+        if (usedDefault)
+            written = 0;
+    }
+    if (written <= 0)
+        return -1;
+    buffer[written] = '\0';
+    return written;
+}
+
+void ReadWindowText(HWND window, char* buffer, int capacity)
+{
+    if (capacity <= 0)
+        return;
+    buffer[0] = '\0';
+    if (!window)
+        return;
+    // Read whole: the system's own cut may fall inside a character.
+    std::string text(static_cast<size_t>(GetWindowTextLengthA(window)) + 1, '\0');
+    GetWindowTextA(window, text.data(), static_cast<int>(text.size()));
+    CopyWholeCharacters(text.c_str(), buffer, capacity);
+}
