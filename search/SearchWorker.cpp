@@ -1,8 +1,6 @@
 #include "search/SearchWorker.h"
 
-#include <algorithm>
-#include <cstring>
-
+#include "framework/AnsiText.h"
 #include "framework/WorkerThread.h"
 #include "search/ResultBatch.h"
 
@@ -11,13 +9,6 @@ namespace {
 // How long closing waits for a worker: ample for one that polls its stop
 // flag between entries, short enough for the process to end promptly.
 constexpr DWORD kStopWaitMs = 500;
-
-void CopyText(char* buffer, int capacity, const char* text)
-{
-    const size_t length = std::min(std::strlen(text), static_cast<size_t>(capacity - 1));
-    std::memcpy(buffer, text, length);
-    buffer[length] = '\0';
-}
 
 class TickClock : public IMonotonicClock
 {
@@ -97,13 +88,13 @@ unsigned __stdcall SearchThreadProc(void* parameter)
 void CSearchStatus::Read(char* buffer, int capacity) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    CopyText(buffer, capacity, m_szText);
+    CopyWholeCharacters(m_szText, buffer, capacity);
 }
 
 void CSearchStatus::Write(const char* text)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    CopyText(m_szText, sizeof m_szText, text);
+    CopyWholeCharacters(text, m_szText, sizeof m_szText);
     m_bChanged = true;
 }
 
@@ -112,7 +103,7 @@ bool CSearchStatus::TakeChange(char* buffer, int capacity)
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_bChanged)
         return false;
-    CopyText(buffer, capacity, m_szText);
+    CopyWholeCharacters(m_szText, buffer, capacity);
     m_bChanged = false;
     return true;
 }
