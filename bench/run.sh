@@ -26,7 +26,7 @@ cmake -S "$root" -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSORVANE_SANI
 ninja -C "$native" matcher_bench >/dev/null
 cmake -S "$root" -B "$windows" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSORVANE_TESTS=OFF -DSORVANE_BENCH=ON \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" >/dev/null
-ninja -C "$windows" scan_bench search_bench first_entry_bench actions_bench >/dev/null
+ninja -C "$windows" scan_bench search_bench actions_bench >/dev/null
 # The program as the user runs it.
 cmake -S "$root" -B "$root/build/windows" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" >/dev/null
 ninja -C "$root/build/windows" Sorvane >/dev/null
@@ -51,7 +51,7 @@ add() { names+=("$1"); commands[$1]="$2"; }
 scan() { wine "$windows/bench/scan_bench.exe" "$@" </dev/null 2>/dev/null | tr -d '\r'; }
 search() { wine "$windows/bench/search_bench.exe" "$sorvane" "$@" </dev/null 2>/dev/null | tr -d '\r'; }
 # Seconds from the start of the search to the match in the list, as "<seconds> 1".
-first_entry() { wine "$windows/bench/first_entry_bench.exe" "$sorvane" "$@" </dev/null 2>/dev/null | tr -d '\r' | awk '{print $1, 1}'; }
+first_entry() { search "$@" --first-entry; }
 dir_walk() { echo "$(wall wine cmd /c dir /s /b "$wintree") ?"; }
 find_walk() { local t; t=$(wall find "$tree" -type f); echo "$t $(find "$tree" -type f | wc -l)"; }
 

@@ -1,7 +1,9 @@
 // Times a whole search as the user sees it: from the moment the search starts
 // (Stop becomes enabled) to "N files found" in the status line, in the real
-// Sorvane.exe.   search_bench SORVANE_EXE FOLDER PATTERN
-// Prints "<seconds> <files>".
+// Sorvane.exe.   search_bench SORVANE_EXE FOLDER PATTERN [--first-entry]
+// Prints "<seconds> <files>"; with --first-entry the seconds are those to the
+// first entry in the list (polling the list slows the dialog a little, so
+// only this mode does it).
 #include <windows.h>
 #include <shlobj.h>
 
@@ -15,6 +17,7 @@
 namespace {
 
 constexpr int kFolderEdit = 1001;
+constexpr int kResultList = 1008;
 constexpr int kStatusLine = 1013;
 constexpr int kStopButton = 1019;
 
@@ -58,9 +61,10 @@ std::string StatusText(HWND dialog)
 
 int main(int argc, char** argv)
 {
-    if (argc != 4)
+    const bool firstEntryMode = argc == 5 && std::strcmp(argv[4], "--first-entry") == 0;
+    if (argc != 4 && !firstEntryMode)
     {
-        std::fprintf(stderr, "usage: search_bench SORVANE_EXE FOLDER PATTERN\n");
+        std::fprintf(stderr, "usage: search_bench SORVANE_EXE FOLDER PATTERN [--first-entry]\n");
         return 2;
     }
     // Start on a folder that does not exist, so the search that follows the
@@ -92,6 +96,7 @@ int main(int argc, char** argv)
     }
     HWND dialog = search.dialog;
     HWND stop = GetDlgItem(dialog, kStopButton);
+    HWND list = GetDlgItem(dialog, kResultList);
     Sleep(2000); // the search after the start, on the missing folder, is over
 
     SendMessageA(GetDlgItem(dialog, kFolderEdit), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(argv[2]));
@@ -99,15 +104,20 @@ int main(int argc, char** argv)
     while (!IsWindowEnabled(stop) && Now() - typed < 10)
         Sleep(1);
     double started = Now();
+    double firstEntry = -1;
     std::string status;
     while (Now() - started < 600)
     {
+        if (firstEntryMode && firstEntry < 0 && SendMessageA(list, LB_GETCOUNT, 0, 0) > 0)
+            firstEntry = Now();
         status = StatusText(dialog);
         if (!IsWindowEnabled(stop) && status.find("files found") != std::string::npos)
             break;
         Sleep(1);
     }
     double ended = Now();
+    if (firstEntryMode)
+        ended = firstEntry < 0 ? ended : firstEntry;
     PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
     if (WaitForSingleObject(processHandle.get(), 5000) != WAIT_OBJECT_0)
         TerminateProcess(processHandle.get(), 1);

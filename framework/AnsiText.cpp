@@ -52,6 +52,17 @@ int WideToAnsiExactly(const wchar_t* text, int length, char* buffer, int capacit
     return written;
 }
 
+std::wstring AnsiToWide(const char* text)
+{
+    const int size = MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
+    if (size <= 0)
+        return std::wstring();
+    std::wstring wide(static_cast<size_t>(size), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, text, -1, wide.data(), size);
+    wide.resize(static_cast<size_t>(size) - 1);
+    return wide;
+}
+
 void ReadWindowText(HWND window, char* buffer, int capacity)
 {
     if (capacity <= 0)

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <string>
 
 // How many bytes of text[0, length) to keep for at most maxBytes: under
 // UTF-8 never inside a sequence, under a single-byte code page any number.
@@ -18,6 +19,9 @@ void CopyWholeCharacters(const char* text, char* buffer, int capacity);
 // no exact form there (no best-fit look-alike, no "?") or the whole text does
 // not fit: such a text must never stand for a name.
 int WideToAnsiExactly(const wchar_t* text, int length, char* buffer, int capacity);
+
+// text widened from the process's code page; "" when it does not convert.
+std::wstring AnsiToWide(const char* text);
 
 // The window's text, shortened as above to fit buffer (capacity bytes with
 // the NUL); "" when there is no window.

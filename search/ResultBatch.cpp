@@ -1,22 +1,11 @@
 #include "search/ResultBatch.h"
 
+#include "framework/AnsiText.h"
+
 #include <cstring>
 #include <utility>
 
 namespace {
-
-// The text as the list box holds it: a narrow text sent to it is widened
-// from the system code page.
-std::wstring Widened(const char* text)
-{
-    const int length = MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
-    if (length <= 0)
-        return std::wstring();
-    std::wstring wide(static_cast<size_t>(length), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, text, -1, wide.data(), length);
-    wide.pop_back();
-    return wide;
-}
 
 // Adds entries to a sorting list box. Entries mostly arrive in the box's own
 // order (folders enumerate sorted), so one comparison with the last entry
@@ -40,7 +29,9 @@ public:
 
     void Add(const char* entry)
     {
-        std::wstring wide = Widened(entry);
+        // The text as the list box holds it: a narrow text sent to it is
+        // widened from the process's code page.
+        std::wstring wide = AnsiToWide(entry);
         // The box orders by its locale's comparison with case ignored: an
         // entry after its last one goes to the end, where LB_ADDSTRING would
         // put it too.

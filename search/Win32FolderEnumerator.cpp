@@ -53,22 +53,11 @@ private:
     UniqueFindHandle m_find;
 };
 
-std::wstring Widen(const char* text)
-{
-    const int size = MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
-    if (size <= 0)
-        return std::wstring();
-    std::wstring wide(static_cast<size_t>(size), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, text, -1, wide.data(), size);
-    wide.resize(static_cast<size_t>(size) - 1);
-    return wide;
-}
-
 } // namespace
 
 std::unique_ptr<IFolderEnumeration> Win32FolderEnumerator::Open(const char* pattern, FolderEntry& first)
 {
-    const std::wstring widePattern = Widen(pattern);
+    const std::wstring widePattern = AnsiToWide(pattern);
     // The narrow call's limit: Wine's wide call would go below it, to files
     // that the actions' narrow calls could not reach.
     if (widePattern.empty() || widePattern.size() >= MAX_PATH)
