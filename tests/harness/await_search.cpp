@@ -52,15 +52,24 @@ int main()
     if (!dialog || !Send(status, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(kMark), result))
         return 1;
     char text[260] = "";
+    bool endSeen = false;
     while (GetTickCount64() - start < kLimitMs)
     {
         Sleep(25);
         if (!IsWindow(dialog) || !Send(status, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), result))
             return 1;
-        if (std::strcmp(text, kMark) != 0 && !IsWindowEnabled(GetDlgItem(dialog, kStopButton)))
+        DWORD_PTR entries = 0;
+        Send(GetDlgItem(dialog, kResultList), LB_GETCOUNT, 0, 0, entries);
+        // A search that starts clears the status line a moment before it
+        // enables Stop, and the dialog may answer in between; an ended one
+        // shows its count whenever it listed anything. The end is taken once
+        // it is seen twice in a row.
+        const bool ended = std::strcmp(text, kMark) != 0 && !IsWindowEnabled(GetDlgItem(dialog, kStopButton)) &&
+                           (text[0] != '\0' || entries == 0);
+        const bool confirmed = ended && endSeen;
+        endSeen = ended;
+        if (confirmed)
         {
-            DWORD_PTR entries = 0;
-            Send(GetDlgItem(dialog, kResultList), LB_GETCOUNT, 0, 0, entries);
             // The list paints its last entries only once its thread is idle:
             // the picture is taken after that.
             RedrawWindow(dialog, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
