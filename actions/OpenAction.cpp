@@ -1,7 +1,6 @@
 #include "actions/EntryPath.h"
 #include "actions/ProblemMessage.h"
 #include "actions/ResultActions.h"
-#include "actions/ResultControls.h"
 #include "actions/ResultSelection.h"
 #include "framework/AppMessageBox.h"
 #include "shell/AssociatedApp.h"
@@ -32,11 +31,7 @@ void OpenSelectedFiles(HWND dialog, const char* searchedFolder)
 
 void OpenListedFile(HWND dialog, const char* searchedFolder, int index)
 {
-    const LRESULT length = SendDlgItemMessageA(dialog, kResultList, LB_GETTEXTLEN, index, 0);
-    if (length < 0)
-        return;
-    std::string entry(static_cast<size_t>(length) + 1, '\0');
-    if (SendDlgItemMessageA(dialog, kResultList, LB_GETTEXT, index, reinterpret_cast<LPARAM>(&entry[0])) < 0)
-        return;
-    OpenFiles({MakeEntryPath(searchedFolder, entry.c_str()).Text()});
+    std::string entry;
+    if (GetListEntry(dialog, index, entry))
+        OpenFiles({MakeEntryPath(searchedFolder, entry.c_str()).Text()});
 }

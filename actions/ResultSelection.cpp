@@ -1,5 +1,7 @@
 #include "actions/ResultSelection.h"
 
+#include <cstring>
+
 #include "actions/EntryPath.h"
 #include "actions/ResultActions.h"
 #include "actions/ResultControls.h"
@@ -10,6 +12,20 @@ void UpdateActionButtons(HWND dialog)
     for (int id : {kDeleteButton, kReportButton, kOpenButton, kTextForSearchButton})
         if (HWND button = GetDlgItem(dialog, id))
             EnableWindow(button, enable);
+}
+
+bool GetListEntry(HWND dialog, int index, std::string& text)
+{
+    const LRESULT length = SendDlgItemMessageA(dialog, kResultList, LB_GETTEXTLEN, index, 0);
+    if (length < 0)
+        return false;
+    text.resize(static_cast<size_t>(length) + 1);
+    if (SendDlgItemMessageA(dialog, kResultList, LB_GETTEXT, index, reinterpret_cast<LPARAM>(&text[0])) < 0)
+        return false;
+    // The length asked for may be more than the text holds (ANSI lengths of
+    // wide texts): the text ends at its NUL.
+    text.resize(std::strlen(text.c_str()));
+    return true;
 }
 
 std::vector<std::string> GetSelectedEntries(HWND dialog)
@@ -29,15 +45,8 @@ std::vector<std::string> GetSelectedEntries(HWND dialog)
     entries.reserve(indexes.size());
     std::string text;
     for (int index : indexes)
-    {
-        const LRESULT length = SendDlgItemMessageA(dialog, kResultList, LB_GETTEXTLEN, index, 0);
-        if (length < 0)
-            continue;
-        text.resize(static_cast<size_t>(length) + 1);
-        if (SendDlgItemMessageA(dialog, kResultList, LB_GETTEXT, index, reinterpret_cast<LPARAM>(&text[0])) < 0)
-            continue;
-        entries.emplace_back(text.c_str());
-    }
+        if (GetListEntry(dialog, index, text))
+            entries.push_back(text);
     return entries;
 }
 

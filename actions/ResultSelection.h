@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+// The text of the list's entry at index; false when there is none.
+bool GetListEntry(HWND dialog, int index, std::string& text);
 // Texts of the selected entries, in list order; empty when none are selected.
 std::vector<std::string> GetSelectedEntries(HWND dialog);
 // Full paths of the selected entries, each joined to folder (MakeEntryPath).

@@ -27,6 +27,13 @@ protected:
     // Where Sorvane writes a report: beside its settings file.
     static std::string ReportPath(const std::string& name) { return SettingsFolder() + "\\" + name; }
 
+    // What the recorder records when started for path: one quoted argument,
+    // however the template quotes "%1".
+    static Recording Opened(const std::string& path)
+    {
+        return {"\"" + RecorderProgram() + "\" \"" + path + "\"", "c:\\"};
+    }
+
     // Starts Sorvane on folder with the filter "*", once its first search has run.
     static std::unique_ptr<SorvaneSession> StartOn(const std::string& folder)
     {
@@ -84,10 +91,7 @@ class OpenedReportsTest : public ActionsTest
 {
 protected:
     // How the recorder was started for the report named name.
-    static Recording OpenedReport(const std::string& name)
-    {
-        return {"\"" + RecorderProgram() + "\" \"" + ReportPath(name) + "\"", "c:\\"};
-    }
+    static Recording OpenedReport(const std::string& name) { return Opened(ReportPath(name)); }
 
     RecorderLog m_recorder;
     TestAssociation m_txt{".txt", "\"" + RecorderProgram() + "\" \"%1\""};

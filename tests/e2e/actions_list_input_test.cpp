@@ -12,11 +12,6 @@ using namespace SorvaneId;
 class ListInputTest : public ActionsTest
 {
 protected:
-    static Recording Opened(const std::string& path)
-    {
-        return {"\"" + RecorderProgram() + "\" \"" + path + "\"", "c:\\"};
-    }
-
     static int SelectedCount(const SorvaneSession& session)
     {
         return static_cast<int>(session.Dialog().Send(session.Dialog().Item(Results), LB_GETSELCOUNT, 0, 0));

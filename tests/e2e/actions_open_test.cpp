@@ -10,13 +10,6 @@ using namespace SorvaneId;
 class OpenTest : public ActionsTest
 {
 protected:
-    // What the recorder records when started for path: one quoted argument,
-    // however the template quotes "%1".
-    static Recording Opened(const std::string& path)
-    {
-        return {"\"" + RecorderProgram() + "\" \"" + path + "\"", "c:\\"};
-    }
-
     RecorderLog m_recorder;
 };
 

@@ -153,7 +153,7 @@ TEST_F(NamesTest, OpenStartsTheRegisteredProgramWithTheExactName)
     session->Dialog().Click(Open);
     std::vector<Recording> expected;
     for (const std::string& name : chosen)
-        expected.push_back({"\"" + RecorderProgram() + "\" \"" + tree.PathOf(name) + "\"", "c:\\"});
+        expected.push_back(Opened(tree.PathOf(name)));
     std::sort(expected.begin(), expected.end(),
               [](const Recording& a, const Recording& b) { return a.commandLine < b.commandLine; });
     EXPECT_EQ(m_recorder.WaitFor(expected.size()), expected);
