@@ -14,29 +14,29 @@ constexpr int kWriteAccess = 2;
 
 } // namespace
 
-bool FileSystemDeleteOperations::MayWrite(const char* path)
+bool CFileSystemDeleteOperations::MayWrite(const char* path)
 {
     return _access(path, kWriteAccess) == 0;
 }
 
-bool FileSystemDeleteOperations::Remove(const char* path)
+bool CFileSystemDeleteOperations::Remove(const char* path)
 {
     return std::remove(path) == 0;
 }
 
-bool FileSystemDeleteOperations::Confirm(const char* question)
+bool CFileSystemDeleteOperations::Confirm(const char* question)
 {
     // Only an explicit Yes deletes; a box that could not be shown does not.
     return AppMessageBox(question, MB_YESNO) == IDYES;
 }
 
-void FileSystemDeleteOperations::ShowProblems(const char* message)
+void CFileSystemDeleteOperations::ShowProblems(const char* message)
 {
     AppMessageBox(message, MB_OK);
 }
 
 bool DeleteSelectedFiles(HWND dialog, const char* searchedFolder)
 {
-    FileSystemDeleteOperations operations;
+    CFileSystemDeleteOperations operations;
     return DeleteFilesAfterConfirmation(GetSelectedPaths(dialog, searchedFolder), operations);
 }

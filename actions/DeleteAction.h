@@ -3,7 +3,7 @@
 // DeleteFilesAfterConfirmation.
 #include "actions/DeleteFiles.h"
 
-class FileSystemDeleteOperations : public DeleteOperations
+class CFileSystemDeleteOperations : public IDeleteOperations
 {
 public:
     bool MayWrite(const char* path) override;

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-bool DeleteFilesAfterConfirmation(const std::vector<std::string>& paths, DeleteOperations& operations)
+bool DeleteFilesAfterConfirmation(const std::vector<std::string>& paths, IDeleteOperations& operations)
 {
     std::vector<std::string> problems;
     for (const std::string& path : paths)

@@ -2,14 +2,14 @@
 // Deleting files for good: every file is tested for write access first, the
 // user confirms the count, then the files are removed, stopping at the tenth
 // failure. The platform's file and message-box calls come in through
-// DeleteOperations.
+// IDeleteOperations.
 #include <string>
 #include <vector>
 
-class DeleteOperations
+class IDeleteOperations
 {
 public:
-    virtual ~DeleteOperations() = default;
+    virtual ~IDeleteOperations() = default;
     // True when the file exists and may be written to.
     virtual bool MayWrite(const char* path) = 0;
     // True when the file was removed.
@@ -23,4 +23,4 @@ public:
 // Deletes the files at paths (full paths, list order). True when the user
 // confirmed, whether or not every removal worked; false when the access test
 // failed for any file (nothing is deleted) or the user answered No.
-bool DeleteFilesAfterConfirmation(const std::vector<std::string>& paths, DeleteOperations& operations);
+bool DeleteFilesAfterConfirmation(const std::vector<std::string>& paths, IDeleteOperations& operations);

@@ -19,7 +19,7 @@ std::string FormatSizeText(uint64_t totalBytes)
     return text;
 }
 
-void FilesReport::AddFile(const char* path, uint64_t size, uint64_t lastWriteTicks)
+void CFilesReport::AddFile(const char* path, uint64_t size, uint64_t lastWriteTicks)
 {
     const CalendarTime time = CalendarFromFileTime(lastWriteTicks);
     char fields[128];
@@ -29,14 +29,14 @@ void FilesReport::AddFile(const char* path, uint64_t size, uint64_t lastWriteTic
     m_totalBytes += size;
 }
 
-void FilesReport::AddUnreachable(const char* path)
+void CFilesReport::AddUnreachable(const char* path)
 {
     m_lines.push_back(std::string(path) + "\tUnable to access");
 }
 
-void FilesReport::Write(std::FILE* file) const
+void CFilesReport::Write(std::FILE* file) const
 {
-    ReportWriter out(file);
+    CReportWriter out(file);
     out.Line("*********  Sorvane Report *************");
     out.Line("NumFiles\t" + std::to_string(static_cast<long long>(m_lines.size())));
     out.Line("TotalSizeBytes\t" + std::to_string(static_cast<long long>(m_totalBytes)) + "\t" +

@@ -9,7 +9,7 @@
 // "%3.1lf MB" of the total when it exceeds 204800 bytes, otherwise "".
 std::string FormatSizeText(uint64_t totalBytes);
 
-class FilesReport
+class CFilesReport
 {
 public:
     // A file that could be queried: its size counts into the total.

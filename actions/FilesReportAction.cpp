@@ -5,9 +5,9 @@
 #include "actions/ResultActions.h"
 #include "actions/ResultSelection.h"
 
-FilesReport QueryFiles(const std::vector<std::string>& paths)
+CFilesReport QueryFiles(const std::vector<std::string>& paths)
 {
-    FilesReport report;
+    CFilesReport report;
     for (const std::string& path : paths)
     {
         FileFacts facts;
@@ -21,6 +21,6 @@ FilesReport QueryFiles(const std::vector<std::string>& paths)
 
 void ReportSelectedFiles(HWND dialog, const char* searchedFolder)
 {
-    const FilesReport report = QueryFiles(GetSelectedPaths(dialog, searchedFolder));
+    const CFilesReport report = QueryFiles(GetSelectedPaths(dialog, searchedFolder));
     WriteAndOpenReport("report.txt", [&report](std::FILE* file) { report.Write(file); });
 }

@@ -6,4 +6,4 @@
 #include <vector>
 
 // Queries every file, in order, into a report.
-FilesReport QueryFiles(const std::vector<std::string>& paths);
+CFilesReport QueryFiles(const std::vector<std::string>& paths);

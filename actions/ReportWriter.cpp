@@ -7,17 +7,17 @@ constexpr size_t kWriteSize = 1 << 20;
 
 } // namespace
 
-ReportWriter::ReportWriter(std::FILE* file) : m_file(file)
+CReportWriter::CReportWriter(std::FILE* file) : m_file(file)
 {
     m_buffer.reserve(kWriteSize);
 }
 
-ReportWriter::~ReportWriter()
+CReportWriter::~CReportWriter()
 {
     Flush();
 }
 
-void ReportWriter::Line(const std::string& text, size_t repeat)
+void CReportWriter::Line(const std::string& text, size_t repeat)
 {
     for (; repeat > 0; --repeat)
     {
@@ -27,7 +27,7 @@ void ReportWriter::Line(const std::string& text, size_t repeat)
     }
 }
 
-void ReportWriter::Flush()
+void CReportWriter::Flush()
 {
     std::fwrite(m_buffer.data(), 1, m_buffer.size(), m_file);
     m_buffer.clear();

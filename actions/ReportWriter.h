@@ -5,14 +5,14 @@
 #include <cstdio>
 #include <string>
 
-class ReportWriter
+class CReportWriter
 {
 public:
     // file is open for writing in binary mode: the line ends are written as they are.
-    explicit ReportWriter(std::FILE* file);
-    ~ReportWriter();
-    ReportWriter(const ReportWriter&) = delete;
-    ReportWriter& operator=(const ReportWriter&) = delete;
+    explicit CReportWriter(std::FILE* file);
+    ~CReportWriter();
+    CReportWriter(const CReportWriter&) = delete;
+    CReportWriter& operator=(const CReportWriter&) = delete;
 
     // text and CR LF, repeat times over; the rest reaches the file at the latest on destruction.
     void Line(const std::string& text, size_t repeat = 1);

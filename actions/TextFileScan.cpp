@@ -13,7 +13,7 @@ namespace
 // first kTextSearchReadLimit bytes. The last length - 1 bytes read go before
 // the next piece in the buffer, so that an occurrence across the seam is
 // found, and found once. False when fewer bytes arrive than size said.
-bool CountInFile(const unsigned char* text, size_t length, uint64_t size, TextFileReader& reader,
+bool CountInFile(const unsigned char* text, size_t length, uint64_t size, ITextFileReader& reader,
                  unsigned char* piece, size_t pieceSize, size_t& found)
 {
     const size_t keep = length > 0 ? length - 1 : 0;
@@ -37,8 +37,8 @@ bool CountInFile(const unsigned char* text, size_t length, uint64_t size, TextFi
 
 } // namespace
 
-bool ScanFiles(const std::string& text, const std::vector<std::string>& paths, TextFileReader& reader,
-               TextSearchReport& report, size_t pieceSize)
+bool ScanFiles(const std::string& text, const std::vector<std::string>& paths, ITextFileReader& reader,
+               CTextSearchReport& report, size_t pieceSize)
 {
     const unsigned char* const bytes = reinterpret_cast<const unsigned char*>(text.data());
     const size_t length = text.size();

@@ -14,10 +14,10 @@ constexpr size_t kTextSearchReadLimit = 20971520;
 
 // How the files are reached, one file at a time: Query, then Open, Read and
 // Close.
-class TextFileReader
+class ITextFileReader
 {
 public:
-    virtual ~TextFileReader() = default;
+    virtual ~ITextFileReader() = default;
     // The file's size in bytes; false when the file cannot be reached.
     virtual bool Query(const std::string& path, uint64_t& size) = 0;
     // Opens the file to read it from its start; false when it cannot be opened.
@@ -35,5 +35,5 @@ constexpr size_t kScanPieceSize = 256 * 1024;
 // Searches the first kTextSearchReadLimit bytes of every file, in order, for
 // text (byte for byte); findings and failures go to report. False, with
 // nothing searched, when the piece buffer cannot be had.
-bool ScanFiles(const std::string& text, const std::vector<std::string>& paths, TextFileReader& reader,
-               TextSearchReport& report, size_t pieceSize = kScanPieceSize);
+bool ScanFiles(const std::string& text, const std::vector<std::string>& paths, ITextFileReader& reader,
+               CTextSearchReport& report, size_t pieceSize = kScanPieceSize);

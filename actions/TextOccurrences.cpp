@@ -36,10 +36,10 @@ bool EqualBytes(const unsigned char* a, const unsigned char* b, size_t count)
 
 // A start position is a candidate when the text's first and last byte match
 // there; only candidates have their middle compared.
-class Searcher
+class CSearcher
 {
 public:
-    Searcher(const unsigned char* data, const unsigned char* text, size_t length)
+    CSearcher(const unsigned char* data, const unsigned char* text, size_t length)
         : m_data(data), m_text(text), m_lastOffset(length - 1), m_middle(length > 2 ? length - 2 : 0),
           m_first(_mm_set1_epi8(static_cast<char>(text[0]))),
           m_last(_mm_set1_epi8(static_cast<char>(text[length - 1])))
@@ -86,7 +86,7 @@ size_t CountOccurrencesSse2(const unsigned char* data, size_t size, const unsign
 {
     if (length == 0 || length > size)
         return 0;
-    const Searcher searcher(data, text, length);
+    const CSearcher searcher(data, text, length);
     const size_t starts = size - length + 1;
     size_t count = 0;
     size_t p = 0;

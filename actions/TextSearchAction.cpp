@@ -9,9 +9,9 @@
 #include "framework/AppMessageBox.h"
 #include "text/TextBuffer.h"
 
-bool SearchFiles(const char* text, const std::vector<std::string>& paths, TextSearchReport& report)
+bool SearchFiles(const char* text, const std::vector<std::string>& paths, CTextSearchReport& report)
 {
-    Win32FileReader reader;
+    CWin32FileReader reader;
     return ScanFiles(text, paths, reader, report);
 }
 
@@ -24,7 +24,7 @@ void SearchTextInSelectedFiles(HWND dialog, const char* searchedFolder)
         return;
 
     const std::vector<std::string> paths = GetSelectedPaths(dialog, searchedFolder);
-    TextSearchReport report;
+    CTextSearchReport report;
     if (!SearchFiles(text, paths, report))
     {
         AppMessageBox("Not enough memory to search the selected files.");

@@ -9,4 +9,4 @@
 // Searches the first kTextSearchReadLimit bytes of every file, in order, for
 // text (byte for byte). Findings and failures go to report. False, with
 // nothing searched, when the memory for the search is missing.
-bool SearchFiles(const char* text, const std::vector<std::string>& paths, TextSearchReport& report);
+bool SearchFiles(const char* text, const std::vector<std::string>& paths, CTextSearchReport& report);

@@ -2,35 +2,35 @@
 
 #include "actions/ReportWriter.h"
 
-void TextSearchReport::AddUnableToAccess(const char* path)
+void CTextSearchReport::AddUnableToAccess(const char* path)
 {
     Add(path, "Unable to access", 1);
 }
 
-void TextSearchReport::AddProblemOpening(const char* path)
+void CTextSearchReport::AddProblemOpening(const char* path)
 {
     Add(path, "Problem opening file.", 1);
 }
 
-void TextSearchReport::AddProblemReading(const char* path)
+void CTextSearchReport::AddProblemReading(const char* path)
 {
     Add(path, "Problem reading file.", 1);
 }
 
-void TextSearchReport::AddTextFound(const char* path, size_t occurrences)
+void CTextSearchReport::AddTextFound(const char* path, size_t occurrences)
 {
     if (occurrences > 0)
         Add(path, "Text found.", occurrences);
 }
 
-void TextSearchReport::Add(const char* path, const char* status, size_t repeat)
+void CTextSearchReport::Add(const char* path, const char* status, size_t repeat)
 {
     m_lines.push_back({std::string(path) + '\t' + status, repeat});
 }
 
-void TextSearchReport::Write(std::FILE* file, const char* searchText) const
+void CTextSearchReport::Write(std::FILE* file, const char* searchText) const
 {
-    ReportWriter out(file);
+    CReportWriter out(file);
     out.Line("*********  Find Text Report **************");
     out.Line("search_text=\"" + std::string(searchText) + "\"");
     out.Line("File\tStatus");

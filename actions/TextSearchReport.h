@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-class TextSearchReport
+class CTextSearchReport
 {
 public:
     void AddUnableToAccess(const char* path);

@@ -2,7 +2,7 @@
 
 #include "actions/FileQuery.h"
 
-bool Win32FileReader::Query(const std::string& path, uint64_t& size)
+bool CWin32FileReader::Query(const std::string& path, uint64_t& size)
 {
     FileFacts facts;
     if (!QueryFile(path.c_str(), facts))
@@ -11,7 +11,7 @@ bool Win32FileReader::Query(const std::string& path, uint64_t& size)
     return true;
 }
 
-bool Win32FileReader::Open(const std::string& path)
+bool CWin32FileReader::Open(const std::string& path)
 {
     // Shared as the C runtime's fopen shares: others may read and write meanwhile.
     m_file.reset(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
@@ -19,7 +19,7 @@ bool Win32FileReader::Open(const std::string& path)
     return static_cast<bool>(m_file);
 }
 
-size_t Win32FileReader::Read(unsigned char* into, size_t count)
+size_t CWin32FileReader::Read(unsigned char* into, size_t count)
 {
     size_t done = 0;
     while (done < count)
@@ -32,7 +32,7 @@ size_t Win32FileReader::Read(unsigned char* into, size_t count)
     return done;
 }
 
-void Win32FileReader::Close()
+void CWin32FileReader::Close()
 {
     m_file.reset();
 }

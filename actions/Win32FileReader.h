@@ -3,7 +3,7 @@
 #include "actions/TextFileScan.h"
 #include "framework/UniqueHandle.h"
 
-class Win32FileReader : public TextFileReader
+class CWin32FileReader : public ITextFileReader
 {
 public:
     bool Query(const std::string& path, uint64_t& size) override;

@@ -73,12 +73,12 @@ void StretchToRightEdge(HWND dialog, int id)
 
 void CSorvaneDlg::LayoutControls()
 {
-    StretchToRightEdge(m_hWnd, IDC_FOLDER);
-    StretchToRightEdge(m_hWnd, IDC_NAME_FILTER);
-    StretchToRightEdge(m_hWnd, IDC_SEARCH_TEXT);
-    StretchToRightEdge(m_hWnd, IDC_RESULTS);
-    StretchToBottomEdge(m_hWnd, IDC_RESULTS);
-    StretchToRightEdge(m_hWnd, IDC_STATUS);
+    StretchToRightEdge(m_window, IDC_FOLDER);
+    StretchToRightEdge(m_window, IDC_NAME_FILTER);
+    StretchToRightEdge(m_window, IDC_SEARCH_TEXT);
+    StretchToRightEdge(m_window, IDC_RESULTS);
+    StretchToBottomEdge(m_window, IDC_RESULTS);
+    StretchToRightEdge(m_window, IDC_STATUS);
 }
 
 bool CSorvaneDlg::OnSizingFrame()

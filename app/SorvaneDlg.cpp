@@ -45,8 +45,8 @@ void AddAboutMenuItem(HWND dialog)
 
 CSorvaneDlg::CSorvaneDlg(std::shared_ptr<IFolderEnumerator> folders)
     : CDialogBase(IDD_SORVANE_DIALOG),
-      m_hAppIcon(LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_MAINFRAME))),
-      m_folders(folders ? std::move(folders) : std::make_shared<Win32FolderEnumerator>())
+      m_appIcon(LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_MAINFRAME))),
+      m_folders(folders ? std::move(folders) : std::make_shared<CWin32FolderEnumerator>())
 {
 }
 
@@ -82,18 +82,18 @@ MessageMap CSorvaneDlg::GetMessageMap() const
 
 void CSorvaneDlg::ExchangeControlData()
 {
-    m_dtpBefore.Attach(GetDlgItem(m_hWnd, IDC_BEFORE_DATE));
-    m_dtpAfter.Attach(GetDlgItem(m_hWnd, IDC_AFTER_DATE));
+    m_beforePicker.Attach(GetDlgItem(m_window, IDC_BEFORE_DATE));
+    m_afterPicker.Attach(GetDlgItem(m_window, IDC_AFTER_DATE));
 }
 
 bool CSorvaneDlg::InitializeDialog()
 {
-    AddUnitItems(GetDlgItem(m_hWnd, IDC_LARGER_UNITS));
-    AddUnitItems(GetDlgItem(m_hWnd, IDC_SMALLER_UNITS));
+    AddUnitItems(GetDlgItem(m_window, IDC_LARGER_UNITS));
+    AddUnitItems(GetDlgItem(m_window, IDC_SMALLER_UNITS));
     CDialogBase::InitializeDialog();
-    AddAboutMenuItem(m_hWnd);
-    SendMessageA(m_hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hAppIcon));
-    SendMessageA(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hAppIcon));
+    AddAboutMenuItem(m_window);
+    SendMessageA(m_window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_appIcon));
+    SendMessageA(m_window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_appIcon));
     DetermineSettingsPath();
     LoadSettings();
     SetStartSize();
@@ -106,10 +106,10 @@ void CSorvaneDlg::SetStartSize()
     // The window with its frame, top-left corner unchanged.
     WINDOWPLACEMENT placement{};
     placement.length = sizeof placement;
-    GetWindowPlacement(m_hWnd, &placement);
+    GetWindowPlacement(m_window, &placement);
     placement.rcNormalPosition.right = placement.rcNormalPosition.left + kStartWidth;
     placement.rcNormalPosition.bottom = placement.rcNormalPosition.top + kStartHeight;
-    SetWindowPlacement(m_hWnd, &placement);
+    SetWindowPlacement(m_window, &placement);
 }
 
 bool CSorvaneDlg::OnSystemCommand(WPARAM command, LPARAM)
@@ -118,72 +118,72 @@ bool CSorvaneDlg::OnSystemCommand(WPARAM command, LPARAM)
     if ((command & 0xFFF0) != IDM_ABOUTBOX)
         return false;
     CAboutDlg about;
-    about.DoModal(m_hWnd);
+    about.DoModal(m_window);
     return true;
 }
 
 bool CSorvaneDlg::OnPaintDialog()
 {
-    if (!IsIconic(m_hWnd))
+    if (!IsIconic(m_window))
         return false;
-    CPaintContext paint(m_hWnd);
-    SendMessageA(m_hWnd, WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(paint.GetDC()), 0);
+    CPaintContext paint(m_window);
+    SendMessageA(m_window, WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(paint.GetDC()), 0);
     const int iconWidth = GetSystemMetrics(SM_CXICON);
     const int iconHeight = GetSystemMetrics(SM_CYICON);
     RECT client;
-    GetClientRect(m_hWnd, &client);
+    GetClientRect(m_window, &client);
     const int x = (client.right - client.left - iconWidth + 1) / 2;
     const int y = (client.bottom - client.top - iconHeight + 1) / 2;
-    DrawIcon(paint.GetDC(), x, y, m_hAppIcon);
+    DrawIcon(paint.GetDC(), x, y, m_appIcon);
     return true;
 }
 
 LRESULT CSorvaneDlg::OnDragIconQuery()
 {
-    return reinterpret_cast<LRESULT>(m_hAppIcon);
+    return reinterpret_cast<LRESULT>(m_appIcon);
 }
 
 bool CSorvaneDlg::LoadSettings()
 {
-    m_bLoading = true;
-    LoadSettingsIntoDialog(m_hWnd, m_dtpBefore, m_dtpAfter);
-    m_bLoading = false;
+    m_loading = true;
+    LoadSettingsIntoDialog(m_window, m_beforePicker, m_afterPicker);
+    m_loading = false;
     return true;
 }
 
 bool CSorvaneDlg::SaveSettings()
 {
-    if (m_bLoading)
+    if (m_loading)
         return false;
-    SaveSettingsFromDialog(m_hWnd, m_dtpBefore, m_dtpAfter);
+    SaveSettingsFromDialog(m_window, m_beforePicker, m_afterPicker);
     return true;
 }
 
 CTextBuffer CSorvaneDlg::SearchedFolder() const
 {
     // Before the first search the list is empty, and the folder field serves.
-    if (!m_bSearchStarted)
-        return ReadWholeText(GetDlgItem(m_hWnd, IDC_FOLDER));
+    if (!m_searchStarted)
+        return ReadWholeText(GetDlgItem(m_window, IDC_FOLDER));
     return CTextBuffer(m_searchedFolder.Text());
 }
 
 void CSorvaneDlg::OnResultSelChange()
 {
-    UpdateActionButtons(m_hWnd);
+    UpdateActionButtons(m_window);
 }
 
 void CSorvaneDlg::OnResultDoubleClick()
 {
     // The list reports a double-click below its last entry too: only one on
     // an entry opens it.
-    HWND list = GetDlgItem(m_hWnd, IDC_RESULTS);
+    HWND list = GetDlgItem(m_window, IDC_RESULTS);
     const DWORD position = GetMessagePos();
     POINT point{GET_X_LPARAM(position), GET_Y_LPARAM(position)};
     ScreenToClient(list, &point);
     const LRESULT hit = SendMessageA(list, LB_ITEMFROMPOINT, 0, MAKELPARAM(point.x, point.y));
     if (HIWORD(hit) != 0)
         return;
-    OpenListedFile(m_hWnd, SearchedFolder().Text(), LOWORD(hit));
+    OpenListedFile(m_window, SearchedFolder().Text(), LOWORD(hit));
 }
 
 LRESULT CSorvaneDlg::OnResultKey(WPARAM keyAndCaret, LPARAM)
@@ -191,9 +191,9 @@ LRESULT CSorvaneDlg::OnResultKey(WPARAM keyAndCaret, LPARAM)
     // -1 leaves the key to the list, -2 tells it the key has been handled.
     if (LOWORD(keyAndCaret) != 'A' || GetKeyState(VK_CONTROL) >= 0)
         return -1;
-    SendDlgItemMessageA(m_hWnd, IDC_RESULTS, LB_SETSEL, TRUE, -1);
+    SendDlgItemMessageA(m_window, IDC_RESULTS, LB_SETSEL, TRUE, -1);
     // Selecting from here sends no LBN_SELCHANGE.
-    UpdateActionButtons(m_hWnd);
+    UpdateActionButtons(m_window);
     return -2;
 }
 
@@ -206,26 +206,26 @@ LRESULT CSorvaneDlg::OnResultCharacter()
 
 void CSorvaneDlg::OnReport()
 {
-    ReportSelectedFiles(m_hWnd, SearchedFolder().Text());
+    ReportSelectedFiles(m_window, SearchedFolder().Text());
 }
 
 void CSorvaneDlg::OnTextForSearch()
 {
-    SearchTextInSelectedFiles(m_hWnd, SearchedFolder().Text());
+    SearchTextInSelectedFiles(m_window, SearchedFolder().Text());
 }
 
 void CSorvaneDlg::OnDelete()
 {
-    if (DeleteSelectedFiles(m_hWnd, SearchedFolder().Text()))
+    if (DeleteSelectedFiles(m_window, SearchedFolder().Text()))
         RearmSearchTimer();
 }
 
 void CSorvaneDlg::OnOpen()
 {
-    OpenSelectedFiles(m_hWnd, SearchedFolder().Text());
+    OpenSelectedFiles(m_window, SearchedFolder().Text());
 }
 
 void CSorvaneDlg::OnBrowse()
 {
-    BrowseForStartFolder(m_hWnd);
+    BrowseForStartFolder(m_window);
 }

@@ -68,10 +68,10 @@ private:
     // The folder that the listed entries are relative to.
     CTextBuffer SearchedFolder() const;
 
-    bool m_bLoading = false;
-    HICON m_hAppIcon;
-    CDatePicker m_dtpBefore;
-    CDatePicker m_dtpAfter;
+    bool m_loading = false;
+    HICON m_appIcon;
+    CDatePicker m_beforePicker;
+    CDatePicker m_afterPicker;
 
     std::shared_ptr<IFolderEnumerator> m_folders;
     SearchCriteria m_criteria;
@@ -80,9 +80,9 @@ private:
     // The folder of the search that filled the list.
     CTextBuffer m_searchedFolder;
     // A search became due while one ran; it starts when that one has ended.
-    bool m_bSearchDue = false;
+    bool m_searchDue = false;
     // When the status line last showed the folder being scanned.
     ULONGLONG m_statusShownAt = 0;
     // A search has filled the list: its entries are relative to m_searchedFolder.
-    bool m_bSearchStarted = false;
+    bool m_searchStarted = false;
 };

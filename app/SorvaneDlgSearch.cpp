@@ -50,8 +50,8 @@ bool IsChecked(HWND dialog, int id)
 void CSorvaneDlg::RearmTimer(UINT_PTR timerId)
 {
     // Killed first, so a burst of changes leads to one firing a second after the last.
-    KillTimer(m_hWnd, timerId);
-    SetTimer(m_hWnd, timerId, kDebounceDelayMs, nullptr);
+    KillTimer(m_window, timerId);
+    SetTimer(m_window, timerId, kDebounceDelayMs, nullptr);
 }
 
 bool CSorvaneDlg::RearmSearchTimer()
@@ -79,7 +79,7 @@ void CSorvaneDlg::OnDateOptionClick()
 LRESULT CSorvaneDlg::OnBeforeDateChange(const NMHDR&)
 {
     RearmTimer(IDT_SAVE_SETTINGS);
-    if (IsChecked(m_hWnd, IDC_USE_BEFORE))
+    if (IsChecked(m_window, IDC_USE_BEFORE))
         RearmTimer(IDT_START_SEARCH);
     return 0;
 }
@@ -87,7 +87,7 @@ LRESULT CSorvaneDlg::OnBeforeDateChange(const NMHDR&)
 LRESULT CSorvaneDlg::OnAfterDateChange(const NMHDR&)
 {
     RearmTimer(IDT_SAVE_SETTINGS);
-    if (IsChecked(m_hWnd, IDC_USE_AFTER))
+    if (IsChecked(m_window, IDC_USE_AFTER))
         RearmTimer(IDT_START_SEARCH);
     return 0;
 }
@@ -97,11 +97,11 @@ bool CSorvaneDlg::OnDebounceTimer(WPARAM timerId, LPARAM)
     switch (timerId)
     {
     case IDT_SAVE_SETTINGS:
-        KillTimer(m_hWnd, IDT_SAVE_SETTINGS);
+        KillTimer(m_window, IDT_SAVE_SETTINGS);
         SaveSettings();
         break;
     case IDT_START_SEARCH:
-        KillTimer(m_hWnd, IDT_START_SEARCH);
+        KillTimer(m_window, IDT_START_SEARCH);
         StartSearch();
         break;
     case IDT_TAKE_RESULTS:
@@ -124,32 +124,32 @@ bool CSorvaneDlg::StartSearch()
     if (m_search)
     {
         m_search->Stop();
-        m_bSearchDue = true;
+        m_searchDue = true;
         return true;
     }
-    ReadSearchCriteria(m_hWnd, m_dtpBefore, m_dtpAfter, m_criteria);
-    SetDlgItemTextA(m_hWnd, IDC_STATUS, "");
+    ReadSearchCriteria(m_window, m_beforePicker, m_afterPicker, m_criteria);
+    SetDlgItemTextA(m_window, IDC_STATUS, "");
     for (const int id : kControlsDisabledForSearch)
-        EnableControl(m_hWnd, id, false);
-    EnableControl(m_hWnd, IDC_STOP, true);
+        EnableControl(m_window, id, false);
+    EnableControl(m_window, IDC_STOP, true);
 
     // Read here, not by the worker: it must never wait for this thread.
     SearchRequest request;
-    request.folder = ReadWholeText(GetDlgItem(m_hWnd, IDC_FOLDER));
-    request.pattern = ReadWholeText(GetDlgItem(m_hWnd, IDC_NAME_FILTER));
+    request.folder = ReadWholeText(GetDlgItem(m_window, IDC_FOLDER));
+    request.pattern = ReadWholeText(GetDlgItem(m_window, IDC_NAME_FILTER));
     request.criteria = m_criteria;
     m_searchedFolder.Assign(request.folder.Text());
-    m_bSearchStarted = true;
-    SendDlgItemMessageA(m_hWnd, IDC_RESULTS, LB_RESETCONTENT, 0, 0);
+    m_searchStarted = true;
+    SendDlgItemMessageA(m_window, IDC_RESULTS, LB_RESETCONTENT, 0, 0);
 
-    m_search = CSearchRun::Start(m_hWnd, std::move(request), m_folders);
+    m_search = CSearchRun::Start(m_window, std::move(request), m_folders);
     if (!m_search)
     {
         // No worker will end this search: give the controls back now.
         EndSearch(0);
         return true;
     }
-    SetTimer(m_hWnd, IDT_TAKE_RESULTS, kTakeResultsMs, nullptr);
+    SetTimer(m_window, IDT_TAKE_RESULTS, kTakeResultsMs, nullptr);
     return true;
 }
 
@@ -158,7 +158,7 @@ void CSorvaneDlg::ShowSearchStatus()
     m_statusShownAt = GetTickCount64();
     char text[260];
     if (m_search->Status().TakeChange(text, sizeof text))
-        SetDlgItemTextA(m_hWnd, IDC_STATUS, text);
+        SetDlgItemTextA(m_window, IDC_STATUS, text);
 }
 
 void CSorvaneDlg::OnSearchResults()
@@ -174,7 +174,7 @@ void CSorvaneDlg::TakeSearchResults()
     const CResultQueue::Taken taken = m_search->Take();
     if (taken.batch.count > 0)
     {
-        if (HWND list = GetDlgItem(m_hWnd, IDC_RESULTS))
+        if (HWND list = GetDlgItem(m_window, IDC_RESULTS))
             AddBatchToList(list, taken.batch);
     }
     if (taken.ended)
@@ -192,17 +192,17 @@ void CSorvaneDlg::TakeSearchResults()
 
 void CSorvaneDlg::EndSearch(long long count)
 {
-    KillTimer(m_hWnd, IDT_TAKE_RESULTS);
+    KillTimer(m_window, IDT_TAKE_RESULTS);
     char status[128] = "";
     if (count > 0)
         std::snprintf(status, sizeof status, "%lld files found", count);
-    SetDlgItemTextA(m_hWnd, IDC_STATUS, status);
-    EnableControl(m_hWnd, IDC_STOP, false);
+    SetDlgItemTextA(m_window, IDC_STATUS, status);
+    EnableControl(m_window, IDC_STOP, false);
     for (const int id : kCriterionControls)
-        EnableControl(m_hWnd, id, true);
-    if (m_bSearchDue)
+        EnableControl(m_window, id, true);
+    if (m_searchDue)
     {
-        m_bSearchDue = false;
+        m_searchDue = false;
         StartSearch();
     }
 }

@@ -79,7 +79,7 @@ int main(int argc, char** argv)
     }
     else if (search)
     {
-        TextSearchReport found;
+        CTextSearchReport found;
         SearchFiles(argv[2], paths, found);
         if (std::FILE* out = std::tmpfile())
         {
@@ -89,7 +89,7 @@ int main(int argc, char** argv)
     }
     else
     {
-        FilesReport lines = QueryFiles(paths);
+        CFilesReport lines = QueryFiles(paths);
         if (std::FILE* out = std::tmpfile())
         {
             lines.Write(out);

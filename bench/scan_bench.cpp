@@ -39,7 +39,7 @@ long long BareWalk(const std::string& folder)
     return files;
 }
 
-class CountingSink : public IResultSink
+class CCountingSink : public IResultSink
 {
 public:
     void Clear() override { m_count = 0; }
@@ -51,7 +51,7 @@ private:
 };
 
 // Keeps the status text in memory, as the dialog's worker does.
-class MemoryStatus : public IProgressSink
+class CMemoryStatus : public IProgressSink
 {
 public:
     bool HasStatus() override { return true; }
@@ -88,9 +88,9 @@ int main(int argc, char** argv)
     }
     else
     {
-        Win32FolderEnumerator folders;
-        CountingSink results;
-        MemoryStatus status;
+        CWin32FolderEnumerator folders;
+        CCountingSink results;
+        CMemoryStatus status;
         SearchCriteria criteria;
         std::atomic<bool> stop{false};
         const NameEncoding encoding = GetACP() == CP_UTF8 ? NameEncoding::Utf8 : NameEncoding::SingleByte;

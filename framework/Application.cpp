@@ -21,20 +21,20 @@ CApplication& CApplication::Instance()
 
 HWND CApplication::MainWindow()
 {
-    return s_pApplication && s_pApplication->m_pMainWnd ? s_pApplication->m_pMainWnd->GetSafeHwnd() : nullptr;
+    return s_pApplication && s_pApplication->m_mainDialog ? s_pApplication->m_mainDialog->GetSafeHwnd() : nullptr;
 }
 
 INT_PTR CApplication::RunMainDialog(CDialogBase& dialog)
 {
-    m_pMainWnd = &dialog;
+    m_mainDialog = &dialog;
     const INT_PTR result = dialog.DoModal();
-    m_pMainWnd = nullptr;
+    m_mainDialog = nullptr;
     return result;
 }
 
 void CApplication::InitApplicationBase()
 {
     // No command line to restart with: the program takes none.
-    if (m_dwRestartFlags & kRestartSupportRestart)
+    if (m_restartFlags & kRestartSupportRestart)
         RegisterApplicationRestart(nullptr, 0);
 }

@@ -30,7 +30,7 @@ protected:
     // Restart-manager support: kRestartSupportRestart asks the base
     // initialisation to register the process for restart.
     static constexpr DWORD kRestartSupportRestart = 1;
-    void SetRestartManagerSupport(DWORD flags) { m_dwRestartFlags = flags; }
+    void SetRestartManagerSupport(DWORD flags) { m_restartFlags = flags; }
 
     // The base initialisation that InitApplication runs first.
     void InitApplicationBase();
@@ -39,6 +39,6 @@ protected:
     INT_PTR RunMainDialog(CDialogBase& dialog);
 
 private:
-    DWORD m_dwRestartFlags = 0;
-    CDialogBase* m_pMainWnd = nullptr;
+    DWORD m_restartFlags = 0;
+    CDialogBase* m_mainDialog = nullptr;
 };

@@ -4,10 +4,10 @@
 
 bool CDatePicker::GetTime(SYSTEMTIME& time) const
 {
-    return m_hWnd && SendMessageA(m_hWnd, DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&time)) == GDT_VALID;
+    return m_window && SendMessageA(m_window, DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&time)) == GDT_VALID;
 }
 
 bool CDatePicker::SetTime(const SYSTEMTIME& time)
 {
-    return m_hWnd && SendMessageA(m_hWnd, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&time)) != 0;
+    return m_window && SendMessageA(m_window, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&time)) != 0;
 }

@@ -5,8 +5,8 @@
 class CDatePicker
 {
 public:
-    void Attach(HWND window) { m_hWnd = window; }
-    HWND GetSafeHwnd() const { return m_hWnd; }
+    void Attach(HWND window) { m_window = window; }
+    HWND GetSafeHwnd() const { return m_window; }
 
     // The picker's date and time; false when there is no picker or it holds none.
     bool GetTime(SYSTEMTIME& time) const;
@@ -15,5 +15,5 @@ public:
     bool SetTime(const SYSTEMTIME& time);
 
 private:
-    HWND m_hWnd = nullptr;
+    HWND m_window = nullptr;
 };

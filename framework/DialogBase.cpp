@@ -14,7 +14,7 @@ bool ReturnsResultDirectly(UINT message)
 
 INT_PTR CDialogBase::DoModal(HWND parent)
 {
-    return DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(m_nTemplateId), parent, DialogProc,
+    return DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(m_templateId), parent, DialogProc,
                            reinterpret_cast<LPARAM>(this));
 }
 
@@ -30,7 +30,7 @@ INT_PTR CALLBACK CDialogBase::DialogProc(HWND window, UINT message, WPARAM wPara
     {
         auto* dialog = reinterpret_cast<CDialogBase*>(lParam);
         SetWindowLongPtrA(window, DWLP_USER, lParam);
-        dialog->m_hWnd = window;
+        dialog->m_window = window;
         return dialog->InitializeDialog() ? TRUE : FALSE;
     }
     // Messages that arrive before WM_INITDIALOG find no dialog object yet.
@@ -39,7 +39,7 @@ INT_PTR CALLBACK CDialogBase::DialogProc(HWND window, UINT message, WPARAM wPara
         return FALSE;
     const INT_PTR handled = dialog->Dispatch({message, wParam, lParam});
     if (message == WM_NCDESTROY)
-        dialog->m_hWnd = nullptr;
+        dialog->m_window = nullptr;
     return handled;
 }
 
@@ -52,7 +52,7 @@ INT_PTR CDialogBase::Dispatch(const DialogMessage& message)
         {
             if (ReturnsResultDirectly(message.message))
                 return static_cast<INT_PTR>(result);
-            SetWindowLongPtrA(m_hWnd, DWLP_MSGRESULT, result);
+            SetWindowLongPtrA(m_window, DWLP_MSGRESULT, result);
             return TRUE;
         }
     }
@@ -63,7 +63,7 @@ INT_PTR CDialogBase::Dispatch(const DialogMessage& message)
         const UINT id = LOWORD(message.wParam);
         if (id == IDOK || id == IDCANCEL)
         {
-            EndDialog(m_hWnd, id);
+            EndDialog(m_window, id);
             return TRUE;
         }
     }

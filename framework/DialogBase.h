@@ -115,7 +115,7 @@ constexpr MessageRoute OnNotify(UINT code, UINT id)
 class CDialogBase
 {
 public:
-    explicit CDialogBase(UINT templateId) : m_nTemplateId(templateId) {}
+    explicit CDialogBase(UINT templateId) : m_templateId(templateId) {}
     virtual ~CDialogBase() = default;
     CDialogBase(const CDialogBase&) = delete;
     CDialogBase& operator=(const CDialogBase&) = delete;
@@ -124,7 +124,7 @@ public:
     // with (IDOK, IDCANCEL), or -1 when it could not be created.
     INT_PTR DoModal(HWND parent = nullptr);
     // The dialog's window while it runs, null before and after.
-    HWND GetSafeHwnd() const { return m_hWnd; }
+    HWND GetSafeHwnd() const { return m_window; }
 
 protected:
     // Runs on WM_INITDIALOG. This base version binds controls through
@@ -136,12 +136,12 @@ protected:
     virtual MessageMap GetMessageMap() const { return {nullptr, 0}; }
 
     // The dialog's window while it runs, null before and after.
-    HWND m_hWnd = nullptr;
+    HWND m_window = nullptr;
 
 private:
     static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     INT_PTR Dispatch(const DialogMessage& message);
     const MessageRoute* FindRoute(const DialogMessage& message) const;
 
-    UINT m_nTemplateId;
+    UINT m_templateId;
 };

@@ -5,14 +5,14 @@
 class CPaintContext
 {
 public:
-    explicit CPaintContext(HWND window) : m_hWnd(window) { BeginPaint(window, &m_paint); }
-    ~CPaintContext() { EndPaint(m_hWnd, &m_paint); }
+    explicit CPaintContext(HWND window) : m_window(window) { BeginPaint(window, &m_paint); }
+    ~CPaintContext() { EndPaint(m_window, &m_paint); }
     CPaintContext(const CPaintContext&) = delete;
     CPaintContext& operator=(const CPaintContext&) = delete;
 
     HDC GetDC() const { return m_paint.hdc; }
 
 private:
-    HWND m_hWnd;
+    HWND m_window;
     PAINTSTRUCT m_paint{};
 };

@@ -44,7 +44,7 @@ size_t CountChars(const char* text, NameEncoding encoding)
 // character as a byte above 127 of its own. The single-byte matcher must then
 // answer as the UTF-8 one did on the originals. False when more than 128
 // distinct characters would need a byte.
-class OneBytePerChar
+class COneBytePerChar
 {
 public:
     bool Map(const std::string& text, std::string& mapped)
@@ -107,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         results[e] = result;
     }
     // On ASCII alone the mapping changes nothing, so there the encodings agree.
-    OneBytePerChar oneByte;
+    COneBytePerChar oneByte;
     std::string mappedName, mappedPattern;
     if (oneByte.Map(nameText, mappedName) && oneByte.Map(patternText, mappedPattern) &&
         MatchNamePattern(mappedName.c_str(), mappedPattern.c_str(), NameEncoding::SingleByte) != results[1])

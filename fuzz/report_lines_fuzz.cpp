@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::string sizeText = FormatSizeText(total);
     Check(total <= 204800 ? sizeText.empty() : sizeText.size() >= 6 && sizeText.compare(sizeText.size() - 3, 3, " MB") == 0);
 
-    FilesReport report;
+    CFilesReport report;
     int files = 0;
     while (size > 0 && files < 64)
     {

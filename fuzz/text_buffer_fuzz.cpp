@@ -9,10 +9,10 @@
 
 namespace {
 
-class Input
+class CInput
 {
 public:
-    Input(const uint8_t* data, size_t size) : m_data(data), m_size(size) {}
+    CInput(const uint8_t* data, size_t size) : m_data(data), m_size(size) {}
     bool Empty() const { return m_pos >= m_size; }
     uint8_t Byte() { return m_pos < m_size ? m_data[m_pos++] : 0; }
     // A short text without NUL bytes; a few letters make matches likely.
@@ -101,7 +101,7 @@ void InsertAtModel(std::string& s, int pos, const std::string& text, int n)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    Input in(data, size);
+    CInput in(data, size);
     CTextBuffer buffer;
     std::string model;
     while (!in.Empty())

@@ -42,10 +42,10 @@ bool ReadDateBound(HWND dialog, int checkId, const CDatePicker& picker, uint64_t
 void ReadSearchCriteria(HWND dialog, const CDatePicker& before, const CDatePicker& after,
                         SearchCriteria& criteria)
 {
-    criteria.m_nSmallerThan = ReadSizeBound(dialog, IDC_SMALLER_THAN, IDC_SMALLER_UNITS);
-    criteria.m_nLargerThan = ReadSizeBound(dialog, IDC_LARGER_THAN, IDC_LARGER_UNITS);
-    criteria.m_bUseBefore = ReadDateBound(dialog, IDC_USE_BEFORE, before, criteria.m_ftBefore);
-    criteria.m_bUseAfter = ReadDateBound(dialog, IDC_USE_AFTER, after, criteria.m_ftAfter);
+    criteria.smallerThan = ReadSizeBound(dialog, IDC_SMALLER_THAN, IDC_SMALLER_UNITS);
+    criteria.largerThan = ReadSizeBound(dialog, IDC_LARGER_THAN, IDC_LARGER_UNITS);
+    criteria.useBefore = ReadDateBound(dialog, IDC_USE_BEFORE, before, criteria.beforeTime);
+    criteria.useAfter = ReadDateBound(dialog, IDC_USE_AFTER, after, criteria.afterTime);
 }
 
 CTextBuffer ReadWholeText(HWND control)

@@ -26,17 +26,17 @@ void CResultQueue::SignalIfDue()
 void CResultQueue::Finish(long long found)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_bEnded = true;
-    m_nFound = found;
+    m_ended = true;
+    m_found = found;
     // The end must reach the dialog even while an earlier wake-up waits.
-    m_bSignalled = false;
+    m_signalled = false;
     SignalLocked();
 }
 
 void CResultQueue::Disconnect()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_bConnected = false;
+    m_connected = false;
 }
 
 CResultQueue::Taken CResultQueue::Take()
@@ -44,9 +44,9 @@ CResultQueue::Taken CResultQueue::Take()
     Taken taken;
     std::lock_guard<std::mutex> lock(m_mutex);
     taken.batch = std::exchange(m_pending, ResultBatch());
-    taken.ended = m_bEnded;
-    taken.found = m_nFound;
-    m_bSignalled = false;
+    taken.ended = m_ended;
+    taken.found = m_found;
+    m_signalled = false;
     return taken;
 }
 
@@ -58,8 +58,8 @@ bool CResultQueue::IsDueLocked(uint64_t now) const
 void CResultQueue::SignalLocked()
 {
     // Signalled under the lock, so that none follows Disconnect.
-    if (m_bSignalled || !m_bConnected)
+    if (m_signalled || !m_connected)
         return;
-    m_bSignalled = true;
+    m_signalled = true;
     m_waiting.Signal();
 }

@@ -73,10 +73,10 @@ private:
     ResultBatch m_pending;
     uint64_t m_oldestAt = 0;
     // A wake-up is on its way and nothing has been taken since: one is enough.
-    bool m_bSignalled = false;
-    bool m_bConnected = true;
-    bool m_bEnded = false;
-    long long m_nFound = 0;
+    bool m_signalled = false;
+    bool m_connected = true;
+    bool m_ended = false;
+    long long m_found = 0;
 };
 
 // The walk's result sink over a queue: counts the entries since the clear
@@ -86,15 +86,15 @@ class CQueuedResultSink : public IResultSink
 public:
     explicit CQueuedResultSink(CResultQueue& queue) : m_queue(queue) {}
 
-    void Clear() override { m_nCount = 0; }
-    long long Count() override { return m_nCount; }
+    void Clear() override { m_count = 0; }
+    long long Count() override { return m_count; }
     void Add(const char* entry) override
     {
-        ++m_nCount;
+        ++m_count;
         m_queue.Add(entry);
     }
 
 private:
     CResultQueue& m_queue;
-    long long m_nCount = 0;
+    long long m_count = 0;
 };

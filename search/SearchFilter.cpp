@@ -4,13 +4,13 @@
 
 bool PassesSizeAndDate(const FolderEntry& entry, const SearchCriteria& criteria)
 {
-    if (criteria.m_nSmallerThan != 0 && entry.size >= criteria.m_nSmallerThan)
+    if (criteria.smallerThan != 0 && entry.size >= criteria.smallerThan)
         return false;
-    if (criteria.m_nLargerThan != 0 && entry.size <= criteria.m_nLargerThan)
+    if (criteria.largerThan != 0 && entry.size <= criteria.largerThan)
         return false;
-    if (criteria.m_bUseBefore && entry.lastWriteTime > criteria.m_ftBefore)
+    if (criteria.useBefore && entry.lastWriteTime > criteria.beforeTime)
         return false;
-    if (criteria.m_bUseAfter && entry.lastWriteTime < criteria.m_ftAfter)
+    if (criteria.useAfter && entry.lastWriteTime < criteria.afterTime)
         return false;
     return true;
 }

@@ -7,12 +7,12 @@ struct FolderEntry;
 // FILETIME counts (100 ns since 1601-01-01, UTC) in force only with their flag.
 struct SearchCriteria
 {
-    uint64_t m_nSmallerThan = 0;
-    uint64_t m_nLargerThan = 0;
-    bool m_bUseBefore = false;
-    bool m_bUseAfter = false;
-    uint64_t m_ftBefore = 0;
-    uint64_t m_ftAfter = 0;
+    uint64_t smallerThan = 0;
+    uint64_t largerThan = 0;
+    bool useBefore = false;
+    bool useAfter = false;
+    uint64_t beforeTime = 0;
+    uint64_t afterTime = 0;
 };
 
 // True when the entry's size and last-write time lie within the bounds in force.

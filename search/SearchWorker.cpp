@@ -10,26 +10,26 @@ namespace {
 // flag between entries, short enough for the process to end promptly.
 constexpr DWORD kStopWaitMs = 500;
 
-class TickClock : public IMonotonicClock
+class CTickClock : public IMonotonicClock
 {
 public:
     uint64_t NowMs() override { return GetTickCount64(); }
 };
 
-class PostToDialog : public IResultsWaiting
+class CPostToDialog : public IResultsWaiting
 {
 public:
-    explicit PostToDialog(HWND dialog) : m_hDialog(dialog) {}
-    void Signal() override { PostMessageA(m_hDialog, WM_SEARCH_RESULTS, 0, 0); }
+    explicit CPostToDialog(HWND dialog) : m_dialog(dialog) {}
+    void Signal() override { PostMessageA(m_dialog, WM_SEARCH_RESULTS, 0, 0); }
 
 private:
-    HWND m_hDialog;
+    HWND m_dialog;
 };
 
-class StatusSink : public IProgressSink
+class CStatusSink : public IProgressSink
 {
 public:
-    StatusSink(CSearchStatus& status, CResultQueue& results) : m_status(status), m_results(results) {}
+    CStatusSink(CSearchStatus& status, CResultQueue& results) : m_status(status), m_results(results) {}
 
     bool HasStatus() override { return true; }
     void ReadStatus(char* buffer, int capacity) override { m_status.Read(buffer, capacity); }
@@ -59,8 +59,8 @@ struct CSearchRun::Shared
     const std::shared_ptr<IFolderEnumerator> folders;
     std::atomic<bool> stop{false};
     CSearchStatus status;
-    TickClock clock;
-    PostToDialog waiting;
+    CTickClock clock;
+    CPostToDialog waiting;
     CResultQueue results;
 };
 
@@ -74,7 +74,7 @@ unsigned __stdcall SearchThreadProc(void* parameter)
         static_cast<std::shared_ptr<CSearchRun::Shared>*>(parameter));
     CSearchRun::Shared& run = **owner;
     CQueuedResultSink results(run.results);
-    StatusSink progress(run.status, run.results);
+    CStatusSink progress(run.status, run.results);
     const NameEncoding encoding = GetACP() == CP_UTF8 ? NameEncoding::Utf8 : NameEncoding::SingleByte;
     const ScanContext context{*run.folders, results, progress, run.request.criteria, run.request.pattern.Text(),
                               encoding, run.stop};
@@ -88,23 +88,23 @@ unsigned __stdcall SearchThreadProc(void* parameter)
 void CSearchStatus::Read(char* buffer, int capacity) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    CopyWholeCharacters(m_szText, buffer, capacity);
+    CopyWholeCharacters(m_text, buffer, capacity);
 }
 
 void CSearchStatus::Write(const char* text)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    CopyWholeCharacters(text, m_szText, sizeof m_szText);
-    m_bChanged = true;
+    CopyWholeCharacters(text, m_text, sizeof m_text);
+    m_changed = true;
 }
 
 bool CSearchStatus::TakeChange(char* buffer, int capacity)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (!m_bChanged)
+    if (!m_changed)
         return false;
-    CopyWholeCharacters(m_szText, buffer, capacity);
-    m_bChanged = false;
+    CopyWholeCharacters(m_text, buffer, capacity);
+    m_changed = false;
     return true;
 }
 

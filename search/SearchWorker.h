@@ -25,8 +25,8 @@ public:
 
 private:
     mutable std::mutex m_mutex;
-    char m_szText[260] = "";
-    bool m_bChanged = false;
+    char m_text[260] = "";
+    bool m_changed = false;
 };
 
 // What one search works on, read from the dialog before it starts.

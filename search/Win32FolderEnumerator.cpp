@@ -38,10 +38,10 @@ bool NextConvertible(HANDLE find, WIN32_FIND_DATAW& data, FolderEntry& entry)
     return true;
 }
 
-class Win32FolderEnumeration : public IFolderEnumeration
+class CWin32FolderEnumeration : public IFolderEnumeration
 {
 public:
-    explicit Win32FolderEnumeration(UniqueFindHandle find) : m_find(std::move(find)) {}
+    explicit CWin32FolderEnumeration(UniqueFindHandle find) : m_find(std::move(find)) {}
 
     bool Next(FolderEntry& entry) override
     {
@@ -55,7 +55,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<IFolderEnumeration> Win32FolderEnumerator::Open(const char* pattern, FolderEntry& first)
+std::unique_ptr<IFolderEnumeration> CWin32FolderEnumerator::Open(const char* pattern, FolderEntry& first)
 {
     const std::wstring widePattern = AnsiToWide(pattern);
     // The narrow call's limit: Wine's wide call would go below it, to files
@@ -69,5 +69,5 @@ std::unique_ptr<IFolderEnumeration> Win32FolderEnumerator::Open(const char* patt
                                            nullptr, FIND_FIRST_EX_LARGE_FETCH));
     if (!find || !NextConvertible(find.get(), data, first))
         return nullptr;
-    return std::make_unique<Win32FolderEnumeration>(std::move(find));
+    return std::make_unique<CWin32FolderEnumeration>(std::move(find));
 }

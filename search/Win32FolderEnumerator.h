@@ -5,7 +5,7 @@
 // it could stand for another file.
 #include "search/FolderScan.h"
 
-class Win32FolderEnumerator : public IFolderEnumerator
+class CWin32FolderEnumerator : public IFolderEnumerator
 {
 public:
     std::unique_ptr<IFolderEnumeration> Open(const char* pattern, FolderEntry& first) override;

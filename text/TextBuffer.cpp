@@ -45,30 +45,30 @@ size_t BoundedLength(const char* s, size_t limit)
 
 } // namespace
 
-CTextBuffer::CTextBuffer() : m_pszText(new char[1]{'\0'}), m_bAllocFailed(false)
+CTextBuffer::CTextBuffer() : m_text(new char[1]{'\0'}), m_allocFailed(false)
 {
 }
 
-CTextBuffer::CTextBuffer(const char* text) : m_pszText(nullptr), m_bAllocFailed(false)
+CTextBuffer::CTextBuffer(const char* text) : m_text(nullptr), m_allocFailed(false)
 {
     if (text == nullptr)
     {
-        m_pszText = new char[1]{'\0'};
+        m_text = new char[1]{'\0'};
         return;
     }
     const size_t length = std::strlen(text);
     if (length < static_cast<size_t>(INT_MAX))
-        m_pszText = new (std::nothrow) char[length + 1];
-    if (m_pszText == nullptr)
+        m_text = new (std::nothrow) char[length + 1];
+    if (m_text == nullptr)
     {
-        m_bAllocFailed = true;
+        m_allocFailed = true;
         return;
     }
-    std::memcpy(m_pszText, text, length + 1);
+    std::memcpy(m_text, text, length + 1);
 }
 
 CTextBuffer::CTextBuffer(CTextBuffer&& other) noexcept
-    : m_pszText(std::exchange(other.m_pszText, nullptr)), m_bAllocFailed(other.m_bAllocFailed)
+    : m_text(std::exchange(other.m_text, nullptr)), m_allocFailed(other.m_allocFailed)
 {
 }
 
@@ -76,38 +76,38 @@ CTextBuffer& CTextBuffer::operator=(CTextBuffer&& other) noexcept
 {
     if (this != &other)
     {
-        delete[] m_pszText;
-        m_pszText = std::exchange(other.m_pszText, nullptr);
-        m_bAllocFailed = other.m_bAllocFailed;
+        delete[] m_text;
+        m_text = std::exchange(other.m_text, nullptr);
+        m_allocFailed = other.m_allocFailed;
     }
     return *this;
 }
 
 CTextBuffer::~CTextBuffer()
 {
-    delete[] m_pszText;
-    m_pszText = nullptr;
+    delete[] m_text;
+    m_text = nullptr;
 }
 
 const char* CTextBuffer::Text() const
 {
-    return m_pszText ? m_pszText : "";
+    return m_text ? m_text : "";
 }
 
 int CTextBuffer::GetLength() const
 {
-    return m_pszText ? static_cast<int>(std::strlen(m_pszText)) : 0;
+    return m_text ? static_cast<int>(std::strlen(m_text)) : 0;
 }
 
 CTextBuffer& CTextBuffer::Assign(const char* text)
 {
     if (text == nullptr || *text == '\0')
     {
-        if (m_pszText)
-            m_pszText[0] = '\0';
+        if (m_text)
+            m_text[0] = '\0';
         return *this;
     }
-    if (m_pszText && std::strcmp(m_pszText, text) == 0)
+    if (m_text && std::strcmp(m_text, text) == 0)
         return *this;
     AssignN(text, TextLength(text, 0));
     return *this;
@@ -123,24 +123,24 @@ int CTextBuffer::AssignN(const char* text, int count)
     char* array = AllocateText(length);
     std::memcpy(array, text, length);
     array[length] = '\0';
-    delete[] m_pszText;
-    m_pszText = array;
+    delete[] m_text;
+    m_text = array;
     return 1;
 }
 
 int CTextBuffer::Append(const char* text)
 {
-    if (text == nullptr || m_bAllocFailed)
+    if (text == nullptr || m_allocFailed)
         return 0;
-    const size_t oldLength = m_pszText ? std::strlen(m_pszText) : 0;
+    const size_t oldLength = m_text ? std::strlen(m_text) : 0;
     const size_t addLength = std::strlen(text);
     // Copy before release: text may be this buffer's own.
     char* array = AllocateText(oldLength + addLength);
     if (oldLength)
-        std::memcpy(array, m_pszText, oldLength);
+        std::memcpy(array, m_text, oldLength);
     std::memcpy(array + oldLength, text, addLength + 1);
-    delete[] m_pszText;
-    m_pszText = array;
+    delete[] m_text;
+    m_text = array;
     return 1;
 }
 
@@ -160,12 +160,12 @@ int CTextBuffer::InsertAt(int pos, const char* text, int count)
         // The run of n places gets text and, where text is shorter, blanks.
         const size_t copied = n < textLength ? n : textLength;
         char* array = AllocateText(length + n);
-        std::memcpy(array, m_pszText, at);
+        std::memcpy(array, m_text, at);
         std::memcpy(array + at, text, copied);
         std::memset(array + at + copied, ' ', n - copied);
-        std::memcpy(array + at + n, m_pszText + at, length - at + 1);
-        delete[] m_pszText;
-        m_pszText = array;
+        std::memcpy(array + at + n, m_text + at, length - at + 1);
+        delete[] m_text;
+        m_text = array;
         return 1;
     }
 
@@ -180,12 +180,12 @@ int CTextBuffer::InsertAt(int pos, const char* text, int count)
         n = significant;
     char* array = AllocateText(at + n);
     if (length)
-        std::memcpy(array, m_pszText, length);
+        std::memcpy(array, m_text, length);
     std::memset(array + length, ' ', at - length);
     std::memcpy(array + at, text, n);
     array[at + n] = '\0';
-    delete[] m_pszText;
-    m_pszText = array;
+    delete[] m_text;
+    m_text = array;
     return 1;
 }
 
@@ -196,10 +196,10 @@ void CTextBuffer::RemoveAt(int pos, int count)
         return;
     if (count >= length - pos)
     {
-        m_pszText[pos] = '\0';
+        m_text[pos] = '\0';
         return;
     }
-    std::memmove(m_pszText + pos, m_pszText + pos + count, static_cast<size_t>(length - pos - count) + 1);
+    std::memmove(m_text + pos, m_text + pos + count, static_cast<size_t>(length - pos - count) + 1);
 }
 
 std::unique_ptr<CTextBuffer> CTextBuffer::CutOut(int pos, int count)
@@ -209,20 +209,20 @@ std::unique_ptr<CTextBuffer> CTextBuffer::CutOut(int pos, int count)
     if (pos < 0 || pos >= length)
         return result;
     const int taken = (count < 0 || count >= length - pos) ? length - pos : count;
-    result->AssignN(m_pszText + pos, taken);
+    result->AssignN(m_text + pos, taken);
 
     const size_t newLength = static_cast<size_t>(length - taken);
     char* array = AllocateText(newLength);
-    std::memcpy(array, m_pszText, static_cast<size_t>(pos));
-    std::memcpy(array + pos, m_pszText + pos + taken, static_cast<size_t>(length - pos - taken) + 1);
-    delete[] m_pszText;
-    m_pszText = array;
+    std::memcpy(array, m_text, static_cast<size_t>(pos));
+    std::memcpy(array + pos, m_text + pos + taken, static_cast<size_t>(length - pos - taken) + 1);
+    delete[] m_text;
+    m_text = array;
     return result;
 }
 
 int CTextBuffer::ReplaceAll(const char* find, const char* replacement)
 {
-    if (find == nullptr || *find == '\0' || m_pszText == nullptr)
+    if (find == nullptr || *find == '\0' || m_text == nullptr)
         return 0;
     if (replacement == nullptr)
         replacement = "";
@@ -237,11 +237,11 @@ int CTextBuffer::ReplaceAll(const char* find, const char* replacement)
         size_t next = 0;
         while (count < kMaxReplacements)
         {
-            const char* hit = TextFind(m_pszText + next, find);
+            const char* hit = TextFind(m_text + next, find);
             if (hit == nullptr)
                 break;
-            const size_t at = static_cast<size_t>(hit - m_pszText);
-            std::memcpy(m_pszText + at, replacement, replacementLength);
+            const size_t at = static_cast<size_t>(hit - m_text);
+            std::memcpy(m_text + at, replacement, replacementLength);
             next = at + replacementLength;
             ++count;
         }
@@ -250,7 +250,7 @@ int CTextBuffer::ReplaceAll(const char* find, const char* replacement)
 
     // Other lengths: count first, then build the result in one exact-size
     // array (one reallocation per replacement is quadratic on long texts).
-    for (const char* next = m_pszText; count < kMaxReplacements; ++count)
+    for (const char* next = m_text; count < kMaxReplacements; ++count)
     {
         const char* hit = TextFind(next, find);
         if (hit == nullptr)
@@ -260,11 +260,11 @@ int CTextBuffer::ReplaceAll(const char* find, const char* replacement)
     if (count == 0)
         return 0;
 
-    const size_t length = std::strlen(m_pszText);
+    const size_t length = std::strlen(m_text);
     const size_t newLength = length - count * findLength + count * replacementLength;
     char* array = AllocateText(newLength);
     char* out = array;
-    const char* next = m_pszText;
+    const char* next = m_text;
     for (int i = 0; i < count; ++i)
     {
         const char* hit = TextFind(next, find);
@@ -275,23 +275,23 @@ int CTextBuffer::ReplaceAll(const char* find, const char* replacement)
         next = hit + findLength;
     }
     std::memcpy(out, next, std::strlen(next) + 1);
-    delete[] m_pszText;
-    m_pszText = array;
+    delete[] m_text;
+    m_text = array;
     return count;
 }
 
 void CTextBuffer::Trim()
 {
-    if (m_pszText == nullptr)
+    if (m_text == nullptr)
         return;
-    size_t end = std::strcspn(m_pszText, "\r\n");
+    size_t end = std::strcspn(m_text, "\r\n");
     size_t start = 0;
-    while (start < end && IsBlankOrTab(m_pszText[start]))
+    while (start < end && IsBlankOrTab(m_text[start]))
         ++start;
-    while (end > start && IsBlankOrTab(m_pszText[end - 1]))
+    while (end > start && IsBlankOrTab(m_text[end - 1]))
         --end;
-    std::memmove(m_pszText, m_pszText + start, end - start);
-    m_pszText[end - start] = '\0';
+    std::memmove(m_text, m_text + start, end - start);
+    m_text[end - start] = '\0';
 }
 
 int CTextBuffer::AssignPathPart(const char* path, int wantDirectory, int wantExtension)

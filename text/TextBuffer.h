@@ -16,8 +16,8 @@ public:
 
     // The text, never null: a buffer without an array reads as "".
     const char* Text() const;
-    bool HasArray() const { return m_pszText != nullptr; }
-    bool AllocFailed() const { return m_bAllocFailed; }
+    bool HasArray() const { return m_text != nullptr; }
+    bool AllocFailed() const { return m_allocFailed; }
 
     int GetLength() const;
     CTextBuffer& Assign(const char* text);
@@ -31,8 +31,8 @@ public:
     int AssignPathPart(const char* path, int wantDirectory, int wantExtension);
 
 private:
-    char* m_pszText;
-    bool m_bAllocFailed;
+    char* m_text;
+    bool m_allocFailed;
 };
 
 // 1 when a and b agree over their first n places (n = 0: up to the terminator);

@@ -35,13 +35,13 @@ protected:
     }
 
     // Starts Sorvane on folder with the filter "*", once its first search has run.
-    static std::unique_ptr<SorvaneSession> StartOn(const std::string& folder)
+    static std::unique_ptr<CSorvaneSession> StartOn(const std::string& folder)
     {
         return StartWith({{"Directory", folder}, {"Filter", "*"}});
     }
 
     // Selects exactly these entries of the result list, as clicks would.
-    static void Select(const SorvaneSession& session, const Strings& entries)
+    static void Select(const CSorvaneSession& session, const Strings& entries)
     {
         const Strings items = session.Entries();
         std::vector<int> indexes;
@@ -49,13 +49,13 @@ protected:
         {
             const auto found = std::find(items.begin(), items.end(), entry);
             if (found == items.end())
-                throw DriverError("the result list has no entry " + entry);
+                throw CDriverError("the result list has no entry " + entry);
             indexes.push_back(static_cast<int>(found - items.begin()));
         }
         session.Dialog().SelectListItems(SorvaneId::Results, indexes);
     }
 
-    static Strings SelectedEntries(const SorvaneSession& session)
+    static Strings SelectedEntries(const CSorvaneSession& session)
     {
         const Strings items = session.Entries();
         Strings selected;
@@ -68,18 +68,18 @@ protected:
     }
 
     // The text of the message box that comes next, answered with button.
-    static std::string AnswerNextBox(const SorvaneSession& session, int button)
+    static std::string AnswerNextBox(const CSorvaneSession& session, int button)
     {
         HWND box = WaitForMessageBox(session);
         if (!box)
-            throw DriverError("no message box appeared");
+            throw CDriverError("no message box appeared");
         const std::string text = MessageBoxText(box);
         AnswerMessageBox(box, button);
         return text;
     }
 
     // An absence cannot be awaited: a box would show within this time.
-    static bool NoMessageBoxFor(const SorvaneSession& session, Milliseconds time = Milliseconds(1500))
+    static bool NoMessageBoxFor(const CSorvaneSession& session, Milliseconds time = Milliseconds(1500))
     {
         return WaitForMessageBox(session, time) == nullptr;
     }
@@ -93,8 +93,8 @@ protected:
     // How the recorder was started for the report named name.
     static Recording OpenedReport(const std::string& name) { return Opened(ReportPath(name)); }
 
-    RecorderLog m_recorder;
-    TestAssociation m_txt{".txt", "\"" + RecorderProgram() + "\" \"%1\""};
+    CRecorderLog m_recorder;
+    CTestAssociation m_txt{".txt", "\"" + RecorderProgram() + "\" \"%1\""};
 };
 
 // Lines joined as a text-mode file on Windows writes them: CR LF after each.

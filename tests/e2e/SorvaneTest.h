@@ -23,25 +23,25 @@ protected:
     // Writes these settings, starts Sorvane and waits until the search and the
     // save that every start causes have both run. The file is written without
     // "RecursiveSearch", so the start-up save shows by adding that key.
-    static std::unique_ptr<SorvaneSession> StartWith(const std::vector<SettingsEntry>& entries)
+    static std::unique_ptr<CSorvaneSession> StartWith(const std::vector<SettingsEntry>& entries)
     {
         WriteSettings(entries);
-        auto session = std::make_unique<SorvaneSession>();
+        auto session = std::make_unique<CSorvaneSession>();
         if (!session->WaitForStartupSearch())
-            throw DriverError("the search that follows the start did not run");
+            throw CDriverError("the search that follows the start did not run");
         if (!WaitUntil([] { return ReadSetting("RecursiveSearch").has_value(); }, Milliseconds(10000)))
-            throw DriverError("the save that follows the start did not run");
+            throw CDriverError("the save that follows the start did not run");
         return session;
     }
 
     // Starts Sorvane on folder with the filter "*" and returns once the
     // search that follows the start is seen running.
-    static std::unique_ptr<SorvaneSession> StartSearching(const std::string& folder)
+    static std::unique_ptr<CSorvaneSession> StartSearching(const std::string& folder)
     {
         WriteSettings({{"Directory", folder}, {"Filter", "*"}});
-        auto session = std::make_unique<SorvaneSession>();
+        auto session = std::make_unique<CSorvaneSession>();
         if (!WaitUntil([&] { return session->IsSearching(); }, Milliseconds(5000), Milliseconds(10)))
-            throw DriverError("no search of " + folder + " was seen running");
+            throw CDriverError("no search of " + folder + " was seen running");
         return session;
     }
 };
@@ -100,14 +100,14 @@ inline std::string FilesFound(size_t count)
 struct WayToClose
 {
     const char* name;
-    void (*close)(const DialogDriver& dialog);
+    void (*close)(const CDialogDriver& dialog);
 };
 inline const WayToClose kWaysToClose[] = {
     {"the close box",
-     [](const DialogDriver& dialog) { PostMessageA(dialog.Window(), WM_SYSCOMMAND, SC_CLOSE, 0); }},
-    {"Esc", [](const DialogDriver& dialog) { dialog.PostKey(SorvaneId::SearchText, VK_ESCAPE); }},
+     [](const CDialogDriver& dialog) { PostMessageA(dialog.Window(), WM_SYSCOMMAND, SC_CLOSE, 0); }},
+    {"Esc", [](const CDialogDriver& dialog) { dialog.PostKey(SorvaneId::SearchText, VK_ESCAPE); }},
     {"Enter in the search text",
-     [](const DialogDriver& dialog) {
+     [](const CDialogDriver& dialog) {
          dialog.PostClickAt(SorvaneId::SearchText, {3, 3});
          dialog.PostKey(SorvaneId::SearchText, VK_RETURN);
      }},

@@ -12,7 +12,7 @@ class DeleteTest : public ActionsTest
 {
 protected:
     // The files of tree that are still there, of those named.
-    static Strings Existing(const FixtureTree& tree, const Strings& names)
+    static Strings Existing(const CFixtureTree& tree, const Strings& names)
     {
         Strings existing;
         for (const auto& name : names)
@@ -24,7 +24,7 @@ protected:
     }
 
     // No search starts within a time in which the search timer would fire.
-    static bool NoSearchFollows(const SorvaneSession& session)
+    static bool NoSearchFollows(const CSorvaneSession& session)
     {
         Sleep(2000);
         return session.StatusMarked();
@@ -33,7 +33,7 @@ protected:
 
 TEST_F(DeleteTest, YesDeletesTheSelectedFilesAndTheListIsRebuiltASecondLater)
 {
-    FixtureTree tree;
+    CFixtureTree tree;
     const Strings files = {"a.txt", "b with blanks.txt", "keep.txt", "sub\\c.txt"};
     for (const auto& file : files)
         tree.AddFile(file, 5);
@@ -61,7 +61,7 @@ TEST_F(DeleteTest, YesDeletesTheSelectedFilesAndTheListIsRebuiltASecondLater)
 
 TEST_F(DeleteTest, NoDeletesNothingAndStartsNoSearch)
 {
-    FixtureTree tree;
+    CFixtureTree tree;
     const Strings files = {"a.txt", "b.txt", "c.txt"};
     for (const auto& file : files)
         tree.AddFile(file);
@@ -80,7 +80,7 @@ TEST_F(DeleteTest, NoDeletesNothingAndStartsNoSearch)
 
 TEST_F(DeleteTest, AReadOnlyFileAmongTheSelectedBlocksEveryDeletion)
 {
-    FixtureTree tree;
+    CFixtureTree tree;
     Strings files = {"w1.txt", "w2.txt"};
     for (const auto& file : files)
         tree.AddFile(file);
@@ -123,7 +123,7 @@ TEST_F(DeleteTest, AReadOnlyFileAmongTheSelectedBlocksEveryDeletion)
 
 TEST_F(DeleteTest, AFileHeldOpenByAnotherProgramIsNamedAndTheOthersAreDeleted)
 {
-    FixtureTree tree;
+    CFixtureTree tree;
     const Strings files = {"a.txt", "held.txt", "keep.txt", "z.txt"};
     for (const auto& file : files)
         tree.AddFile(file, 1);
@@ -150,8 +150,8 @@ TEST_F(DeleteTest, AFileHeldOpenByAnotherProgramIsNamedAndTheOthersAreDeleted)
 // same-named file elsewhere.
 TEST_F(DeleteTest, AFolderRetypedAfterTheSearchDeletesOnlyFilesOfTheSearchedFolder)
 {
-    FixtureTree searched;
-    FixtureTree retyped;
+    CFixtureTree searched;
+    CFixtureTree retyped;
     const Strings files = {"other.txt", "same.txt", "sub\\same.txt"};
     for (const auto& file : files)
     {

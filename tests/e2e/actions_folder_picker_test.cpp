@@ -11,12 +11,12 @@ class FolderPickerTest : public ActionsTest
 {
 protected:
     // The folder dialog, once it shows; throws when none appears.
-    static HWND OpenFolderDialog(const SorvaneSession& session)
+    static HWND OpenFolderDialog(const CSorvaneSession& session)
     {
         session.Dialog().PostClick(Browse);
         HWND picker = WaitForDialogWindow(session.Process().Id(), "Browse for Folder", Milliseconds(10000));
         if (!picker)
-            throw DriverError("no folder dialog appeared");
+            throw CDriverError("no folder dialog appeared");
         return picker;
     }
 
@@ -24,13 +24,13 @@ protected:
     {
         PostMessageA(GetDlgItem(picker, button), BM_CLICK, 0, 0);
         if (!WaitUntil([picker] { return !IsWindow(picker); }, Milliseconds(10000)))
-            throw DriverError("the folder dialog stayed open");
+            throw CDriverError("the folder dialog stayed open");
     }
 };
 
 TEST_F(FolderPickerTest, OpensWithItsTitleAndCancelLeavesTheFolderAlone)
 {
-    FixtureTree tree;
+    CFixtureTree tree;
     tree.AddFile("sub\\a.txt");
     const auto session = StartOn(tree.PathOf("sub"));
     HWND picker = OpenFolderDialog(*session);

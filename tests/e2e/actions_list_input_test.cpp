@@ -12,12 +12,12 @@ using namespace SorvaneId;
 class ListInputTest : public ActionsTest
 {
 protected:
-    static int SelectedCount(const SorvaneSession& session)
+    static int SelectedCount(const CSorvaneSession& session)
     {
         return static_cast<int>(session.Dialog().Send(session.Dialog().Item(Results), LB_GETSELCOUNT, 0, 0));
     }
 
-    static bool ActionButtonsEnabled(const SorvaneSession& session, bool enabled)
+    static bool ActionButtonsEnabled(const CSorvaneSession& session, bool enabled)
     {
         for (int id : kActionButtons)
         {
@@ -27,14 +27,14 @@ protected:
         return true;
     }
 
-    RecorderLog m_recorder;
+    CRecorderLog m_recorder;
 };
 
 TEST_F(ListInputTest, ADoubleClickOpensThatOneFileAsOpenWould)
 {
-    const TestAssociation registered(TestAssociation::UniqueExtension(), "\"" + RecorderProgram() + "\" \"%1\"");
-    const std::string unregistered = TestAssociation::UniqueExtension();
-    FixtureTree tree;
+    const CTestAssociation registered(CTestAssociation::UniqueExtension(), "\"" + RecorderProgram() + "\" \"%1\"");
+    const std::string unregistered = CTestAssociation::UniqueExtension();
+    CFixtureTree tree;
     const Strings files = {"a" + registered.Extension(), "b" + registered.Extension(), "c" + unregistered};
     for (const auto& file : files)
         tree.AddFile(file);
@@ -61,7 +61,7 @@ TEST_F(ListInputTest, ADoubleClickOpensThatOneFileAsOpenWould)
 
 TEST_F(ListInputTest, CtrlASelectsEveryEntryAndOtherKeysKeepTheirMeaning)
 {
-    FixtureTree tree;
+    CFixtureTree tree;
     const Strings files = {"alpha.txt", "beta.txt", "gamma.txt", "sub\\delta.txt"};
     for (const auto& file : files)
         tree.AddFile(file);

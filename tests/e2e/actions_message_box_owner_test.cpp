@@ -18,14 +18,14 @@ class MessageBoxOwnerTest : public ActionsTest
 
 TEST_F(MessageBoxOwnerTest, TheMainDialogOwnsEveryBoxAndIsDisabledWhileItIsUp)
 {
-    const std::string unregistered = TestAssociation::UniqueExtension();
+    const std::string unregistered = CTestAssociation::UniqueExtension();
     // The report is written but cannot be opened.
-    const TestAssociation txt(".txt", "\"C:\\no such folder\\app.exe\" \"%1\"");
-    FixtureTree tree;
+    const CTestAssociation txt(".txt", "\"C:\\no such folder\\app.exe\" \"%1\"");
+    CFixtureTree tree;
     const std::string file = "a" + unregistered;
     tree.AddFile(file);
     const auto session = StartOn(tree.Root());
-    const DialogDriver& dialog = session->Dialog();
+    const CDialogDriver& dialog = session->Dialog();
     const struct
     {
         const char* name;
@@ -39,7 +39,7 @@ TEST_F(MessageBoxOwnerTest, TheMainDialogOwnsEveryBoxAndIsDisabledWhileItIsUp)
         {
             SCOPED_TRACE(std::string(action.name) + (otherInFront ? ", another window in front" : ""));
             Select(*session, {file});
-            std::optional<ForegroundWindow> other;
+            std::optional<CForegroundWindow> other;
             if (otherInFront)
                 other.emplace();
             // The click's command itself: a click on the button would bring

@@ -10,14 +10,14 @@ using namespace SorvaneId;
 class OpenTest : public ActionsTest
 {
 protected:
-    RecorderLog m_recorder;
+    CRecorderLog m_recorder;
 };
 
 TEST_F(OpenTest, StartsTheRegisteredProgramWithThePathAsOneArgument)
 {
-    const TestAssociation quoted(TestAssociation::UniqueExtension(), "\"" + RecorderProgram() + "\" \"%1\"");
-    const TestAssociation unquoted(TestAssociation::UniqueExtension(), "\"" + RecorderProgram() + "\" %1");
-    FixtureTree tree;
+    const CTestAssociation quoted(CTestAssociation::UniqueExtension(), "\"" + RecorderProgram() + "\" \"%1\"");
+    const CTestAssociation unquoted(CTestAssociation::UniqueExtension(), "\"" + RecorderProgram() + "\" %1");
+    CFixtureTree tree;
     const std::string a = "my documents\\a file" + quoted.Extension();
     const std::string b = "b  two blanks" + unquoted.Extension();
     const std::string c = "c" + quoted.Extension();
@@ -36,11 +36,11 @@ TEST_F(OpenTest, StartsTheRegisteredProgramWithThePathAsOneArgument)
 
 TEST_F(OpenTest, FilesStartInListOrderAndFailedLaunchesShowOneMessageAfterTheLast)
 {
-    const TestAssociation registered(TestAssociation::UniqueExtension(), "\"" + RecorderProgram() + "\" \"%1\"");
-    const TestAssociation missingProgram(TestAssociation::UniqueExtension(), "\"C:\\no such folder\\app.exe\" %1");
-    const std::string unregistered1 = TestAssociation::UniqueExtension();
-    const std::string unregistered2 = TestAssociation::UniqueExtension();
-    FixtureTree tree;
+    const CTestAssociation registered(CTestAssociation::UniqueExtension(), "\"" + RecorderProgram() + "\" \"%1\"");
+    const CTestAssociation missingProgram(CTestAssociation::UniqueExtension(), "\"C:\\no such folder\\app.exe\" %1");
+    const std::string unregistered1 = CTestAssociation::UniqueExtension();
+    const std::string unregistered2 = CTestAssociation::UniqueExtension();
+    CFixtureTree tree;
     const Strings files = {"1" + unregistered2, "2" + registered.Extension(), "3" + missingProgram.Extension(),
                            "4" + registered.Extension(), "5" + unregistered1};
     for (const auto& file : files)

@@ -12,7 +12,7 @@ class ReportTest : public OpenedReportsTest
 
 TEST_F(ReportTest, WritesSizesAndUtcTimesOfTheSelectedFilesAndOpensTheReport)
 {
-    FixtureTree tree;
+    CFixtureTree tree;
     const struct
     {
         const char* name;
@@ -79,8 +79,8 @@ TEST_F(ReportTest, WritesSizesAndUtcTimesOfTheSelectedFilesAndOpensTheReport)
 // A report that cannot be opened stays written, and the launcher's reason shows.
 TEST_F(ReportTest, AReportThatCannotBeOpenedIsWrittenAndTheReasonShown)
 {
-    const TestAssociation missingProgram(".txt", "\"C:\\no such folder\\editor.exe\" \"%1\"");
-    FixtureTree tree;
+    const CTestAssociation missingProgram(".txt", "\"C:\\no such folder\\editor.exe\" \"%1\"");
+    CFixtureTree tree;
     tree.AddFile("a.txt", 3);
     tree.SetLastWriteTime("a.txt", MakeTime(2020, 2, 3, 4, 5, 6));
     const auto session = StartOn(tree.Root());

@@ -10,7 +10,7 @@ class SelectionTest : public ActionsTest
 {
 protected:
     // Whether Delete, Report, Open and Text For Search are each enabled.
-    static std::vector<bool> ButtonStates(const SorvaneSession& session)
+    static std::vector<bool> ButtonStates(const CSorvaneSession& session)
     {
         std::vector<bool> states;
         for (int id : kActionButtons)
@@ -24,7 +24,7 @@ protected:
 
 TEST_F(SelectionTest, TheButtonsAreEnabledExactlyWhileEntriesAreSelected)
 {
-    FixtureTree tree;
+    CFixtureTree tree;
     for (const char* file : {"a.txt", "b.txt", "c.log", "sub\\d.txt"})
         tree.AddFile(file);
     const auto session = StartOn(tree.Root());
@@ -54,7 +54,7 @@ TEST_F(SelectionTest, TheButtonsAreEnabledExactlyWhileEntriesAreSelected)
 
 TEST_F(SelectionTest, ANewSearchDisablesTheButtonsUntilTheUserSelectsAgain)
 {
-    FixtureTree tree;
+    CFixtureTree tree;
     for (const char* file : {"a.txt", "b.txt", "c.log"})
         tree.AddFile(file);
     const auto session = StartOn(tree.Root());

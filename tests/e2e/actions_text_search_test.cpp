@@ -12,7 +12,7 @@ class TextSearchTest : public OpenedReportsTest
 
 TEST_F(TextSearchTest, WritesOneLinePerOccurrenceAndThePerFileProblems)
 {
-    FixtureTree tree;
+    CFixtureTree tree;
     const struct
     {
         const char* name;
@@ -72,7 +72,7 @@ TEST_F(TextSearchTest, WritesOneLinePerOccurrenceAndThePerFileProblems)
 
 TEST_F(TextSearchTest, ABlankSearchTextDoesNothing)
 {
-    FixtureTree tree;
+    CFixtureTree tree;
     WriteFileBytes(tree.PathOf("a.txt"), " \t ");
     const auto session = StartOn(tree.Root());
     Select(*session, {"a.txt"});

@@ -15,10 +15,10 @@ class ClosingTest : public SorvaneTest
 {
 protected:
     // The walk host, its searches walking as walk says.
-    static std::unique_ptr<AppProcess> StartHost(const char* walk, const FixtureTree& currentFolder)
+    static std::unique_ptr<CAppProcess> StartHost(const char* walk, const CFixtureTree& currentFolder)
     {
         SetEnvironmentVariableA("SORVANE_TEST_WALK", walk);
-        auto host = std::make_unique<AppProcess>(WindowsPathOfUnixPath(SORVANE_WALK_HOST_UNIX_PATH),
+        auto host = std::make_unique<CAppProcess>(WindowsPathOfUnixPath(SORVANE_WALK_HOST_UNIX_PATH),
                                                  currentFolder.Root());
         SetEnvironmentVariableA("SORVANE_TEST_WALK", nullptr);
         return host;
@@ -39,11 +39,11 @@ TEST_F(ClosingTest, TheWindowGoesAndTheProcessEndsWhetherOrNotTheWalkAnswers)
             SCOPED_TRACE(std::string(walk.walk) + " walk, closed by " + way.name);
             RemoveSettings();
             WriteSettings({{"Directory", "C:\\anywhere"}, {"Filter", "*.txt"}});
-            const FixtureTree currentFolder;
+            const CFixtureTree currentFolder;
             const auto host = StartHost(walk.walk, currentFolder);
             HWND window = WaitForDialogWindow(host->Id(), "Sorvane", Milliseconds(15000));
             ASSERT_NE(window, nullptr);
-            const DialogDriver dialog(window, host->Handle());
+            const CDialogDriver dialog(window, host->Handle());
             ASSERT_TRUE(WaitUntil([&] { return dialog.IsEnabled(Stop); }, Milliseconds(10000)))
                 << "the search that follows the start did not begin";
 

@@ -12,14 +12,14 @@ namespace
 using namespace SorvaneId;
 
 // Another program holding a file open, with the sharing it allows.
-class HeldFile
+class CHeldFile
 {
 public:
-    HeldFile(const std::string& path, DWORD share)
+    CHeldFile(const std::string& path, DWORD share)
         : m_file(CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, share, nullptr, OPEN_EXISTING, 0, nullptr))
     {
         if (!m_file)
-            throw DriverError("cannot hold " + path + " open");
+            throw CDriverError("cannot hold " + path + " open");
     }
 
 private:
@@ -31,11 +31,11 @@ class FaultActionsTest : public OpenedReportsTest
 {
 protected:
     // Starts Sorvane on the tree once the search has listed exactly these files.
-    std::unique_ptr<SorvaneSession> StartOnTree(const Strings& expected) const
+    std::unique_ptr<CSorvaneSession> StartOnTree(const Strings& expected) const
     {
         auto session = StartOn(m_tree.Root());
         if (session->Entries() != expected)
-            throw DriverError("the search did not list the fixture");
+            throw CDriverError("the search did not list the fixture");
         return session;
     }
 
@@ -45,7 +45,7 @@ protected:
         m_tree.SetLastWriteTime(name, lastWrite);
     }
 
-    FixtureTree m_tree;
+    CFixtureTree m_tree;
 };
 
 TEST_F(FaultActionsTest, FilesRemovedEmptiedGrownOrLockedAfterTheSearch)
@@ -59,13 +59,13 @@ TEST_F(FaultActionsTest, FilesRemovedEmptiedGrownOrLockedAfterTheSearch)
     Write("locked.txt", "needle in a locked file", july5);
     const Strings names = {"emptied.txt", "gone.txt", "grown.txt", "kept.txt", "locked.txt"};
     const auto session = StartOnTree(names);
-    const DialogDriver& dialog = session->Dialog();
+    const CDialogDriver& dialog = session->Dialog();
     Select(*session, names);
 
     ASSERT_TRUE(DeleteFileA(m_tree.PathOf("gone.txt").c_str()));
     Write("emptied.txt", "", dec24);
     Write("grown.txt", std::string(4994, '.') + "needle", dec24);
-    const HeldFile locked(m_tree.PathOf("locked.txt"), 0);
+    const CHeldFile locked(m_tree.PathOf("locked.txt"), 0);
     const auto onDisk = SnapshotTree(m_tree.Root());
     const std::string root = m_tree.Root() + "\\";
 
@@ -112,7 +112,7 @@ TEST_F(FaultActionsTest, AReportFileHeldOpenWithoutSharingIsLeftAsItWas)
 {
     Write("a.txt", "needle", MakeTime(2023, 7, 5));
     const auto session = StartOnTree({"a.txt"});
-    const DialogDriver& dialog = session->Dialog();
+    const CDialogDriver& dialog = session->Dialog();
     dialog.SetText(SearchText, "needle");
     Select(*session, {"a.txt"});
     const auto onDisk = SnapshotTree(m_tree.Root());
@@ -129,7 +129,7 @@ TEST_F(FaultActionsTest, AReportFileHeldOpenWithoutSharingIsLeftAsItWas)
         const std::string older = "an older report\r\nthat must stay\r\n";
         WriteFileBytes(path, older);
         {
-            const HeldFile held(path, 0);
+            const CHeldFile held(path, 0);
             dialog.PostClick(row.button);
             EXPECT_EQ(AnswerNextBox(*session, IDOK), "Unable to create file: " + path);
         }

@@ -56,11 +56,11 @@ TEST_F(FaultLoadTest, AHundredSearchesRestartedWhileWalksRunNeverOverlapAndLeakN
     const LargeTree& tree = SharedLargeTree();
     const int total = static_cast<int>(tree.entries.size());
     const auto session = StartWith({{"Directory", tree.root}, {"Filter", "*"}});
-    const DialogDriver& dialog = session->Dialog();
+    const CDialogDriver& dialog = session->Dialog();
     ExpectHandleCountFollowsHandles(session->Process().Handle());
     const long handlesBefore = HandleCountOf(session->Process().Handle());
 
-    const Stopwatch load;
+    const CStopwatch load;
     int mostListed = 0;
     int duringAWalk = 0;
     for (int cycle = 0; cycle < kCycles; ++cycle)
@@ -99,13 +99,13 @@ TEST_F(FaultLoadTest, AHundredSearchesRestartedWhileWalksRunNeverOverlapAndLeakN
 
 TEST_F(FaultLoadTest, ActionsThatFailOverAndOverLeakNothing)
 {
-    FixtureTree tree;
+    CFixtureTree tree;
     tree.AddFile("held.txt", 10);
     tree.AddFile("read only.txt", 10);
     tree.AddFile("x.unregistered-type", 10);
     tree.SetAttributes("read only.txt", FILE_ATTRIBUTE_READONLY);
     const auto session = StartWith({{"Directory", tree.Root()}, {"Filter", "*"}, {"SearchText", "x"}});
-    const DialogDriver& dialog = session->Dialog();
+    const CDialogDriver& dialog = session->Dialog();
     ASSERT_EQ(session->Entries().size(), 3u);
     const std::string heldPath = tree.PathOf("held.txt");
     const UniqueFileHandle held(CreateFileA(heldPath.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
@@ -149,23 +149,23 @@ TEST_F(FaultLoadTest, ActionsThatFailOverAndOverLeakNothing)
 
 TEST_F(FaultLoadTest, AHundredStartSearchCloseCycles)
 {
-    FixtureTree tree;
+    CFixtureTree tree;
     for (const char* file : {"a.txt", "b.txt", "sub\\c.txt"})
         tree.AddFile(file, 1);
     const std::vector<std::string> expected = {"a.txt", "b.txt", "sub\\c.txt"};
-    const Stopwatch cycles;
+    const CStopwatch cycles;
     long long slowestExit = 0;
     for (int cycle = 0; cycle < kCycles; ++cycle)
     {
         const auto& way = kWaysToClose[cycle % std::size(kWaysToClose)];
         SCOPED_TRACE("cycle " + std::to_string(cycle) + ", " + way.name);
         WriteSettings({{"Directory", tree.Root()}, {"Filter", "*"}});
-        SorvaneSession session;
+        CSorvaneSession session;
         ASSERT_TRUE(session.WaitForStartupSearch()) << "no search after the start";
         EXPECT_EQ(session.Entries(), expected);
         EXPECT_EQ(session.Status(), FilesFound(expected.size()));
         way.close(session.Dialog());
-        const Stopwatch sinceClose;
+        const CStopwatch sinceClose;
         ASSERT_TRUE(session.Process().WaitForExit(Milliseconds(5000))) << "still running 5 s after the close";
         slowestExit = std::max(slowestExit, static_cast<long long>(sinceClose.Elapsed().count()));
         EXPECT_EQ(session.Process().ExitCode(), 0u);

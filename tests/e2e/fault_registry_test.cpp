@@ -28,7 +28,7 @@ enum class Outcome
 struct RegistrationCase
 {
     const char* name;
-    std::function<void(const TestFileType&)> registration;
+    std::function<void(const CTestFileType&)> registration;
     Outcome outcome;
     // The blanks that end the template also end the command line.
     size_t trailingBlanks = 0;
@@ -59,7 +59,7 @@ std::string ExpectedMessage(Outcome outcome, const std::string& extension, const
 
 void SetDword(const std::string& key, DWORD value)
 {
-    TestFileType::SetDefault(key, &value, sizeof value, REG_DWORD);
+    CTestFileType::SetDefault(key, &value, sizeof value, REG_DWORD);
 }
 
 const std::string& RecorderCommand()
@@ -75,119 +75,119 @@ class FaultRegistryTest : public ActionsTest
 TEST_F(FaultRegistryTest, OpenShowsWhyALaunchFailedAndStartsOnlyWhatTheRegistryNames)
 {
     const RegistrationCase rows[] = {
-        {"no registration", [](const TestFileType&) {}, Outcome::NotRegistered},
+        {"no registration", [](const CTestFileType&) {}, Outcome::NotRegistered},
         {"program identifier value missing",
-         [](const TestFileType& type) { TestFileType::SetDefault(type.Extension(), nullptr, 0, REG_SZ); },
+         [](const CTestFileType& type) { CTestFileType::SetDefault(type.Extension(), nullptr, 0, REG_SZ); },
          Outcome::RegistryCorrupt},
         {"program identifier naming no key",
-         [](const TestFileType& type) { TestFileType::SetDefault(type.Extension(), type.ProgId()); },
+         [](const CTestFileType& type) { CTestFileType::SetDefault(type.Extension(), type.ProgId()); },
          Outcome::RegistryCorrupt},
         {"program identifier of 63 characters",
-         [](const TestFileType& type) {
+         [](const CTestFileType& type) {
              const std::string progId = type.ProgId() + std::string(63 - type.ProgId().size(), 'p');
-             TestFileType::SetDefault(type.Extension(), progId);
-             TestFileType::SetDefault(progId + "\\shell\\open\\command", RecorderCommand());
+             CTestFileType::SetDefault(type.Extension(), progId);
+             CTestFileType::SetDefault(progId + "\\shell\\open\\command", RecorderCommand());
          },
          Outcome::Started},
         {"program identifier of 64 characters",
-         [](const TestFileType& type) {
+         [](const CTestFileType& type) {
              const std::string progId = type.ProgId() + std::string(64 - type.ProgId().size(), 'p');
-             TestFileType::SetDefault(type.Extension(), progId);
-             TestFileType::SetDefault(progId + "\\shell\\open\\command", RecorderCommand());
+             CTestFileType::SetDefault(type.Extension(), progId);
+             CTestFileType::SetDefault(progId + "\\shell\\open\\command", RecorderCommand());
          },
          Outcome::RegistryCorrupt},
         {"program identifier not a string",
-         [](const TestFileType& type) {
+         [](const CTestFileType& type) {
              SetDword(type.Extension(), 0x41424344);
-             TestFileType::SetDefault(type.CommandKey(), RecorderCommand());
+             CTestFileType::SetDefault(type.CommandKey(), RecorderCommand());
          },
          Outcome::RegistryCorrupt},
         {"no open action",
-         [](const TestFileType& type) {
-             TestFileType::SetDefault(type.Extension(), type.ProgId());
-             TestFileType::SetDefault(type.ProgId() + "\\shell\\edit\\command", RecorderCommand());
+         [](const CTestFileType& type) {
+             CTestFileType::SetDefault(type.Extension(), type.ProgId());
+             CTestFileType::SetDefault(type.ProgId() + "\\shell\\edit\\command", RecorderCommand());
          },
          Outcome::NoOpenAction},
         {"command key missing",
-         [](const TestFileType& type) {
-             TestFileType::SetDefault(type.Extension(), type.ProgId());
-             TestFileType::SetDefault(type.ProgId() + "\\shell\\open", RecorderCommand());
+         [](const CTestFileType& type) {
+             CTestFileType::SetDefault(type.Extension(), type.ProgId());
+             CTestFileType::SetDefault(type.ProgId() + "\\shell\\open", RecorderCommand());
          },
          Outcome::RegistryCorrupt},
         {"command value missing",
-         [](const TestFileType& type) {
-             TestFileType::SetDefault(type.Extension(), type.ProgId());
-             TestFileType::SetDefault(type.CommandKey(), nullptr, 0, REG_SZ);
+         [](const CTestFileType& type) {
+             CTestFileType::SetDefault(type.Extension(), type.ProgId());
+             CTestFileType::SetDefault(type.CommandKey(), nullptr, 0, REG_SZ);
          },
          Outcome::RegistryCorrupt},
         {"command value of blanks",
-         [](const TestFileType& type) {
-             TestFileType::SetDefault(type.Extension(), type.ProgId());
-             TestFileType::SetDefault(type.CommandKey(), "  \t ");
+         [](const CTestFileType& type) {
+             CTestFileType::SetDefault(type.Extension(), type.ProgId());
+             CTestFileType::SetDefault(type.CommandKey(), "  \t ");
          },
          Outcome::RegistryCorrupt},
         {"command value of 127 characters",
-         [](const TestFileType& type) {
-             TestFileType::SetDefault(type.Extension(), type.ProgId());
-             TestFileType::SetDefault(type.CommandKey(),
+         [](const CTestFileType& type) {
+             CTestFileType::SetDefault(type.Extension(), type.ProgId());
+             CTestFileType::SetDefault(type.CommandKey(),
                                       RecorderCommand() + std::string(127 - RecorderCommand().size(), ' '));
          },
          Outcome::Started, 127 - RecorderCommand().size()},
         {"command value of 128 characters",
-         [](const TestFileType& type) {
-             TestFileType::SetDefault(type.Extension(), type.ProgId());
-             TestFileType::SetDefault(type.CommandKey(),
+         [](const CTestFileType& type) {
+             CTestFileType::SetDefault(type.Extension(), type.ProgId());
+             CTestFileType::SetDefault(type.CommandKey(),
                                       RecorderCommand() + std::string(128 - RecorderCommand().size(), ' '));
          },
          Outcome::RegistryCorrupt},
         {"command value a number 0",
-         [](const TestFileType& type) {
-             TestFileType::SetDefault(type.Extension(), type.ProgId());
+         [](const CTestFileType& type) {
+             CTestFileType::SetDefault(type.Extension(), type.ProgId());
              SetDword(type.CommandKey(), 0);
          },
          Outcome::RegistryCorrupt},
         {"command value a number",
-         [](const TestFileType& type) {
-             TestFileType::SetDefault(type.Extension(), type.ProgId());
+         [](const CTestFileType& type) {
+             CTestFileType::SetDefault(type.Extension(), type.ProgId());
              SetDword(type.CommandKey(), 0x00434241);
          },
          Outcome::CannotStart},
         {"command value an expandable string",
-         [](const TestFileType& type) {
-             TestFileType::SetDefault(type.Extension(), type.ProgId());
-             TestFileType::SetDefault(type.CommandKey(), RecorderCommand().c_str(),
+         [](const CTestFileType& type) {
+             CTestFileType::SetDefault(type.Extension(), type.ProgId());
+             CTestFileType::SetDefault(type.CommandKey(), RecorderCommand().c_str(),
                                       static_cast<DWORD>(RecorderCommand().size() + 1), REG_EXPAND_SZ);
          },
          Outcome::Started},
         {"template without %1",
-         [](const TestFileType& type) {
-             TestFileType::SetDefault(type.Extension(), type.ProgId());
-             TestFileType::SetDefault(type.CommandKey(), Quoted(RecorderProgram()));
+         [](const CTestFileType& type) {
+             CTestFileType::SetDefault(type.Extension(), type.ProgId());
+             CTestFileType::SetDefault(type.CommandKey(), Quoted(RecorderProgram()));
          },
          Outcome::Started},
         {"a program that does not exist",
-         [](const TestFileType& type) { type.Register("\"C:\\no such folder\\no such program.exe\" \"%1\""); },
+         [](const CTestFileType& type) { type.Register("\"C:\\no such folder\\no such program.exe\" \"%1\""); },
          Outcome::CannotStart},
         {"a program that is not a program",
-         [](const TestFileType& type) { type.Register("\"C:\\windows\\win.ini\" \"%1\""); },
+         [](const CTestFileType& type) { type.Register("\"C:\\windows\\win.ini\" \"%1\""); },
          Outcome::CannotStart},
     };
 
     // Each row's file is a copy of the recorder: a launch that ran the
     // selected file itself instead of the registered program would show.
-    FixtureTree tree;
-    std::vector<std::unique_ptr<TestFileType>> types;
+    CFixtureTree tree;
+    std::vector<std::unique_ptr<CTestFileType>> types;
     for (const auto& row : rows)
     {
-        types.push_back(std::make_unique<TestFileType>());
+        types.push_back(std::make_unique<CTestFileType>());
         row.registration(*types.back());
         const std::string name = "file" + types.back()->Extension();
         ASSERT_TRUE(CopyFileA(RecorderProgram().c_str(), tree.PathOf(name).c_str(), FALSE));
     }
     const auto onDisk = SnapshotTree(tree.Root());
-    const RecorderLog recorder;
+    const CRecorderLog recorder;
     const auto session = StartWith({{"Directory", tree.Root()}, {"Filter", "*"}});
-    const DialogDriver& dialog = session->Dialog();
+    const CDialogDriver& dialog = session->Dialog();
     const auto entries = session->Entries();
     ASSERT_EQ(entries.size(), std::size(rows));
 

@@ -28,12 +28,12 @@ protected:
 
 TEST_F(SettingsFolderIsAFileTest, TheProgramSearchesSilentlyAndOnlyAReportCannotBeWritten)
 {
-    FixtureTree tree;
+    CFixtureTree tree;
     tree.AddFile("a.txt", 3);
     tree.AddFile("sub\\b.txt", 5);
-    SorvaneSession session;
+    CSorvaneSession session;
     ASSERT_TRUE(session.WaitForStartupSearch());
-    const DialogDriver& dialog = session.Dialog();
+    const CDialogDriver& dialog = session.Dialog();
     for (int id : {LargerThanUnits, SmallerThanUnits})
         EXPECT_EQ(dialog.Text(id), "MB") << "control " << id;
     EXPECT_TRUE(NoMessageBoxFor(session)) << "the start-up save failed with a word";
@@ -117,9 +117,9 @@ TEST_F(GarbageSettingsTest, TheProgramStartsWithSaneFields)
         RemoveSettings();
         CreateDirectoryA(SettingsFolder().c_str(), nullptr);
         WriteFileBytes(SettingsFilePath(), row.bytes);
-        SorvaneSession session;
+        CSorvaneSession session;
         ASSERT_TRUE(session.WaitForStartupSearch());
-        const DialogDriver& dialog = session.Dialog();
+        const CDialogDriver& dialog = session.Dialog();
         const std::string folder = dialog.Text(Folder);
         if (row.folder)
         {

@@ -38,7 +38,7 @@ void MakeEmptyFile(const std::string& path)
     const UniqueFileHandle file(
         CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file)
-        throw DriverError("cannot create " + path);
+        throw CDriverError("cannot create " + path);
 }
 
 // Groups of folders with files in each: "g0001\d0042\f0007.txt".
@@ -82,7 +82,7 @@ Entries SortedAsListed(Entries entries)
 }
 
 // The list as one finished search must leave it, whatever happened meanwhile.
-void ExpectOneConsistentList(const SorvaneSession& session, const Entries& entries)
+void ExpectOneConsistentList(const CSorvaneSession& session, const Entries& entries)
 {
     EXPECT_TRUE(std::adjacent_find(entries.begin(), entries.end()) == entries.end()) << "an entry is listed twice";
     EXPECT_EQ(session.Status(), FilesFound(entries.size()));
@@ -91,7 +91,7 @@ void ExpectOneConsistentList(const SorvaneSession& session, const Entries& entri
 
 // Deletes and creates files or whole folders of a generated tree from a
 // thread of its own until stopped, and remembers what it touched.
-class TreeChurn
+class CTreeChurn
 {
 public:
     enum class Kind
@@ -100,14 +100,14 @@ public:
         Folders,
     };
 
-    TreeChurn(const std::string& root, Kind kind, int groups, int foldersPerGroup, unsigned seed)
+    CTreeChurn(const std::string& root, Kind kind, int groups, int foldersPerGroup, unsigned seed)
         : m_root(root), m_kind(kind), m_groups(groups), m_foldersPerGroup(foldersPerGroup), m_random(seed),
           m_thread([this] { Run(); })
     {
     }
-    ~TreeChurn() { Stop(); }
-    TreeChurn(const TreeChurn&) = delete;
-    TreeChurn& operator=(const TreeChurn&) = delete;
+    ~CTreeChurn() { Stop(); }
+    CTreeChurn(const CTreeChurn&) = delete;
+    CTreeChurn& operator=(const CTreeChurn&) = delete;
 
     void Stop()
     {
@@ -194,22 +194,22 @@ TEST_F(FaultWalkTest, EntriesThatVanishAndAppearDuringTheWalk)
 {
     constexpr int kGroups = 20;
     constexpr int kFoldersPerGroup = 200;
-    FixtureTree tree;
-    const Stopwatch generation;
+    CFixtureTree tree;
+    const CStopwatch generation;
     const Entries original = GenerateTree(tree.Root(), kGroups, kFoldersPerGroup, 2);
     RecordProperty("generation_ms", static_cast<int>(generation.Elapsed().count()));
     const auto session = StartWith({{"Directory", tree.Root()}, {"Filter", "*"}});
     ASSERT_EQ(session->Entries(), original);
-    const DialogDriver& dialog = session->Dialog();
+    const CDialogDriver& dialog = session->Dialog();
 
     std::set<std::string> touched;
     std::set<std::string> created;
     const struct
     {
         const char* name;
-        TreeChurn::Kind kind;
-    } rows[] = {{"files vanish and appear", TreeChurn::Kind::Files},
-                {"folders vanish and appear", TreeChurn::Kind::Folders}};
+        CTreeChurn::Kind kind;
+    } rows[] = {{"files vanish and appear", CTreeChurn::Kind::Files},
+                {"folders vanish and appear", CTreeChurn::Kind::Folders}};
     for (const auto& row : rows)
     {
         for (int search = 0; search < 3; ++search)
@@ -217,7 +217,7 @@ TEST_F(FaultWalkTest, EntriesThatVanishAndAppearDuringTheWalk)
             SCOPED_TRACE(std::string(row.name) + ", search " + std::to_string(search));
             dialog.SetText(Folder, search % 2 ? tree.Root() + "\\" : tree.Root());
             ASSERT_TRUE(WaitUntil([&] { return session->IsSearching(); }, Milliseconds(5000), Milliseconds(5)));
-            TreeChurn churn(tree.Root(), row.kind, kGroups, kFoldersPerGroup, 7u + search);
+            CTreeChurn churn(tree.Root(), row.kind, kGroups, kFoldersPerGroup, 7u + search);
             ASSERT_TRUE(session->WaitForIdle());
             const int duringTheWalk = churn.Operations();
             churn.Stop();
@@ -252,7 +252,7 @@ TEST_F(FaultWalkTest, EntriesThatVanishAndAppearDuringTheWalk)
 
 TEST_F(FaultWalkTest, TheSearchedFolderRemovedDuringTheWalk)
 {
-    FixtureTree tree;
+    CFixtureTree tree;
     const Entries original = GenerateTree(tree.Root(), 20, 200, 2);
     const auto session = StartSearching(tree.Root());
     // Win32 cannot remove a folder that the walk holds open; Linux can, as
@@ -269,20 +269,20 @@ TEST_F(FaultWalkTest, TheSearchedFolderRemovedDuringTheWalk)
 }
 
 // Locks a folder for the test's life by taking away all its permission bits.
-class UnreadableFolder
+class CUnreadableFolder
 {
 public:
-    explicit UnreadableFolder(const std::string& path) : m_unixPath(UnixPathOf(path))
+    explicit CUnreadableFolder(const std::string& path) : m_unixPath(UnixPathOf(path))
     {
         m_locked = m_unixPath && RunUnixScript("chmod 000 " + ShellQuoted(*m_unixPath));
     }
-    ~UnreadableFolder()
+    ~CUnreadableFolder()
     {
         if (m_locked)
             RunUnixScript("chmod 755 " + ShellQuoted(*m_unixPath));
     }
-    UnreadableFolder(const UnreadableFolder&) = delete;
-    UnreadableFolder& operator=(const UnreadableFolder&) = delete;
+    CUnreadableFolder(const CUnreadableFolder&) = delete;
+    CUnreadableFolder& operator=(const CUnreadableFolder&) = delete;
 
     bool Locked() const { return m_locked; }
 
@@ -293,10 +293,10 @@ private:
 
 TEST_F(FaultWalkTest, UnreadableSubfolderIsSkippedAndItsSiblingsAreFound)
 {
-    FixtureTree tree;
+    CFixtureTree tree;
     for (const char* file : {"a\\a.txt", "locked\\x.txt", "locked\\deeper\\y.txt", "top.txt", "z\\z.txt"})
         tree.AddFile(file, 1);
-    const UnreadableFolder locked(tree.PathOf("locked"));
+    const CUnreadableFolder locked(tree.PathOf("locked"));
     if (!locked.Locked())
         GTEST_SKIP() << "needs Wine, which can run chmod for the test";
     WIN32_FIND_DATAA entry;
@@ -312,8 +312,8 @@ TEST_F(FaultWalkTest, UnreadableSubfolderIsSkippedAndItsSiblingsAreFound)
 
 TEST_F(FaultWalkTest, PathsBeyondMaxPathAndATreeAHundredLevelsDeep)
 {
-    FixtureTree tree;
-    const VerbatimTreeRemoval removal(tree.Root());
+    CFixtureTree tree;
+    const CVerbatimTreeRemoval removal(tree.Root());
     const std::string root = tree.Root();
     Entries expected;
 
@@ -366,17 +366,17 @@ TEST_F(FaultWalkTest, PathsBeyondMaxPathAndATreeAHundredLevelsDeep)
 
 // Removes a folder from the Linux side when it goes: a second, where Win32
 // takes several for a big folder. Elsewhere the tree's own removal does it.
-class UnixRemoval
+class CUnixRemoval
 {
 public:
-    explicit UnixRemoval(std::optional<std::string> unixPath) : m_unixPath(std::move(unixPath)) {}
-    ~UnixRemoval()
+    explicit CUnixRemoval(std::optional<std::string> unixPath) : m_unixPath(std::move(unixPath)) {}
+    ~CUnixRemoval()
     {
         if (m_unixPath)
             RunUnixScript("rm -rf " + ShellQuoted(*m_unixPath));
     }
-    UnixRemoval(const UnixRemoval&) = delete;
-    UnixRemoval& operator=(const UnixRemoval&) = delete;
+    CUnixRemoval(const CUnixRemoval&) = delete;
+    CUnixRemoval& operator=(const CUnixRemoval&) = delete;
 
 private:
     std::optional<std::string> m_unixPath;
@@ -385,15 +385,15 @@ private:
 TEST_F(FaultWalkTest, AFolderOfFiftyThousandEntries)
 {
     constexpr int kFiles = 50000;
-    FixtureTree tree;
+    CFixtureTree tree;
     const std::string folder = tree.PathOf("big");
     ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr));
     const auto unixFolder = UnixPathOf(folder);
-    const UnixRemoval removal(unixFolder);
+    const CUnixRemoval removal(unixFolder);
     // Wine looks through the whole folder for each new name, which makes
     // 50,000 creations through Win32 take minutes; the Linux side takes a
     // second.
-    const Stopwatch generation;
+    const CStopwatch generation;
     if (!unixFolder || !RunUnixScript("cd " + ShellQuoted(*unixFolder) + " && seq -f e%05g.dat 0 " +
                                       std::to_string(kFiles - 1) + " | xargs touch"))
     {
@@ -403,7 +403,7 @@ TEST_F(FaultWalkTest, AFolderOfFiftyThousandEntries)
     RecordProperty("generation_ms", static_cast<int>(generation.Elapsed().count()));
     tree.AddFile("sub\\last.dat");
 
-    const Stopwatch search;
+    const CStopwatch search;
     const auto session = StartWith({{"Directory", tree.Root()}, {"Filter", "*.dat"}});
     RecordProperty("start_and_search_ms", static_cast<int>(search.Elapsed().count()));
     EXPECT_EQ(session->Status(), FilesFound(kFiles + 1));
@@ -416,8 +416,8 @@ TEST_F(FaultWalkTest, AFolderOfFiftyThousandEntries)
 
 TEST_F(FaultWalkTest, NamesWithBlanksDotsAndCharactersAbove127)
 {
-    FixtureTree tree;
-    const VerbatimTreeRemoval removal(tree.Root());
+    CFixtureTree tree;
+    const CVerbatimTreeRemoval removal(tree.Root());
     const std::string root = tree.Root();
     // Made with the narrow functions, in the system code page.
     const Entries plain = {

@@ -23,7 +23,7 @@ struct Rects
 };
 
 // Every child, the labels without an id of their own included.
-std::map<HWND, Rects> ChildRects(const DialogDriver& dialog)
+std::map<HWND, Rects> ChildRects(const CDialogDriver& dialog)
 {
     std::map<HWND, Rects> rects;
     for (const auto& child : ChildWindows(dialog.Window()))
@@ -42,7 +42,7 @@ const Rects& RectsOf(const std::map<HWND, Rects>& rects, int id)
         if (child.id == id)
             return child;
     }
-    throw DriverError("no control " + std::to_string(id));
+    throw CDriverError("no control " + std::to_string(id));
 }
 
 // Where the layout puts a stretched edge: target + 1 - the border, measured
@@ -56,7 +56,7 @@ LONG ExpectedEdge(LONG dialogClientEdge, LONG clientEdge, LONG clientStart, LONG
 }
 
 // Checks every child after a layout against its rectangles before it.
-void ExpectLaidOut(const DialogDriver& dialog, const std::map<HWND, Rects>& before)
+void ExpectLaidOut(const CDialogDriver& dialog, const std::map<HWND, Rects>& before)
 {
     const RECT dialogClient = ClientRectOnScreen(dialog.Window());
     const auto after = ChildRects(dialog);
@@ -90,13 +90,13 @@ void ExpectLaidOut(const DialogDriver& dialog, const std::map<HWND, Rects>& befo
     }
 }
 
-void Resize(const DialogDriver& dialog, int width, int height)
+void Resize(const CDialogDriver& dialog, int width, int height)
 {
     SetWindowPos(dialog.Window(), nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // The report that the user drags the frame's bottom-right corner.
-void ReportSizing(const DialogDriver& dialog)
+void ReportSizing(const CDialogDriver& dialog)
 {
     RECT frame = dialog.WindowRect();
     dialog.Send(dialog.Window(), WM_SIZING, WMSZ_BOTTOMRIGHT, reinterpret_cast<LPARAM>(&frame));
@@ -108,8 +108,8 @@ class LayoutTest : public SorvaneTest
 
 TEST_F(LayoutTest, StartsAt750By830WithTheControlsAtTheMargins)
 {
-    SorvaneSession session;
-    const DialogDriver& dialog = session.Dialog();
+    CSorvaneSession session;
+    const CDialogDriver& dialog = session.Dialog();
     const RECT window = dialog.WindowRect();
     EXPECT_EQ(window.right - window.left, 750);
     EXPECT_EQ(window.bottom - window.top, 830);
@@ -132,8 +132,8 @@ TEST_F(LayoutTest, StartsAt750By830WithTheControlsAtTheMargins)
 
 TEST_F(LayoutTest, SizingReportStretchesOnlyTheFiveControls)
 {
-    SorvaneSession session;
-    const DialogDriver& dialog = session.Dialog();
+    CSorvaneSession session;
+    const CDialogDriver& dialog = session.Dialog();
     const struct
     {
         const char* name;
@@ -157,8 +157,8 @@ TEST_F(LayoutTest, SizingReportStretchesOnlyTheFiveControls)
 
 TEST_F(LayoutTest, GrowingMovesTheEdgesByTheGrowth)
 {
-    SorvaneSession session;
-    const DialogDriver& dialog = session.Dialog();
+    CSorvaneSession session;
+    const CDialogDriver& dialog = session.Dialog();
     const auto before = ChildRects(dialog);
     Resize(dialog, 850, 880);
     ReportSizing(dialog);
@@ -169,8 +169,8 @@ TEST_F(LayoutTest, GrowingMovesTheEdgesByTheGrowth)
 
 TEST_F(LayoutTest, AHiddenControlKeepsItsSizeUntilTheNextLayout)
 {
-    SorvaneSession session;
-    const DialogDriver& dialog = session.Dialog();
+    CSorvaneSession session;
+    const CDialogDriver& dialog = session.Dialog();
     const RECT hiddenBefore = dialog.ItemWindowRect(SearchText);
     ShowWindow(dialog.Item(SearchText), SW_HIDE);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(dialog.Item(SearchText)); }, Milliseconds(2000)));

@@ -62,7 +62,7 @@ class NamesTest : public OpenedReportsTest
 {
 protected:
     // Each file a size and a last-write time of its own.
-    static void MakeFiles(const FixtureTree& tree)
+    static void MakeFiles(const CFixtureTree& tree)
     {
         int index = 0;
         for (const NamedFile& file : kFiles)
@@ -92,13 +92,13 @@ protected:
             if (kFiles[index].name == name)
                 return index;
         }
-        throw DriverError("no fixture file " + name);
+        throw CDriverError("no fixture file " + name);
     }
 };
 
 TEST_F(NamesTest, TheListShowsEveryNameWholeAndTheFilesInsideSuchAFolder)
 {
-    FixtureTree tree;
+    CFixtureTree tree;
     MakeFiles(tree);
     const auto session = StartOn(tree.Root());
     EXPECT_EQ(Sorted(session->Entries()), Sorted(AllNames()));
@@ -107,7 +107,7 @@ TEST_F(NamesTest, TheListShowsEveryNameWholeAndTheFilesInsideSuchAFolder)
 
 TEST_F(NamesTest, ReportAndTextSearchQueryEachFileItself)
 {
-    FixtureTree tree;
+    CFixtureTree tree;
     MakeFiles(tree);
     const auto session = StartOn(tree.Root());
     const Strings listed = session->Entries();
@@ -144,7 +144,7 @@ TEST_F(NamesTest, ReportAndTextSearchQueryEachFileItself)
 
 TEST_F(NamesTest, OpenStartsTheRegisteredProgramWithTheExactName)
 {
-    FixtureTree tree;
+    CFixtureTree tree;
     MakeFiles(tree);
     const auto session = StartOn(tree.Root());
     const Strings chosen = {"Жизнь.txt", "😀.txt", kCjk80, "Папка\\日本語.txt"};
@@ -162,7 +162,7 @@ TEST_F(NamesTest, OpenStartsTheRegisteredProgramWithTheExactName)
 
 TEST_F(NamesTest, DeleteRemovesExactlyTheSelectedFiles)
 {
-    FixtureTree tree;
+    CFixtureTree tree;
     MakeFiles(tree);
     const auto session = StartOn(tree.Root());
     const Strings chosen = {"Жизнь.txt", "Łódź.txt", "😀.txt", kCjk80, "Папка\\日本語.txt"};
@@ -235,7 +235,7 @@ TEST_F(NamesTest, TheFolderPickerReturnsAFolderWithSuchAName)
 
 TEST_F(NamesTest, AFolderAndFilterWithSuchCharactersSurviveARestart)
 {
-    FixtureTree tree;
+    CFixtureTree tree;
     MakeFiles(tree);
     const std::string folder = tree.PathOf("Папка");
     {
@@ -251,7 +251,7 @@ TEST_F(NamesTest, AFolderAndFilterWithSuchCharactersSurviveARestart)
         kWaysToClose[0].close(session->Dialog());
         ASSERT_TRUE(session->Process().WaitForExit(Milliseconds(10000)));
     }
-    const auto session = std::make_unique<SorvaneSession>();
+    const auto session = std::make_unique<CSorvaneSession>();
     ASSERT_TRUE(session->WaitForStartupSearch());
     EXPECT_EQ(session->Dialog().Text(Folder), folder);
     EXPECT_EQ(session->Dialog().Text(NameFilter), "日本*");
@@ -261,7 +261,7 @@ TEST_F(NamesTest, AFolderAndFilterWithSuchCharactersSurviveARestart)
 
 TEST_F(NamesTest, ASettingsFileInTheLegacyCodePageLoadsWholeAndIsKeptInUtf8)
 {
-    FixtureTree tree;
+    CFixtureTree tree;
     ASSERT_TRUE(CreateDirectoryA(tree.PathOf("Café").c_str(), nullptr));
     WriteFileBytes(tree.PathOf("Café\\crème.txt"), "x");
     // The folder's path as windows-1252 bytes: its root is plain ASCII.
@@ -269,7 +269,7 @@ TEST_F(NamesTest, ASettingsFileInTheLegacyCodePageLoadsWholeAndIsKeptInUtf8)
     WriteFileBytes(SettingsFilePath(), "[Other]\r\nNote=d\xe9j\xe0 vu\r\n[CSorvaneDlg]\r\nDirectory=" + legacyFolder +
                                            "\r\nFilter=cr\xe8me*\r\nSearchText=\xa3 5\r\n");
 
-    const auto session = std::make_unique<SorvaneSession>();
+    const auto session = std::make_unique<CSorvaneSession>();
     ASSERT_TRUE(session->WaitForStartupSearch());
     EXPECT_EQ(session->Dialog().Text(Folder), tree.PathOf("Café"));
     EXPECT_EQ(session->Dialog().Text(NameFilter), "crème*");

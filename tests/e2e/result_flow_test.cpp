@@ -19,14 +19,14 @@ class ResultFlowTest : public SorvaneTest
 TEST_F(ResultFlowTest, AMatchIsListedWhileTheWalkStillReadsTheNamesAfterIt)
 {
     constexpr int kOthers = 50000;
-    FixtureTree tree;
+    CFixtureTree tree;
     tree.AddFile("flat\\0 found.txt");
     const auto unixFolder = UnixPathOf(tree.PathOf("flat"));
     // Win32 creates names in a big folder slowly under Wine; Linux does not.
     ASSERT_TRUE(unixFolder && RunUnixScript("cd " + ShellQuoted(*unixFolder) + " && seq -f e%05g.dat 1 " +
                                             std::to_string(kOthers) + " | xargs touch"));
     WriteSettings({{"Directory", tree.PathOf("flat")}, {"Filter", "*.txt"}});
-    const SorvaneSession session;
+    const CSorvaneSession session;
 
     bool listedDuringTheWalk = false;
     ASSERT_TRUE(WaitUntil(
@@ -61,7 +61,7 @@ TEST_F(ResultFlowTest, MessagesPostedFromOutsideNeitherFreeNorReadAnythingNorEnd
 {
     const LargeTree& tree = SharedLargeTree();
     const auto session = StartSearching(tree.root);
-    const DialogDriver& dialog = session->Dialog();
+    const CDialogDriver& dialog = session->Dialog();
     PostForeignMessages(dialog.Window());
     ASSERT_TRUE(session->WaitForIdle());
     EXPECT_TRUE(session->Process().IsRunning());

@@ -24,7 +24,7 @@ protected:
     }
 
     // Units in bytes, so that small sizes make a difference.
-    std::unique_ptr<SorvaneSession> Start(std::vector<SettingsEntry> extra = {}) const
+    std::unique_ptr<CSorvaneSession> Start(std::vector<SettingsEntry> extra = {}) const
     {
         std::vector<SettingsEntry> settings = {{"Directory", m_tree.Root()},
                                                {"Filter", "*"},
@@ -34,7 +34,7 @@ protected:
         return StartWith(settings);
     }
 
-    FixtureTree m_tree;
+    CFixtureTree m_tree;
 };
 
 struct TypingCase
@@ -60,11 +60,11 @@ TEST_F(SchedulingTest, TypingStartsOneSearchASecondAfterTheLastKey)
         RemoveSettings();
         const auto session = Start();
         session->MarkStatus();
-        Stopwatch sinceLastKey;
+        CStopwatch sinceLastKey;
         for (const auto& text : row.keystrokes)
         {
             session->Dialog().SetText(row.id, text);
-            sinceLastKey = Stopwatch();
+            sinceLastKey = CStopwatch();
             // A search may start only a full second after a key: 300 ms
             // between keys is never enough.
             EXPECT_FALSE(WaitUntil([&] { return !session->StatusMarked(); }, Milliseconds(300)))
@@ -89,10 +89,10 @@ struct Observed
     std::optional<long long> savedMs;
 };
 
-Observed Observe(const SorvaneSession& session, const std::function<bool()>& saved, bool bothExpected)
+Observed Observe(const CSorvaneSession& session, const std::function<bool()>& saved, bool bothExpected)
 {
     Observed observed;
-    const Stopwatch watch;
+    const CStopwatch watch;
     WaitUntil(
         [&] {
             if (!observed.searchStartedMs && !session.StatusMarked())
@@ -109,7 +109,7 @@ struct ChangeCase
 {
     const char* name;
     std::vector<SettingsEntry> settings; // besides the tree's
-    std::function<void(const DialogDriver&)> change;
+    std::function<void(const CDialogDriver&)> change;
     std::string key;                      // the setting that the change concerns
     std::optional<std::string> savedValue; // nothing: the change is not saved
     bool startsSearch;
@@ -117,13 +117,13 @@ struct ChangeCase
 
 // A user's click on the month of a date picker, then the Up key: the date
 // moves one month on and the picker reports the change.
-void NextMonth(const DialogDriver& dialog, int picker)
+void NextMonth(const CDialogDriver& dialog, int picker)
 {
     dialog.PostClickAt(picker, {6, 5});
     dialog.PostKey(picker, VK_UP);
 }
 
-void TypeIntoUnits(const DialogDriver& dialog)
+void TypeIntoUnits(const CDialogDriver& dialog)
 {
     const std::string before = dialog.Text(LargerThanUnits);
     dialog.PostChars(dialog.ComboEdit(LargerThanUnits), "K");
@@ -134,23 +134,23 @@ void TypeIntoUnits(const DialogDriver& dialog)
 TEST_F(SchedulingTest, EachKindOfChangeArmsItsOwnTimers)
 {
     const ChangeCase rows[] = {
-        {"name filter edited", {}, [](const DialogDriver& d) { d.SetText(NameFilter, "*.log"); }, "Filter",
+        {"name filter edited", {}, [](const CDialogDriver& d) { d.SetText(NameFilter, "*.log"); }, "Filter",
          std::nullopt, true},
-        {"unit chosen from the list", {}, [](const DialogDriver& d) { d.ChooseComboItem(LargerThanUnits, 1); },
+        {"unit chosen from the list", {}, [](const CDialogDriver& d) { d.ChooseComboItem(LargerThanUnits, 1); },
          "LargerThanUnits", std::nullopt, true},
         {"unit typed into the combo box's field", {}, TypeIntoUnits, "LargerThanUnits", std::nullopt, false},
-        {"search text edited", {}, [](const DialogDriver& d) { d.SetText(SearchText, "needle"); }, "SearchText",
+        {"search text edited", {}, [](const CDialogDriver& d) { d.SetText(SearchText, "needle"); }, "SearchText",
          "needle", false},
-        {"Before checked", {}, [](const DialogDriver& d) { d.Click(UseBefore); }, "UseBefore", "TRUE", true},
-        {"After checked", {}, [](const DialogDriver& d) { d.Click(UseAfter); }, "UseAfter", "TRUE", true},
+        {"Before checked", {}, [](const CDialogDriver& d) { d.Click(UseBefore); }, "UseBefore", "TRUE", true},
+        {"After checked", {}, [](const CDialogDriver& d) { d.Click(UseAfter); }, "UseAfter", "TRUE", true},
         {"After unchecked", {{"UseAfter", "TRUE"}, {"After", "1/1/2000"}},
-         [](const DialogDriver& d) { d.Click(UseAfter); }, "UseAfter", "FALSE", true},
+         [](const CDialogDriver& d) { d.Click(UseAfter); }, "UseAfter", "FALSE", true},
         {"Before date changed while unchecked", {{"Before", "7/28/2023"}},
-         [](const DialogDriver& d) { NextMonth(d, BeforeDate); }, "Before", "8/28/2023", false},
+         [](const CDialogDriver& d) { NextMonth(d, BeforeDate); }, "Before", "8/28/2023", false},
         {"Before date changed while checked", {{"UseBefore", "TRUE"}, {"Before", "7/28/2023"}},
-         [](const DialogDriver& d) { NextMonth(d, BeforeDate); }, "Before", "8/28/2023", true},
+         [](const CDialogDriver& d) { NextMonth(d, BeforeDate); }, "Before", "8/28/2023", true},
         {"After date changed while checked", {{"UseAfter", "TRUE"}, {"After", "1/28/2000"}},
-         [](const DialogDriver& d) { NextMonth(d, AfterDate); }, "After", "2/28/2000", true},
+         [](const CDialogDriver& d) { NextMonth(d, AfterDate); }, "After", "2/28/2000", true},
     };
     for (const auto& row : rows)
     {

@@ -17,7 +17,7 @@ class SearchDialogTest : public SorvaneTest
 
 TEST_F(SearchDialogTest, SystemCommands16To31OpenTheModalAboutBox)
 {
-    SorvaneSession session;
+    CSorvaneSession session;
     for (WPARAM command = 16; command <= 31; ++command)
     {
         SCOPED_TRACE("command " + std::to_string(command));
@@ -31,7 +31,7 @@ TEST_F(SearchDialogTest, SystemCommands16To31OpenTheModalAboutBox)
             versionShown = versionShown || child.text == "Sorvane, Version 1.0";
         EXPECT_TRUE(versionShown);
 
-        DialogDriver(about, session.Process().Handle()).Click(IDOK);
+        CDialogDriver(about, session.Process().Handle()).Click(IDOK);
         EXPECT_TRUE(WaitUntil([&] { return !IsWindow(about); }, Milliseconds(5000)));
         EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(session.Dialog().Window()) != FALSE; },
                               Milliseconds(5000)));
@@ -40,7 +40,7 @@ TEST_F(SearchDialogTest, SystemCommands16To31OpenTheModalAboutBox)
 
 TEST_F(SearchDialogTest, SystemCommands15And32OpenNoAboutBox)
 {
-    SorvaneSession session;
+    CSorvaneSession session;
     for (WPARAM command : {15, 32})
     {
         SCOPED_TRACE("command " + std::to_string(command));
@@ -57,7 +57,7 @@ TEST_F(SearchDialogTest, SystemCommands15And32OpenNoAboutBox)
 TEST_F(SearchDialogTest, EndingTheDialogEndsTheProgramAndSavesNothing)
 {
     const auto enterIn = [](int id) {
-        return [id](const DialogDriver& dialog) {
+        return [id](const CDialogDriver& dialog) {
             dialog.PostClickAt(id, {3, 3}); // the focus, as a user's click gives it
             dialog.PostKey(id, VK_RETURN);
         };
@@ -65,15 +65,15 @@ TEST_F(SearchDialogTest, EndingTheDialogEndsTheProgramAndSavesNothing)
     const struct
     {
         const char* name;
-        std::function<void(const DialogDriver&)> end;
+        std::function<void(const CDialogDriver&)> end;
     } ways[] = {
         {"Enter in the folder field", enterIn(Folder)},
         {"Enter in the name filter", enterIn(NameFilter)},
         {"Enter in a size field", enterIn(SmallerThan)},
         {"Enter in the search text", enterIn(SearchText)},
-        {"Esc", [](const DialogDriver& dialog) { dialog.PostKey(Folder, VK_ESCAPE); }},
+        {"Esc", [](const CDialogDriver& dialog) { dialog.PostKey(Folder, VK_ESCAPE); }},
         {"the close box",
-         [](const DialogDriver& dialog) { PostMessageA(dialog.Window(), WM_SYSCOMMAND, SC_CLOSE, 0); }},
+         [](const CDialogDriver& dialog) { PostMessageA(dialog.Window(), WM_SYSCOMMAND, SC_CLOSE, 0); }},
     };
     for (const auto& way : ways)
     {

@@ -19,18 +19,18 @@ class SearchTest : public SorvaneTest
 {
 protected:
     // Changes the criteria, then waits for the one search that follows.
-    static void SearchAfter(const SorvaneSession& session, const std::function<void()>& change)
+    static void SearchAfter(const CSorvaneSession& session, const std::function<void()>& change)
     {
         session.MarkStatus();
         change();
         if (!session.WaitForSearchSinceMark())
-            throw DriverError("no search followed the change");
+            throw CDriverError("no search followed the change");
     }
 };
 
 TEST_F(SearchTest, ListsMatchingFilesSortedWithTheirPathsBelowTheFolder)
 {
-    FixtureTree tree;
+    CFixtureTree tree;
     for (const char* file : {"b.txt", "a.txt", "C.log", "ro.txt", "sub\\x.txt", "sub\\Z.TXT", "sub\\deeper\\x.txt",
                              "sub\\deeper\\y.dat", "hidden.txt", "system.txt", "hid\\inside.txt",
                              "sys\\inside.txt"})
@@ -74,7 +74,7 @@ TEST_F(SearchTest, ListsMatchingFilesSortedWithTheirPathsBelowTheFolder)
 
 TEST_F(SearchTest, SizeBoundsAreStrictInTheChosenUnit)
 {
-    FixtureTree tree;
+    CFixtureTree tree;
     const std::vector<std::uint64_t> sizes = {1023, 1024, 1025, 2047, 2048, 2049, 1048575, 1048576, 1048577};
     for (auto size : sizes)
         tree.AddFile("s" + std::to_string(size), size);
@@ -106,7 +106,7 @@ TEST_F(SearchTest, SizeBoundsAreStrictInTheChosenUnit)
         {"2", "KB", "1", "KB", {}},
     };
     const auto session = StartWith({{"Directory", tree.Root()}, {"Filter", "*"}});
-    const DialogDriver& dialog = session->Dialog();
+    const CDialogDriver& dialog = session->Dialog();
     for (const auto& row : rows)
     {
         SCOPED_TRACE(std::string("larger than ") + row.larger + " " + row.largerUnit + ", smaller than " +
@@ -125,7 +125,7 @@ TEST_F(SearchTest, SizeBoundsAreStrictInTheChosenUnit)
 
 TEST_F(SearchTest, DateBoundsIncludeTheirOwnInstant)
 {
-    FixtureTree tree;
+    CFixtureTree tree;
     const struct
     {
         const char* name;
@@ -143,7 +143,7 @@ TEST_F(SearchTest, DateBoundsIncludeTheirOwnInstant)
 
     const auto session =
         StartWith({{"Directory", tree.Root()}, {"Filter", "*"}, {"UseBefore", "TRUE"}, {"Before", "7/28/2023"}});
-    const DialogDriver& dialog = session->Dialog();
+    const CDialogDriver& dialog = session->Dialog();
     EXPECT_EQ(session->Entries(), (std::vector<std::string>{"t1early.txt", "t2exact.txt"}))
         << "Before from the settings file";
 
@@ -188,7 +188,7 @@ protected:
         m_tree = &SharedLargeTree();
     }
 
-    std::unique_ptr<SorvaneSession> StartSearchingLargeTree() const { return StartSearching(m_tree->root); }
+    std::unique_ptr<CSorvaneSession> StartSearchingLargeTree() const { return StartSearching(m_tree->root); }
 
     const LargeTree* m_tree = nullptr;
 };
@@ -196,7 +196,7 @@ protected:
 TEST_F(RunningSearchTest, OnlyStopTheFolderButtonTheSearchTextAndTheListStayEnabled)
 {
     const auto session = StartSearchingLargeTree();
-    const DialogDriver& dialog = session->Dialog();
+    const CDialogDriver& dialog = session->Dialog();
     for (int id : kCriterionControls)
         EXPECT_FALSE(dialog.IsEnabled(id)) << "control " << id;
     for (int id : kActionButtons)
@@ -233,7 +233,7 @@ TEST_F(RunningSearchTest, TheStatusLineFollowsTheWalk)
 TEST_F(RunningSearchTest, StopEndsTheSearchKeepingTheEntriesFoundSoFar)
 {
     const auto session = StartSearchingLargeTree();
-    const DialogDriver& dialog = session->Dialog();
+    const CDialogDriver& dialog = session->Dialog();
     // While it walks, the status line shows the subfolder being scanned.
     const std::regex subfolder(R"(\\g\d+\\d\d+)");
     std::set<std::string> statusTexts;
@@ -246,7 +246,7 @@ TEST_F(RunningSearchTest, StopEndsTheSearchKeepingTheEntriesFoundSoFar)
         << "status texts seen: " << ::testing::PrintToString(statusTexts);
 
     dialog.Click(Stop);
-    const Stopwatch sinceStop;
+    const CStopwatch sinceStop;
     ASSERT_TRUE(session->WaitForIdle(Milliseconds(5000)));
     EXPECT_LT(sinceStop.Elapsed().count(), 1000) << "Stop takes effect at the next directory entry";
 

@@ -15,7 +15,7 @@ class SettingsTest : public SorvaneTest
 {
 };
 
-void ExpectPickerOn(const DialogDriver& dialog, int id, const std::optional<SYSTEMTIME>& expected)
+void ExpectPickerOn(const CDialogDriver& dialog, int id, const std::optional<SYSTEMTIME>& expected)
 {
     SCOPED_TRACE("picker " + std::to_string(id));
     const SYSTEMTIME shown = dialog.Date(id);
@@ -32,9 +32,9 @@ void ExpectPickerOn(const DialogDriver& dialog, int id, const std::optional<SYST
 TEST_F(SettingsTest, FirstStartWithoutAFileShowsDefaultsAndWritesAllTwelveKeysASecondLater)
 {
     RemoveSettings(/*removeFolder=*/true);
-    SorvaneSession session;
-    const Stopwatch sinceShown;
-    const DialogDriver& dialog = session.Dialog();
+    CSorvaneSession session;
+    const CStopwatch sinceShown;
+    const CDialogDriver& dialog = session.Dialog();
 
     EXPECT_EQ(GetFileAttributesA(SettingsFolder().c_str()) & FILE_ATTRIBUTE_DIRECTORY, FILE_ATTRIBUTE_DIRECTORY)
         << "the settings folder is created at start";
@@ -179,8 +179,8 @@ TEST_F(SettingsTest, StartShowsTheStoredValuesAndTheSaveWritesThemBack)
     {
         SCOPED_TRACE(row.name);
         WriteSettings(row.stored);
-        SorvaneSession session;
-        const DialogDriver& dialog = session.Dialog();
+        CSorvaneSession session;
+        const CDialogDriver& dialog = session.Dialog();
         for (int id : {Folder, NameFilter, LargerThan, SmallerThan, LargerThanUnits, SmallerThanUnits, SearchText})
         {
             std::string expected;
@@ -201,10 +201,10 @@ TEST_F(SettingsTest, StartShowsTheStoredValuesAndTheSaveWritesThemBack)
 
 TEST_F(SettingsTest, FolderChangesReachTheFileOnlyWithTheNextSaveForAnotherReason)
 {
-    const FixtureTree first;
-    const FixtureTree second;
+    const CFixtureTree first;
+    const CFixtureTree second;
     const auto session = StartWith({{"Directory", first.Root()}, {"Filter", "*"}});
-    const DialogDriver& dialog = session->Dialog();
+    const CDialogDriver& dialog = session->Dialog();
 
     session->MarkStatus();
     dialog.SetText(Folder, second.Root());

@@ -28,7 +28,7 @@ protected:
 TEST_F(StressTest, SearchesRestartedWhileOneRunsNeverWalkTwice)
 {
     const auto session = StartSearching(m_tree->root);
-    const DialogDriver& dialog = session->Dialog();
+    const CDialogDriver& dialog = session->Dialog();
     const int total = static_cast<int>(m_tree->entries.size());
     int mostListed = 0;
     int overlaps = 0;
@@ -72,7 +72,7 @@ TEST_F(StressTest, ClosingDuringASearchEndsTheProgramPromptly)
                   Milliseconds(5000), Milliseconds(10));
         EXPECT_TRUE(session->IsSearching()) << "closed after the search";
         way.close(session->Dialog());
-        const Stopwatch sinceClose;
+        const CStopwatch sinceClose;
         ASSERT_TRUE(session->Process().WaitForExit(Milliseconds(2000))) << "still running 2 s after the close";
         slowest = std::max(slowest, static_cast<long long>(sinceClose.Elapsed().count()));
         EXPECT_LT(session->Process().ExitCode(), 0xC0000000u) << "ended by an exception";

@@ -32,10 +32,10 @@ inline FakeEntry Dir(std::string name, uint32_t attributes = 0)
     return {std::move(name), kAttributeDirectory | attributes, 0, 0};
 }
 
-class FakeFolderTree : public IFolderEnumerator
+class CFakeFolderTree : public IFolderEnumerator
 {
 public:
-    explicit FakeFolderTree(CallLog& log) : m_log(log) {}
+    explicit CFakeFolderTree(CCallLog& log) : m_log(log) {}
 
     // A folder that can be enumerated; a Dir entry without one cannot be.
     void AddFolder(const std::string& path, std::vector<FakeEntry> entries)
@@ -61,7 +61,7 @@ public:
             return nullptr;
         }
         m_log.Line(std::string("open ") + pattern);
-        auto enumeration = std::make_unique<Enumeration>(*this, pattern, *folder);
+        auto enumeration = std::make_unique<CEnumeration>(*this, pattern, *folder);
         if (!enumeration->Next(first))
             return nullptr;
         return enumeration;
@@ -74,15 +74,15 @@ private:
         size_t failAfter = SIZE_MAX;
     };
 
-    class Enumeration : public IFolderEnumeration
+    class CEnumeration : public IFolderEnumeration
     {
     public:
-        Enumeration(FakeFolderTree& tree, std::string pattern, const Folder& folder)
+        CEnumeration(CFakeFolderTree& tree, std::string pattern, const Folder& folder)
             : m_tree(tree), m_pattern(std::move(pattern)), m_folder(folder)
         {
             ++m_tree.m_open;
         }
-        ~Enumeration() override
+        ~CEnumeration() override
         {
             --m_tree.m_open;
             m_tree.m_log.Line("close " + m_pattern);
@@ -101,7 +101,7 @@ private:
         }
 
     private:
-        FakeFolderTree& m_tree;
+        CFakeFolderTree& m_tree;
         std::string m_pattern;
         const Folder& m_folder;
         size_t m_next = 0;
@@ -120,7 +120,7 @@ private:
         return found == m_folders.end() ? nullptr : &found->second;
     }
 
-    CallLog& m_log;
+    CCallLog& m_log;
     std::map<std::string, Folder> m_folders;
     int m_open = 0;
 };

@@ -11,7 +11,7 @@
 
 #include "search/FolderScan.h"
 
-class CallLog
+class CCallLog
 {
 public:
     void Line(const std::string& line) { m_text += line + "\n"; }
@@ -34,10 +34,10 @@ private:
     std::string m_text;
 };
 
-class RecordingResults : public IResultSink
+class CRecordingResults : public IResultSink
 {
 public:
-    explicit RecordingResults(CallLog& log) : m_log(log) {}
+    explicit CRecordingResults(CCallLog& log) : m_log(log) {}
 
     // Sets stop once this many entries have been added, as a user pressing
     // Stop in the middle of a walk.
@@ -68,17 +68,17 @@ public:
     std::vector<std::string>& Entries() { return m_entries; }
 
 private:
-    CallLog& m_log;
+    CCallLog& m_log;
     std::vector<std::string> m_entries;
     size_t m_stopAfter = 0;
     std::atomic<bool>* m_stop = nullptr;
 };
 
 // A status line held in memory; absent when constructed with hasStatus false.
-class RecordingStatus : public IProgressSink
+class CRecordingStatus : public IProgressSink
 {
 public:
-    RecordingStatus(CallLog& log, bool hasStatus = true) : m_log(log), m_hasStatus(hasStatus) {}
+    CRecordingStatus(CCallLog& log, bool hasStatus = true) : m_log(log), m_hasStatus(hasStatus) {}
 
     void Set(const std::string& text) { m_text = text; }
     const std::string& Text() const { return m_text; }
@@ -98,7 +98,7 @@ public:
     }
 
 private:
-    CallLog& m_log;
+    CCallLog& m_log;
     bool m_hasStatus;
     std::string m_text;
 };

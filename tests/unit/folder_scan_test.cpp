@@ -25,10 +25,10 @@ struct Walk
         return ScanFolder(context, folder, nullptr);
     }
 
-    CallLog log;
-    FakeFolderTree tree{log};
-    RecordingResults results{log};
-    RecordingStatus status;
+    CCallLog log;
+    CFakeFolderTree tree{log};
+    CRecordingResults results{log};
+    CRecordingStatus status;
     SearchCriteria criteria;
     NameEncoding encoding = NameEncoding::SingleByte;
     std::atomic<bool> stop{false};
@@ -263,7 +263,7 @@ TEST(ScanFolder, AnEmptyPatternListsNothingButWalksEveryFolder)
 TEST(ScanFolder, TestsTheNameBeforeTheCountAndTheCountBeforeTheBounds)
 {
     Walk walk;
-    walk.criteria.m_nSmallerThan = 100;
+    walk.criteria.smallerThan = 100;
     walk.tree.AddFolder("C:\\data", {File("a.doc"), File("big.txt", 500), File("small.txt", 5)});
 
     EXPECT_TRUE(walk.Run("C:\\data", "*.txt"));
@@ -345,7 +345,7 @@ std::vector<FakeEntry> FullListOfTextFiles()
 TEST(ScanFolder, TheNextMatchingNameAfterAFullListEndsTheWalkEvenIfItFailsTheBounds)
 {
     Walk walk;
-    walk.criteria.m_nSmallerThan = 100;
+    walk.criteria.smallerThan = 100;
     std::vector<FakeEntry> files = FullListOfTextFiles();
     files.push_back(File("big.txt", 500));
     files.push_back(File("small.txt", 1));

@@ -28,7 +28,7 @@ TEST(BuildProblemMessage, TenLinesAtMostEachEndingInALineFeed)
 
 // Records every call as one line; the files in locked cannot be written,
 // those in stuck cannot be removed.
-class RecordingDeleteOperations : public DeleteOperations
+class CRecordingDeleteOperations : public IDeleteOperations
 {
 public:
     std::set<std::string> locked;
@@ -56,7 +56,7 @@ public:
 
 TEST(DeleteFilesAfterConfirmation, ConfirmedDeletesEveryFileInOrder)
 {
-    RecordingDeleteOperations operations;
+    CRecordingDeleteOperations operations;
     EXPECT_TRUE(DeleteFilesAfterConfirmation({"C:\\a", "C:\\b", "C:\\c"}, operations));
     EXPECT_EQ("access C:\\a\naccess C:\\b\naccess C:\\c\n"
               "ask [Are you sure that you want to permenantly delete 3 files]\n"
@@ -66,7 +66,7 @@ TEST(DeleteFilesAfterConfirmation, ConfirmedDeletesEveryFileInOrder)
 
 TEST(DeleteFilesAfterConfirmation, NoDeletesNothing)
 {
-    RecordingDeleteOperations operations;
+    CRecordingDeleteOperations operations;
     operations.answerYes = false;
     EXPECT_FALSE(DeleteFilesAfterConfirmation({"C:\\a", "C:\\b"}, operations));
     EXPECT_EQ("access C:\\a\naccess C:\\b\n"
@@ -76,7 +76,7 @@ TEST(DeleteFilesAfterConfirmation, NoDeletesNothing)
 
 TEST(DeleteFilesAfterConfirmation, OneLockedFileStopsEverythingBeforeTheQuestion)
 {
-    RecordingDeleteOperations operations;
+    CRecordingDeleteOperations operations;
     operations.locked = {"C:\\b"};
     EXPECT_FALSE(DeleteFilesAfterConfirmation({"C:\\a", "C:\\b", "C:\\c"}, operations));
     EXPECT_EQ("access C:\\a\naccess C:\\b\naccess C:\\c\n"
@@ -86,7 +86,7 @@ TEST(DeleteFilesAfterConfirmation, OneLockedFileStopsEverythingBeforeTheQuestion
 
 TEST(DeleteFilesAfterConfirmation, TwelveLockedFilesShowTheFirstTenAfterTestingAll)
 {
-    RecordingDeleteOperations operations;
+    CRecordingDeleteOperations operations;
     const std::vector<std::string> paths = Numbered("C:\\r", 12);
     operations.locked.insert(paths.begin(), paths.end());
     EXPECT_FALSE(DeleteFilesAfterConfirmation(paths, operations));
@@ -102,7 +102,7 @@ TEST(DeleteFilesAfterConfirmation, TwelveLockedFilesShowTheFirstTenAfterTestingA
 
 TEST(DeleteFilesAfterConfirmation, AFileThatCannotBeRemovedDoesNotStopTheOthers)
 {
-    RecordingDeleteOperations operations;
+    CRecordingDeleteOperations operations;
     operations.stuck = {"C:\\b"};
     EXPECT_TRUE(DeleteFilesAfterConfirmation({"C:\\a", "C:\\b", "C:\\c"}, operations));
     EXPECT_NE(std::string::npos,
@@ -112,7 +112,7 @@ TEST(DeleteFilesAfterConfirmation, AFileThatCannotBeRemovedDoesNotStopTheOthers)
 
 TEST(DeleteFilesAfterConfirmation, RemovalStopsAtTheTenthFailure)
 {
-    RecordingDeleteOperations operations;
+    CRecordingDeleteOperations operations;
     const std::vector<std::string> paths = Numbered("C:\\s", 11);
     operations.stuck.insert(paths.begin(), paths.end());
     EXPECT_TRUE(DeleteFilesAfterConfirmation(paths, operations));
@@ -123,7 +123,7 @@ TEST(DeleteFilesAfterConfirmation, RemovalStopsAtTheTenthFailure)
 
 TEST(DeleteFilesAfterConfirmation, NothingSelectedStillAsksAndCountsAsConfirmed)
 {
-    RecordingDeleteOperations operations;
+    CRecordingDeleteOperations operations;
     EXPECT_TRUE(DeleteFilesAfterConfirmation({}, operations));
     EXPECT_EQ("ask [Are you sure that you want to permenantly delete 0 files]\n", operations.log);
 }

@@ -89,9 +89,9 @@ TEST(CalendarFromFileTime, FollowsTheGregorianCalendarDayByDay)
     }
 }
 
-TEST(FilesReport, WritesSummaryHeaderAndOneLinePerFileInOrder)
+TEST(CFilesReport, WritesSummaryHeaderAndOneLinePerFileInOrder)
 {
-    FilesReport report;
+    CFilesReport report;
     report.AddFile("C:\\data\\big.bin", 5000000000ULL, kJuly5th2023);
     report.AddUnreachable("C:\\data\\gone.txt");
     report.AddFile("C:\\data\\empty.txt", 0, kJuly5th2023 + 6 * kTicksPerDay + 3600 * kTicksPerSecond);
@@ -107,9 +107,9 @@ TEST(FilesReport, WritesSummaryHeaderAndOneLinePerFileInOrder)
     EXPECT_EQ(expected, CaptureWritten([&](std::FILE* file) { report.Write(file); }));
 }
 
-TEST(FilesReport, WithoutFilesEndsAtTheColumnHeader)
+TEST(CFilesReport, WithoutFilesEndsAtTheColumnHeader)
 {
-    const FilesReport report;
+    const CFilesReport report;
     EXPECT_EQ("*********  Sorvane Report *************\r\n"
               "NumFiles\t0\r\n"
               "TotalSizeBytes\t0\t\r\n"
@@ -118,15 +118,15 @@ TEST(FilesReport, WithoutFilesEndsAtTheColumnHeader)
               CaptureWritten([&](std::FILE* file) { report.Write(file); }));
 }
 
-TEST(FilesReport, TotalAtTheThresholdHasNoSizeTextOneByteMoreHas)
+TEST(CFilesReport, TotalAtTheThresholdHasNoSizeTextOneByteMoreHas)
 {
-    FilesReport atThreshold;
+    CFilesReport atThreshold;
     atThreshold.AddFile("a", 204000, 0);
     atThreshold.AddFile("b", 800, 0);
     EXPECT_NE(std::string::npos, CaptureWritten([&](std::FILE* f) { atThreshold.Write(f); })
                                      .find("\r\nTotalSizeBytes\t204800\t\r\n"));
 
-    FilesReport above;
+    CFilesReport above;
     above.AddFile("a", 204000, 0);
     above.AddUnreachable("b");
     above.AddFile("c", 801, 0);

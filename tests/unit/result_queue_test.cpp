@@ -12,14 +12,14 @@
 
 namespace {
 
-class FakeClock : public IMonotonicClock
+class CFakeClock : public IMonotonicClock
 {
 public:
     uint64_t NowMs() override { return now; }
     uint64_t now = 0;
 };
 
-class CountingWakeUps : public IResultsWaiting
+class CCountingWakeUps : public IResultsWaiting
 {
 public:
     void Signal() override { ++count; }
@@ -44,8 +44,8 @@ protected:
             queue.Add(("e" + std::to_string(m_added++)).c_str());
     }
 
-    FakeClock clock;
-    CountingWakeUps wakeUps;
+    CFakeClock clock;
+    CCountingWakeUps wakeUps;
     CResultQueue queue{clock, wakeUps};
 
 private:
@@ -131,10 +131,10 @@ TEST_F(ResultQueueTest, NothingWakesTheDialogOnceDisconnectedButEntriesStayTakea
 
 // The walk reads one name per fake millisecond; the dialog's timer looks at
 // the queue every delay, on its own thread, whatever the walk is doing.
-class TickingTree : public IFolderEnumerator
+class CTickingTree : public IFolderEnumerator
 {
 public:
-    TickingTree(FakeFolderTree& tree, FakeClock& clock, CResultQueue& queue)
+    CTickingTree(CFakeFolderTree& tree, CFakeClock& clock, CResultQueue& queue)
         : m_tree(tree), m_clock(clock), m_queue(queue)
     {
     }
@@ -142,17 +142,17 @@ public:
     std::unique_ptr<IFolderEnumeration> Open(const char* pattern, FolderEntry& first) override
     {
         auto inner = m_tree.Open(pattern, first);
-        return inner ? std::make_unique<Enumeration>(std::move(inner), *this) : nullptr;
+        return inner ? std::make_unique<CEnumeration>(std::move(inner), *this) : nullptr;
     }
 
     // When each entry reached the dialog, in fake milliseconds.
     std::vector<std::pair<std::string, uint64_t>> handedOver;
 
 private:
-    class Enumeration : public IFolderEnumeration
+    class CEnumeration : public IFolderEnumeration
     {
     public:
-        Enumeration(std::unique_ptr<IFolderEnumeration> inner, TickingTree& tree)
+        CEnumeration(std::unique_ptr<IFolderEnumeration> inner, CTickingTree& tree)
             : m_inner(std::move(inner)), m_tree(tree)
         {
         }
@@ -164,7 +164,7 @@ private:
 
     private:
         std::unique_ptr<IFolderEnumeration> m_inner;
-        TickingTree& m_tree;
+        CTickingTree& m_tree;
     };
 
     void Tick()
@@ -177,23 +177,23 @@ private:
             handedOver.emplace_back(entry, m_clock.now);
     }
 
-    FakeFolderTree& m_tree;
-    FakeClock& m_clock;
+    CFakeFolderTree& m_tree;
+    CFakeClock& m_clock;
     CResultQueue& m_queue;
 };
 
 TEST_F(ResultQueueTest, AMatchFollowedOnlyByNamesThatDoNotMatchIsHandedOverByTheDeadline)
 {
-    CallLog log;
-    FakeFolderTree tree(log);
+    CCallLog log;
+    CFakeFolderTree tree(log);
     std::vector<FakeEntry> names = {File("found.txt")};
     for (int i = 0; i < 1000; ++i)
         names.push_back(File("other" + std::to_string(i) + ".dat"));
     tree.AddFolder("C:\\flat", names);
-    TickingTree ticking(tree, clock, queue);
+    CTickingTree ticking(tree, clock, queue);
 
     CQueuedResultSink results(queue);
-    RecordingStatus progress(log);
+    CRecordingStatus progress(log);
     const SearchCriteria criteria;
     const std::atomic<bool> stop{false};
     const ScanContext context{ticking, results, progress, criteria, "*.txt", NameEncoding::SingleByte, stop};

@@ -23,18 +23,18 @@ struct FilterRow
 SearchCriteria Sizes(uint64_t smallerThan, uint64_t largerThan)
 {
     SearchCriteria criteria;
-    criteria.m_nSmallerThan = smallerThan;
-    criteria.m_nLargerThan = largerThan;
+    criteria.smallerThan = smallerThan;
+    criteria.largerThan = largerThan;
     return criteria;
 }
 
 SearchCriteria Dates(bool useBefore, uint64_t before, bool useAfter, uint64_t after)
 {
     SearchCriteria criteria;
-    criteria.m_bUseBefore = useBefore;
-    criteria.m_ftBefore = before;
-    criteria.m_bUseAfter = useAfter;
-    criteria.m_ftAfter = after;
+    criteria.useBefore = useBefore;
+    criteria.beforeTime = before;
+    criteria.useAfter = useAfter;
+    criteria.afterTime = after;
     return criteria;
 }
 

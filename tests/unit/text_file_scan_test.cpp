@@ -15,7 +15,7 @@ namespace
 
 // Files in memory. A file's query can tell a size other than what its reads
 // deliver: a file that shrank or grew between the query and the read.
-class FakeFiles : public TextFileReader
+class CFakeFiles : public ITextFileReader
 {
 public:
     struct File
@@ -77,10 +77,10 @@ private:
 };
 
 // The report's status lines, without its three heading lines.
-std::string StatusLines(const std::string& text, const std::vector<std::string>& paths, FakeFiles& files,
+std::string StatusLines(const std::string& text, const std::vector<std::string>& paths, CFakeFiles& files,
                         size_t pieceSize = kScanPieceSize)
 {
-    TextSearchReport report;
+    CTextSearchReport report;
     EXPECT_TRUE(ScanFiles(text, paths, files, report, pieceSize));
     const std::string written = CaptureWritten([&](std::FILE* file) { report.Write(file, text.c_str()); });
     size_t at = 0;
@@ -91,7 +91,7 @@ std::string StatusLines(const std::string& text, const std::vector<std::string>&
 
 size_t FoundLines(const std::string& text, const std::string& bytes, size_t pieceSize)
 {
-    FakeFiles files;
+    CFakeFiles files;
     files.Add("f", bytes);
     const std::string lines = StatusLines(text, {"f"}, files, pieceSize);
     size_t count = 0;
@@ -102,7 +102,7 @@ size_t FoundLines(const std::string& text, const std::string& bytes, size_t piec
 
 TEST(ScanFiles, ReportsEveryFileInListOrderAndReadsEachOnceAtMost)
 {
-    FakeFiles files;
+    CFakeFiles files;
     files.Add("twice", "needle, then\r\nneedle");
     files.Add("short", "needl");
     files.AddUnopenable("held", "needle");
@@ -115,7 +115,7 @@ TEST(ScanFiles, ReportsEveryFileInListOrderAndReadsEachOnceAtMost)
     for (const size_t pieceSize : {size_t{4}, size_t{6}, size_t{64}, kScanPieceSize})
     {
         SCOPED_TRACE(pieceSize);
-        FakeFiles fresh = files;
+        CFakeFiles fresh = files;
         EXPECT_EQ("twice\tText found.\r\n"
                   "twice\tText found.\r\n"
                   "gone\tUnable to access\r\n"
@@ -131,7 +131,7 @@ TEST(ScanFiles, ReportsEveryFileInListOrderAndReadsEachOnceAtMost)
 
 TEST(ScanFiles, WithoutFilesOrFindingsSaysTextNotFound)
 {
-    FakeFiles files;
+    CFakeFiles files;
     files.Add("none", "no such text");
     EXPECT_EQ("Text not found in any of the selected files.\r\n", StatusLines("needle", {}, files));
     EXPECT_EQ("Text not found in any of the selected files.\r\n", StatusLines("needle", {"none"}, files));
@@ -201,7 +201,7 @@ TEST(ScanFiles, SearchesTheFirst20MiBOnly)
         SCOPED_TRACE(row.name);
         std::string bytes(row.size, '.');
         bytes.replace(row.textEnd - 3, 3, "XYZ");
-        FakeFiles files;
+        CFakeFiles files;
         files.Add("big", bytes);
         EXPECT_EQ(row.found ? "big\tText found.\r\n" : "Text not found in any of the selected files.\r\n",
                   StatusLines("XYZ", {"big"}, files));

@@ -8,9 +8,9 @@ namespace
 
 const char kHeading[] = "*********  Find Text Report **************\r\n";
 
-TEST(TextSearchReport, WithoutStatusLinesSaysTextNotFound)
+TEST(CTextSearchReport, WithoutStatusLinesSaysTextNotFound)
 {
-    TextSearchReport report;
+    CTextSearchReport report;
     report.AddTextFound("C:\\a.txt", 0);
     EXPECT_EQ(std::string(kHeading) + "search_text=\"needle\"\r\n"
                                       "File\tStatus\r\n"
@@ -18,9 +18,9 @@ TEST(TextSearchReport, WithoutStatusLinesSaysTextNotFound)
               CaptureWritten([&](std::FILE* file) { report.Write(file, "needle"); }));
 }
 
-TEST(TextSearchReport, WritesStatusLinesInOrderOneFoundLinePerOccurrence)
+TEST(CTextSearchReport, WritesStatusLinesInOrderOneFoundLinePerOccurrence)
 {
-    TextSearchReport report;
+    CTextSearchReport report;
     report.AddTextFound("C:\\a.txt", 3);
     report.AddUnableToAccess("C:\\gone.txt");
     report.AddProblemOpening("C:\\locked.txt");
@@ -38,9 +38,9 @@ TEST(TextSearchReport, WritesStatusLinesInOrderOneFoundLinePerOccurrence)
               CaptureWritten([&](std::FILE* file) { report.Write(file, " say \"hi\"\t"); }));
 }
 
-TEST(TextSearchReport, AFailureLineAloneSuppressesTextNotFound)
+TEST(CTextSearchReport, AFailureLineAloneSuppressesTextNotFound)
 {
-    TextSearchReport report;
+    CTextSearchReport report;
     report.AddUnableToAccess("C:\\gone.txt");
     const std::string text = CaptureWritten([&](std::FILE* file) { report.Write(file, "x"); });
     EXPECT_EQ(std::string::npos, text.find("Text not found")) << text;
@@ -49,9 +49,9 @@ TEST(TextSearchReport, AFailureLineAloneSuppressesTextNotFound)
 
 // A frequent text's many lines leave in large writes: the lines that meet the
 // writes' seams arrive whole, and nothing is lost or doubled.
-TEST(TextSearchReport, AFrequentTextsLinesArriveWholeAcrossLargeWrites)
+TEST(CTextSearchReport, AFrequentTextsLinesArriveWholeAcrossLargeWrites)
 {
-    TextSearchReport report;
+    CTextSearchReport report;
     report.AddTextFound("C:\\frequent.txt", 250000);
     report.AddProblemReading("C:\\shrunk.txt");
     report.AddTextFound("C:\\b.txt", 1);

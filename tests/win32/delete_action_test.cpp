@@ -18,7 +18,7 @@ namespace
 using Strings = std::vector<std::string>;
 
 // The real file operations, with the user's part recorded instead of asked.
-class ConfirmingDeleteOperations : public FileSystemDeleteOperations
+class CConfirmingDeleteOperations : public CFileSystemDeleteOperations
 {
 public:
     bool Confirm(const char* question) override
@@ -34,24 +34,24 @@ public:
 
 TEST(DeleteFiles, AReadOnlyOrMissingFileStopsAllDeletion)
 {
-    const ScratchFolder folder;
+    const CScratchFolder folder;
     const std::string a = folder.Write("a.txt", "a");
     const std::string readOnly = folder.Write("read only.txt", "b");
     const std::string gone = folder / "gone.txt";
     const std::string c = folder.Write("c.txt", "c");
     ASSERT_TRUE(SetFileAttributesA(readOnly.c_str(), FILE_ATTRIBUTE_READONLY));
 
-    ConfirmingDeleteOperations operations;
+    CConfirmingDeleteOperations operations;
     EXPECT_FALSE(DeleteFilesAfterConfirmation({a, readOnly, gone, c}, operations));
     EXPECT_EQ(Strings{}, operations.questions);
     EXPECT_EQ(Strings{"File is locked: " + readOnly + "\nFile is locked: " + gone + "\n"}, operations.messages);
     for (const std::string& path : {a, readOnly, c})
-        EXPECT_TRUE(ScratchFolder::Exists(path)) << path;
+        EXPECT_TRUE(CScratchFolder::Exists(path)) << path;
 }
 
 TEST(DeleteFiles, AFileHeldOpenIsReportedAndTheOthersAreDeleted)
 {
-    const ScratchFolder folder;
+    const CScratchFolder folder;
     const std::string a = folder.Write("a.txt", "a");
     const std::string held = folder.Write("held.txt", "b");
     const std::string c = folder.Write("c.txt", "c");
@@ -59,14 +59,14 @@ TEST(DeleteFiles, AFileHeldOpenIsReportedAndTheOthersAreDeleted)
                                 FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(INVALID_HANDLE_VALUE, holder);
 
-    ConfirmingDeleteOperations operations;
+    CConfirmingDeleteOperations operations;
     EXPECT_TRUE(DeleteFilesAfterConfirmation({a, held, c}, operations));
     CloseHandle(holder);
     EXPECT_EQ(Strings{"Are you sure that you want to permenantly delete 3 files"}, operations.questions);
     EXPECT_EQ(Strings{"Problem deleting: " + held + "\n"}, operations.messages);
-    EXPECT_FALSE(ScratchFolder::Exists(a));
-    EXPECT_TRUE(ScratchFolder::Exists(held));
-    EXPECT_FALSE(ScratchFolder::Exists(c));
+    EXPECT_FALSE(CScratchFolder::Exists(a));
+    EXPECT_TRUE(CScratchFolder::Exists(held));
+    EXPECT_FALSE(CScratchFolder::Exists(c));
 }
 
 // The entries belong to the folder that was searched; the folder field may
@@ -76,7 +76,7 @@ class DeleteSelectedFilesTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        for (const ScratchFolder* folder : {&m_searched, &m_retyped})
+        for (const CScratchFolder* folder : {&m_searched, &m_retyped})
         {
             folder->MakeFolder("sub");
             folder->Write("x.txt", "x");
@@ -86,34 +86,34 @@ protected:
         m_window.Add({"x.txt", "sub\\y.txt", "z.txt"});
         m_window.Select("x.txt");
         m_window.Select("sub\\y.txt");
-        m_window.SetText(ResultWindow::kFolderEdit, m_retyped.Path());
+        m_window.SetText(CResultWindow::kFolderEdit, m_retyped.Path());
     }
 
-    bool AllThere(const ScratchFolder& folder) const
+    bool AllThere(const CScratchFolder& folder) const
     {
-        return ScratchFolder::Exists(folder / "x.txt") && ScratchFolder::Exists(folder / "sub\\y.txt") &&
-               ScratchFolder::Exists(folder / "z.txt");
+        return CScratchFolder::Exists(folder / "x.txt") && CScratchFolder::Exists(folder / "sub\\y.txt") &&
+               CScratchFolder::Exists(folder / "z.txt");
     }
 
-    const ScratchFolder m_searched;
-    const ScratchFolder m_retyped;
-    const ResultWindow m_window;
+    const CScratchFolder m_searched;
+    const CScratchFolder m_retyped;
+    const CResultWindow m_window;
 };
 
 TEST_F(DeleteSelectedFilesTest, YesDeletesTheSelectedFilesOfTheSearchedFolderOnly)
 {
-    const MessageBoxAnswerer answerer(IDYES);
+    const CMessageBoxAnswerer answerer(IDYES);
     EXPECT_TRUE(DeleteSelectedFiles(m_window.Handle(), m_searched.Path().c_str()));
     EXPECT_EQ(Strings{"Are you sure that you want to permenantly delete 2 files"}, answerer.Texts());
-    EXPECT_FALSE(ScratchFolder::Exists(m_searched / "x.txt"));
-    EXPECT_FALSE(ScratchFolder::Exists(m_searched / "sub\\y.txt"));
-    EXPECT_TRUE(ScratchFolder::Exists(m_searched / "z.txt"));
+    EXPECT_FALSE(CScratchFolder::Exists(m_searched / "x.txt"));
+    EXPECT_FALSE(CScratchFolder::Exists(m_searched / "sub\\y.txt"));
+    EXPECT_TRUE(CScratchFolder::Exists(m_searched / "z.txt"));
     EXPECT_TRUE(AllThere(m_retyped));
 }
 
 TEST_F(DeleteSelectedFilesTest, NoDeletesNothing)
 {
-    const MessageBoxAnswerer answerer(IDNO);
+    const CMessageBoxAnswerer answerer(IDNO);
     EXPECT_FALSE(DeleteSelectedFiles(m_window.Handle(), m_searched.Path().c_str()));
     EXPECT_EQ(1u, answerer.Texts().size());
     EXPECT_TRUE(AllThere(m_searched));
@@ -123,7 +123,7 @@ TEST_F(DeleteSelectedFilesTest, NoDeletesNothing)
 TEST_F(DeleteSelectedFilesTest, ALockedFileIsShownAndNothingIsAsked)
 {
     ASSERT_TRUE(SetFileAttributesA((m_searched / "sub\\y.txt").c_str(), FILE_ATTRIBUTE_READONLY));
-    const MessageBoxAnswerer answerer(IDYES);
+    const CMessageBoxAnswerer answerer(IDYES);
     EXPECT_FALSE(DeleteSelectedFiles(m_window.Handle(), m_searched.Path().c_str()));
     EXPECT_EQ(Strings{"File is locked: " + (m_searched / "sub\\y.txt") + "\n"}, answerer.Texts());
     EXPECT_TRUE(AllThere(m_searched));

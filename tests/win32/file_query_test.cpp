@@ -10,7 +10,7 @@ namespace {
 
 TEST(QueryFile, AnswersOnlyForTheFileNamedAndNeverThroughAWildcard)
 {
-    const ScratchFolder folder;
+    const CScratchFolder folder;
     folder.Write("abcde.txt", std::string(100, 'x'));
     const struct
     {

@@ -23,14 +23,14 @@ namespace
 using Strings = std::vector<std::string>;
 
 // Points the settings path into a folder for the test; restored afterwards.
-class SettingsIn
+class CSettingsIn
 {
 public:
-    explicit SettingsIn(const std::string& folder) : m_path(folder + "\\Sorvane.ini"), m_saved(g_pszSettingsPath)
+    explicit CSettingsIn(const std::string& folder) : m_path(folder + "\\Sorvane.ini"), m_saved(g_pszSettingsPath)
     {
         g_pszSettingsPath = m_path.c_str();
     }
-    ~SettingsIn() { g_pszSettingsPath = m_saved; }
+    ~CSettingsIn() { g_pszSettingsPath = m_saved; }
 
 private:
     std::string m_path;
@@ -39,7 +39,7 @@ private:
 
 TEST(QueryFiles, ReportsSizesAndUtcTimesOfRealFiles)
 {
-    const ScratchFolder folder;
+    const CScratchFolder folder;
     const std::string small = folder.Write("a b.txt", "0123456789");
     const std::string empty = folder.Write("empty.txt", "");
     const std::string large = folder / "large.bin";
@@ -49,7 +49,7 @@ TEST(QueryFiles, ReportsSizesAndUtcTimesOfRealFiles)
     ASSERT_TRUE(SetLastWriteTime(large, kJuly5th2023 + 200 * kTicksPerDay));
     const std::string gone = folder / "gone.txt";
 
-    const FilesReport report = QueryFiles({small, gone, large, empty});
+    const CFilesReport report = QueryFiles({small, gone, large, empty});
     const std::string reportPath = folder / "report.txt";
     {
         const UniqueStdioFile file = OpenStdioFile(reportPath.c_str(), "wb");
@@ -63,21 +63,21 @@ TEST(QueryFiles, ReportsSizesAndUtcTimesOfRealFiles)
               "file\tsize\tDate\tTime\r\n" +
                   small + "\t10\t2023/07/ 5\t09:04:03\r\n" + gone + "\tUnable to access\r\n" + large +
                   "\t5368709127\t2024/01/21\t09:04:03\r\n" + empty + "\t0\t2023/07/12\t23:04:03\r\n",
-              ScratchFolder::Read(reportPath));
+              CScratchFolder::Read(reportPath));
 }
 
 TEST(WriteAndOpenReport, WritesBesideTheSettingsFileAsWrittenAndOpensIt)
 {
-    const ScratchFolder settings;
-    const SettingsIn settingsPath(settings.Path());
-    const RegisteredExtension extension("\"" + RecorderProgram() + "\" \"%1\"");
-    const RecorderLog log;
+    const CScratchFolder settings;
+    const CSettingsIn settingsPath(settings.Path());
+    const CRegisteredExtension extension("\"" + RecorderProgram() + "\" \"%1\"");
+    const CRecorderLog log;
     const std::string name = "report" + extension.Extension();
     settings.Write(name, "an older, longer report that must go");
 
     // Binary: the line ends arrive as written, a lone LF too.
     WriteAndOpenReport(name.c_str(), [](std::FILE* file) { std::fprintf(file, "first\r\nsecond\n"); });
-    EXPECT_EQ("first\r\nsecond\n", ScratchFolder::Read(settings / name));
+    EXPECT_EQ("first\r\nsecond\n", CScratchFolder::Read(settings / name));
     const std::vector<Recording> recordings = log.WaitFor(1);
     ASSERT_EQ(1u, recordings.size());
     EXPECT_EQ("\"" + RecorderProgram() + "\" \"" + (settings / name) + "\"", recordings[0].commandLine);
@@ -85,21 +85,21 @@ TEST(WriteAndOpenReport, WritesBesideTheSettingsFileAsWrittenAndOpensIt)
 
 TEST(WriteAndOpenReport, AReportThatCannotBeOpenedStaysWrittenAndTheReasonIsShown)
 {
-    const ScratchFolder settings;
-    const SettingsIn settingsPath(settings.Path());
-    const RegisteredExtension unregistered;
+    const CScratchFolder settings;
+    const CSettingsIn settingsPath(settings.Path());
+    const CRegisteredExtension unregistered;
     const std::string name = "report" + unregistered.Extension();
-    const MessageBoxAnswerer answerer;
+    const CMessageBoxAnswerer answerer;
     WriteAndOpenReport(name.c_str(), [](std::FILE* file) { std::fprintf(file, "kept\r\n"); });
-    EXPECT_EQ("kept\r\n", ScratchFolder::Read(settings / name));
+    EXPECT_EQ("kept\r\n", CScratchFolder::Read(settings / name));
     EXPECT_EQ(Strings{"Extension: " + unregistered.Extension() + " is not registered."}, answerer.Texts());
 }
 
 TEST(WriteAndOpenReport, AFileThatCannotBeCreatedIsNamedAndNothingIsWritten)
 {
-    const ScratchFolder settings;
-    const SettingsIn settingsPath(settings / "missing folder");
-    const MessageBoxAnswerer answerer;
+    const CScratchFolder settings;
+    const CSettingsIn settingsPath(settings / "missing folder");
+    const CMessageBoxAnswerer answerer;
     bool written = false;
     WriteAndOpenReport("report.txt", [&written](std::FILE*) { written = true; });
     EXPECT_FALSE(written);
@@ -108,12 +108,12 @@ TEST(WriteAndOpenReport, AFileThatCannotBeCreatedIsNamedAndNothingIsWritten)
 
 TEST(ReportSelectedFiles, QueriesTheSelectionAndNamesAReportThatCannotBeCreated)
 {
-    const ScratchFolder settings;
-    const SettingsIn settingsPath(settings / "missing folder");
-    const ResultWindow window;
+    const CScratchFolder settings;
+    const CSettingsIn settingsPath(settings / "missing folder");
+    const CResultWindow window;
     window.Add({"a.txt"});
     window.SelectAll();
-    const MessageBoxAnswerer answerer;
+    const CMessageBoxAnswerer answerer;
     ReportSelectedFiles(window.Handle(), settings.Path().c_str());
     EXPECT_EQ(Strings{"Unable to create file: " + (settings / "missing folder\\report.txt")}, answerer.Texts());
 }

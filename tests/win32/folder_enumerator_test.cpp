@@ -85,7 +85,7 @@ protected:
     {
         for (const std::string& locked : m_locked)
             SetUnixLock(locked, false);
-        ScratchFolder::RemoveTree(m_root);
+        CScratchFolder::RemoveTree(m_root);
     }
 
     std::string PathOf(const std::string& relative) const { return m_root + "\\" + relative; }
@@ -144,10 +144,10 @@ protected:
     // Runs a whole walk; the entries come back sorted, as the list box keeps them.
     Entries Scan(const std::string& folder, const SearchCriteria& criteria = {}, bool* complete = nullptr)
     {
-        Win32FolderEnumerator folders;
-        CallLog log;
-        RecordingResults results(log);
-        RecordingStatus status(log);
+        CWin32FolderEnumerator folders;
+        CCallLog log;
+        CRecordingResults results(log);
+        CRecordingStatus status(log);
         std::atomic<bool> stop{false};
         const ScanContext context{folders, results, status, criteria, "*", NameEncoding::SingleByte, stop};
         const bool ranToEnd = ScanFolder(context, folder.c_str(), nullptr);
@@ -166,7 +166,7 @@ protected:
 std::map<std::string, FolderEntry> Enumerate(const std::string& pattern)
 {
     std::map<std::string, FolderEntry> entries;
-    Win32FolderEnumerator folders;
+    CWin32FolderEnumerator folders;
     FolderEntry entry;
     std::unique_ptr<IFolderEnumeration> enumeration = folders.Open(pattern.c_str(), entry);
     if (!enumeration)
@@ -239,7 +239,7 @@ TEST_F(TempTree, EnumerationMatchesFindFirstFileA)
 
 TEST_F(TempTree, OpeningAMissingFolderGivesNoEnumeration)
 {
-    Win32FolderEnumerator folders;
+    CWin32FolderEnumerator folders;
     FolderEntry entry;
     EXPECT_EQ(folders.Open(PathOf("missing\\*").c_str(), entry), nullptr);
 }
@@ -270,16 +270,16 @@ TEST_F(TempTree, ScanAppliesTheBoundsToRealSizesAndTimes)
 {
     ASSERT_NO_FATAL_FAILURE(MakeMixedTree());
     SearchCriteria above4GiB;
-    above4GiB.m_nLargerThan = 4 * kGiB;
+    above4GiB.largerThan = 4 * kGiB;
     SearchCriteria exactlyTen;
-    exactlyTen.m_nLargerThan = 9;
-    exactlyTen.m_nSmallerThan = 11;
+    exactlyTen.largerThan = 9;
+    exactlyTen.smallerThan = 11;
     SearchCriteria untilNoon;
-    untilNoon.m_bUseBefore = true;
-    untilNoon.m_ftBefore = kNoon;
+    untilNoon.useBefore = true;
+    untilNoon.beforeTime = kNoon;
     SearchCriteria afterNoon;
-    afterNoon.m_bUseAfter = true;
-    afterNoon.m_ftAfter = kNoon + 1;
+    afterNoon.useAfter = true;
+    afterNoon.afterTime = kNoon + 1;
     const struct
     {
         const char* label;

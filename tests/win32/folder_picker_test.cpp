@@ -74,15 +74,15 @@ std::string LastName(const std::string& path)
 // item the dialog selects by itself (otherwise that it selects none). Then
 // select may change the selection, until the tree shows selectedName when
 // that is given; then button (IDOK or IDCANCEL) is pressed.
-class FolderDialogDriver
+class CFolderDialogDriver
 {
 public:
-    FolderDialogDriver(int button, bool preselected, std::function<void(HWND)> select = nullptr,
+    CFolderDialogDriver(int button, bool preselected, std::function<void(HWND)> select = nullptr,
                        std::string selectedName = "")
         : m_thread([=] { Drive(button, preselected, select, selectedName); })
     {
     }
-    ~FolderDialogDriver()
+    ~CFolderDialogDriver()
     {
         if (m_thread.joinable())
             m_thread.join();
@@ -145,48 +145,48 @@ std::string WindowsFolder()
 
 TEST(BrowseForStartFolder, OpensTitledOnTheFolderOfTheFieldAndCancelLeavesIt)
 {
-    const ResultWindow window;
+    const CResultWindow window;
     const std::string folder = WindowsFolder();
-    window.SetText(ResultWindow::kFolderEdit, folder);
-    FolderDialogDriver driver(IDCANCEL, true);
+    window.SetText(CResultWindow::kFolderEdit, folder);
+    CFolderDialogDriver driver(IDCANCEL, true);
     BrowseForStartFolder(window.Handle());
     const DialogSeen& seen = driver.Seen();
     EXPECT_TRUE(seen.titled);
     EXPECT_EQ(0, lstrcmpiA(LastName(folder).c_str(), seen.selectedItem.c_str())) << seen.selectedItem;
-    EXPECT_EQ(folder, window.Text(ResultWindow::kFolderEdit));
+    EXPECT_EQ(folder, window.Text(CResultWindow::kFolderEdit));
 }
 
 TEST(BrowseForStartFolder, OkWritesTheChosenFolderIntoTheField)
 {
-    const ScratchFolder scratch;
+    const CScratchFolder scratch;
     scratch.MakeFolder("chosen one");
     const std::string chosen = scratch / "chosen one";
-    const ResultWindow window;
-    window.SetText(ResultWindow::kFolderEdit, WindowsFolder());
-    FolderDialogDriver driver(IDOK, true, SelectPath(chosen), "chosen one");
+    const CResultWindow window;
+    window.SetText(CResultWindow::kFolderEdit, WindowsFolder());
+    CFolderDialogDriver driver(IDOK, true, SelectPath(chosen), "chosen one");
     BrowseForStartFolder(window.Handle());
     driver.Seen();
-    EXPECT_EQ(0, lstrcmpiA(chosen.c_str(), window.Text(ResultWindow::kFolderEdit).c_str()))
-        << window.Text(ResultWindow::kFolderEdit);
+    EXPECT_EQ(0, lstrcmpiA(chosen.c_str(), window.Text(CResultWindow::kFolderEdit).c_str()))
+        << window.Text(CResultWindow::kFolderEdit);
 }
 
 TEST(BrowseForStartFolder, OkOnTheFolderAlreadyThereKeepsTheSameText)
 {
-    const ScratchFolder scratch;
-    const ResultWindow window;
-    window.SetText(ResultWindow::kFolderEdit, scratch.Path());
-    FolderDialogDriver driver(IDOK, true);
+    const CScratchFolder scratch;
+    const CResultWindow window;
+    window.SetText(CResultWindow::kFolderEdit, scratch.Path());
+    CFolderDialogDriver driver(IDOK, true);
     BrowseForStartFolder(window.Handle());
     driver.Seen();
-    EXPECT_EQ(0, lstrcmpiA(scratch.Path().c_str(), window.Text(ResultWindow::kFolderEdit).c_str()))
-        << window.Text(ResultWindow::kFolderEdit);
+    EXPECT_EQ(0, lstrcmpiA(scratch.Path().c_str(), window.Text(CResultWindow::kFolderEdit).c_str()))
+        << window.Text(CResultWindow::kFolderEdit);
 }
 
 TEST(PickFolder, AnEmptyTextOpensWithoutPreselectionAndReceivesTheChoice)
 {
-    const ScratchFolder scratch;
+    const CScratchFolder scratch;
     CTextBuffer folder;
-    FolderDialogDriver driver(IDOK, false, SelectPath(scratch.Path()), LastName(scratch.Path()));
+    CFolderDialogDriver driver(IDOK, false, SelectPath(scratch.Path()), LastName(scratch.Path()));
     EXPECT_EQ(1, PickFolder(folder));
     EXPECT_EQ("", driver.Seen().selectedItem);
     EXPECT_EQ(0, lstrcmpiA(scratch.Path().c_str(), folder.Text())) << folder.Text();
@@ -196,7 +196,7 @@ TEST(PickFolder, AFolderWithoutAFileSystemPathIsNoChoice)
 {
     // A folder that does not exist: nothing is preselected.
     CTextBuffer folder("C:\\before");
-    FolderDialogDriver driver(IDOK, false, [](HWND dialog) {
+    CFolderDialogDriver driver(IDOK, false, [](HWND dialog) {
         LPITEMIDLIST computer = nullptr;
         if (SUCCEEDED(SHGetSpecialFolderLocation(nullptr, CSIDL_DRIVES, &computer)))
         {

@@ -25,12 +25,12 @@ std::string Replace(std::string text, const std::string& find, const std::string
 
 TEST(LookUpOpenCommand, RegistryLayouts)
 {
-    using Setup = std::function<void(const RegisteredExtension&)>;
+    using Setup = std::function<void(const CRegisteredExtension&)>;
     const std::string problem = "Problem looking up information for extension: {ext} Windows registry may be corrupt.";
     const auto registered = [](const char* commandTemplate) -> Setup {
-        return [commandTemplate](const RegisteredExtension& e) {
-            RegisteredExtension::Set(e.Extension(), e.ProgId());
-            RegisteredExtension::Set(e.ProgId() + "\\shell\\open\\command", commandTemplate);
+        return [commandTemplate](const CRegisteredExtension& e) {
+            CRegisteredExtension::Set(e.Extension(), e.ProgId());
+            CRegisteredExtension::Set(e.ProgId() + "\\shell\\open\\command", commandTemplate);
         };
     };
     const std::string template127 = "app.exe " + std::string(119, 'x');
@@ -49,28 +49,28 @@ TEST(LookUpOpenCommand, RegistryLayouts)
         {"registered", registered("tool.exe \"%1\""), true, 1, "", "tool.exe \"%1\""},
         {"registered, asked without the dot", registered("tool.exe %1"), false, 1, "", "tool.exe %1"},
         {"template of 127 characters", registered(template127.c_str()), true, 1, "", template127},
-        {"not registered", [](const RegisteredExtension&) {}, true, 0, "Extension: {ext} is not registered.", ""},
-        {"not registered, asked without the dot", [](const RegisteredExtension&) {}, false, 0,
+        {"not registered", [](const CRegisteredExtension&) {}, true, 0, "Extension: {ext} is not registered.", ""},
+        {"not registered, asked without the dot", [](const CRegisteredExtension&) {}, false, 0,
          "Extension: {ext} is not registered.", ""},
         {"no program identifier key",
-         [](const RegisteredExtension& e) { RegisteredExtension::Set(e.Extension(), e.ProgId()); }, true, 0, problem,
+         [](const CRegisteredExtension& e) { CRegisteredExtension::Set(e.Extension(), e.ProgId()); }, true, 0, problem,
          ""},
         {"no shell key",
-         [](const RegisteredExtension& e) {
-             RegisteredExtension::Set(e.Extension(), e.ProgId());
-             RegisteredExtension::Set(e.ProgId(), "A test file");
+         [](const CRegisteredExtension& e) {
+             CRegisteredExtension::Set(e.Extension(), e.ProgId());
+             CRegisteredExtension::Set(e.ProgId(), "A test file");
          },
          true, 0, problem, ""},
         {"no open action",
-         [](const RegisteredExtension& e) {
-             RegisteredExtension::Set(e.Extension(), e.ProgId());
-             RegisteredExtension::Set(e.ProgId() + "\\shell\\edit\\command", "editor.exe %1");
+         [](const CRegisteredExtension& e) {
+             CRegisteredExtension::Set(e.Extension(), e.ProgId());
+             CRegisteredExtension::Set(e.ProgId() + "\\shell\\edit\\command", "editor.exe %1");
          },
          true, 0, "Extension: {ext} is registered.  But does not have action: open", ""},
         {"no command key",
-         [](const RegisteredExtension& e) {
-             RegisteredExtension::Set(e.Extension(), e.ProgId());
-             RegisteredExtension::Set(e.ProgId() + "\\shell\\open", nullptr);
+         [](const CRegisteredExtension& e) {
+             CRegisteredExtension::Set(e.Extension(), e.ProgId());
+             CRegisteredExtension::Set(e.ProgId() + "\\shell\\open", nullptr);
          },
          true, 0, problem, ""},
         {"template of 128 characters", registered(template128.c_str()), true, 0, problem, ""},
@@ -83,7 +83,7 @@ TEST(LookUpOpenCommand, RegistryLayouts)
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.name);
-        const RegisteredExtension extension(row.progIdLength);
+        const CRegisteredExtension extension(row.progIdLength);
         row.setup(extension);
         const std::string asked = row.withDot ? extension.Extension() : extension.Extension().substr(1);
         CTextBuffer command("before");
@@ -106,10 +106,10 @@ TEST(LookUpOpenCommand, RegistryLayouts)
 // terminator; the text taken from it must still end inside the buffer.
 TEST(LookUpOpenCommand, ACommandValueThatIsNotAStringEndsInsideItsBuffer)
 {
-    const RegisteredExtension extension;
-    RegisteredExtension::Set(extension.Extension(), extension.ProgId());
+    const CRegisteredExtension extension;
+    CRegisteredExtension::Set(extension.Extension(), extension.ProgId());
     const std::string binary(128, 'b');
-    RegisteredExtension::Set(extension.ProgId() + "\\shell\\open\\command", binary.c_str(), REG_BINARY,
+    CRegisteredExtension::Set(extension.ProgId() + "\\shell\\open\\command", binary.c_str(), REG_BINARY,
                              static_cast<DWORD>(binary.size()));
     CTextBuffer command;
     CTextBuffer message;
@@ -120,7 +120,7 @@ TEST(LookUpOpenCommand, ACommandValueThatIsNotAStringEndsInsideItsBuffer)
 class LaunchAssociatedAppTest : public ::testing::Test
 {
 protected:
-    RecorderLog m_log;
+    CRecorderLog m_log;
 };
 
 TEST_F(LaunchAssociatedAppTest, StartsTheProgramWithTheQuotedPathInC)
@@ -133,9 +133,9 @@ TEST_F(LaunchAssociatedAppTest, StartsTheProgramWithTheQuotedPathInC)
         std::string expectedArguments; // what follows the program
     };
     const std::string recorder = RecorderProgram();
-    const RegisteredExtension quoted("\"" + recorder + "\" \"%1\"");
-    const RegisteredExtension unquoted(recorder + " %1");
-    const RegisteredExtension noPlaceholder(recorder + " /view");
+    const CRegisteredExtension quoted("\"" + recorder + "\" \"%1\"");
+    const CRegisteredExtension unquoted(recorder + " %1");
+    const CRegisteredExtension noPlaceholder(recorder + " /view");
     const Row rows[] = {
         {"quoted %1, blanks in the path", "\"" + recorder + "\" ", "C:\\my docs\\a file" + quoted.Extension(),
          "\"C:\\my docs\\a file" + quoted.Extension() + "\""},
@@ -175,7 +175,7 @@ TEST_F(LaunchAssociatedAppTest, FillsTheSystemRootOfTheTemplate)
     const std::string name = "sorvane_recorder_" + std::to_string(GetCurrentProcessId()) + ".exe";
     ASSERT_TRUE(CopyFileA(RecorderProgram().c_str(), (root + name).c_str(), FALSE));
 
-    const RegisteredExtension extension("%SystemRoot%\\" + name + " %1");
+    const CRegisteredExtension extension("%SystemRoot%\\" + name + " %1");
     const std::string path = "C:\\data\\x" + extension.Extension();
     EXPECT_EQ(1, LaunchAssociatedApp(path.c_str()));
     const std::vector<Recording> recordings = m_log.WaitFor(1);
@@ -188,7 +188,7 @@ TEST_F(LaunchAssociatedAppTest, FillsTheSystemRootOfTheTemplate)
 
 TEST_F(LaunchAssociatedAppTest, LaunchingThreeFilesStartsThreeProcessesWithoutWaiting)
 {
-    const RegisteredExtension extension(RecorderProgram() + " %1");
+    const CRegisteredExtension extension(RecorderProgram() + " %1");
     for (const char* name : {"C:\\one", "C:\\two", "C:\\three"})
         EXPECT_EQ(1, LaunchAssociatedApp((name + extension.Extension()).c_str()));
     const std::vector<Recording> recordings = m_log.WaitFor(3);
@@ -200,9 +200,9 @@ TEST_F(LaunchAssociatedAppTest, LaunchingThreeFilesStartsThreeProcessesWithoutWa
 
 TEST_F(LaunchAssociatedAppTest, FailuresStartNothingAndSayWhy)
 {
-    const RegisteredExtension unregistered;
-    const RegisteredExtension missingProgram("C:\\no\\such\\program.exe \"%1\"");
-    const RegisteredExtension recorder(RecorderProgram() + " %1");
+    const CRegisteredExtension unregistered;
+    const CRegisteredExtension missingProgram("C:\\no\\such\\program.exe \"%1\"");
+    const CRegisteredExtension recorder(RecorderProgram() + " %1");
     const std::string longPath = "C:\\" + std::string(1100, 'l') + recorder.Extension();
     struct Row
     {

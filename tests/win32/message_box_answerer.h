@@ -13,17 +13,17 @@
 
 #include "framework/AppMessageBox.h"
 
-class MessageBoxAnswerer
+class CMessageBoxAnswerer
 {
 public:
-    explicit MessageBoxAnswerer(int yesNoAnswer = IDYES) : m_answer(yesNoAnswer), m_thread([this] { Run(); }) {}
-    ~MessageBoxAnswerer()
+    explicit CMessageBoxAnswerer(int yesNoAnswer = IDYES) : m_answer(yesNoAnswer), m_thread([this] { Run(); }) {}
+    ~CMessageBoxAnswerer()
     {
         m_stop = true;
         m_thread.join();
     }
-    MessageBoxAnswerer(const MessageBoxAnswerer&) = delete;
-    MessageBoxAnswerer& operator=(const MessageBoxAnswerer&) = delete;
+    CMessageBoxAnswerer(const CMessageBoxAnswerer&) = delete;
+    CMessageBoxAnswerer& operator=(const CMessageBoxAnswerer&) = delete;
 
     std::vector<std::string> Texts() const
     {

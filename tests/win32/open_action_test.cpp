@@ -18,10 +18,10 @@ using Strings = std::vector<std::string>;
 
 TEST(OpenSelectedFiles, LaunchesEverySelectedFileAndShowsTheFailuresOnce)
 {
-    const RegisteredExtension extension("\"" + RecorderProgram() + "\" \"%1\"");
-    const RegisteredExtension unregistered;
-    const RecorderLog log;
-    const ResultWindow window;
+    const CRegisteredExtension extension("\"" + RecorderProgram() + "\" \"%1\"");
+    const CRegisteredExtension unregistered;
+    const CRecorderLog log;
+    const CResultWindow window;
     const std::string first = "a file" + extension.Extension();
     const std::string second = "sub dir\\b" + extension.Extension();
     const std::string failing = "c" + unregistered.Extension();
@@ -32,7 +32,7 @@ TEST(OpenSelectedFiles, LaunchesEverySelectedFileAndShowsTheFailuresOnce)
     // The files need not exist: the launcher only reads their extension.
     const std::string folder = "C:\\my folder";
 
-    const MessageBoxAnswerer answerer;
+    const CMessageBoxAnswerer answerer;
     OpenSelectedFiles(window.Handle(), folder.c_str());
     EXPECT_EQ(Strings{"Extension: " + unregistered.Extension() + " is not registered.\n"}, answerer.Texts());
     const std::vector<Recording> recordings = log.WaitFor(2);
@@ -45,11 +45,11 @@ TEST(OpenSelectedFiles, LaunchesEverySelectedFileAndShowsTheFailuresOnce)
 
 TEST(OpenSelectedFiles, NothingSelectedLaunchesNothing)
 {
-    const RegisteredExtension extension(RecorderProgram() + " %1");
-    const RecorderLog log;
-    const ResultWindow window;
+    const CRegisteredExtension extension(RecorderProgram() + " %1");
+    const CRecorderLog log;
+    const CResultWindow window;
     window.Add({"a" + extension.Extension()});
-    const MessageBoxAnswerer answerer;
+    const CMessageBoxAnswerer answerer;
     OpenSelectedFiles(window.Handle(), "C:\\");
     Sleep(500);
     EXPECT_TRUE(log.WaitFor(0).empty());

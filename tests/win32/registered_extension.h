@@ -14,12 +14,12 @@
 
 #include "scratch_folder.h"
 
-class RegisteredExtension
+class CRegisteredExtension
 {
 public:
     // A fresh extension name, not registered yet: build its keys with Set.
     // The program identifier is padded to progIdLength characters when longer.
-    explicit RegisteredExtension(size_t progIdLength = 0)
+    explicit CRegisteredExtension(size_t progIdLength = 0)
     {
         static std::atomic<int> s_next{0};
         const std::string id = std::to_string(GetCurrentProcessId()) + "x" + std::to_string(s_next++);
@@ -29,20 +29,20 @@ public:
             m_progId.append(progIdLength - m_progId.size(), 'p');
     }
     // Registered with commandTemplate as its "open" command.
-    explicit RegisteredExtension(const std::string& commandTemplate) : RegisteredExtension()
+    explicit CRegisteredExtension(const std::string& commandTemplate) : CRegisteredExtension()
     {
         Set(m_extension, m_progId);
         Set(m_progId + "\\shell\\open\\command", commandTemplate);
     }
-    ~RegisteredExtension()
+    ~CRegisteredExtension()
     {
         RegDeleteTreeA(HKEY_CLASSES_ROOT, m_extension.c_str());
         RegDeleteKeyA(HKEY_CLASSES_ROOT, m_extension.c_str());
         RegDeleteTreeA(HKEY_CLASSES_ROOT, m_progId.c_str());
         RegDeleteKeyA(HKEY_CLASSES_ROOT, m_progId.c_str());
     }
-    RegisteredExtension(const RegisteredExtension&) = delete;
-    RegisteredExtension& operator=(const RegisteredExtension&) = delete;
+    CRegisteredExtension(const CRegisteredExtension&) = delete;
+    CRegisteredExtension& operator=(const CRegisteredExtension&) = delete;
 
     const std::string& Extension() const { return m_extension; }
     const std::string& ProgId() const { return m_progId; }
@@ -85,13 +85,13 @@ struct Recording
 
 // Points the recorder programs that this process starts at a folder of their
 // own and collects what they wrote.
-class RecorderLog
+class CRecorderLog
 {
 public:
-    RecorderLog() { SetEnvironmentVariableA("SORVANE_RECORDER_DIR", m_folder.Path().c_str()); }
-    ~RecorderLog() { SetEnvironmentVariableA("SORVANE_RECORDER_DIR", nullptr); }
-    RecorderLog(const RecorderLog&) = delete;
-    RecorderLog& operator=(const RecorderLog&) = delete;
+    CRecorderLog() { SetEnvironmentVariableA("SORVANE_RECORDER_DIR", m_folder.Path().c_str()); }
+    ~CRecorderLog() { SetEnvironmentVariableA("SORVANE_RECORDER_DIR", nullptr); }
+    CRecorderLog(const CRecorderLog&) = delete;
+    CRecorderLog& operator=(const CRecorderLog&) = delete;
 
     // The recordings once count are there (or after 20 s), sorted by command line.
     std::vector<Recording> WaitFor(size_t count) const
@@ -120,7 +120,7 @@ private:
             return recordings;
         do
         {
-            const std::string text = ScratchFolder::Read(m_folder / data.cFileName);
+            const std::string text = CScratchFolder::Read(m_folder / data.cFileName);
             const size_t lineEnd = text.find('\n');
             recordings.push_back({text.substr(0, lineEnd), text.substr(lineEnd + 1, text.size() - lineEnd - 2)});
         } while (FindNextFileA(find, &data));
@@ -128,5 +128,5 @@ private:
         return recordings;
     }
 
-    ScratchFolder m_folder;
+    CScratchFolder m_folder;
 };

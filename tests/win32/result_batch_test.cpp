@@ -12,26 +12,26 @@
 namespace {
 
 // A hidden list box with the result list's styles.
-class SortedList
+class CSortedList
 {
 public:
-    SortedList()
-        : m_hWnd(CreateWindowExA(0, "ListBox", "",
+    CSortedList()
+        : m_window(CreateWindowExA(0, "ListBox", "",
                                  WS_POPUP | LBS_NOTIFY | LBS_SORT | LBS_NOINTEGRALHEIGHT | LBS_EXTENDEDSEL | WS_VSCROLL,
                                  0, 0, 200, 200, nullptr, nullptr, nullptr, nullptr))
     {
     }
-    ~SortedList() { DestroyWindow(m_hWnd); }
-    HWND Window() const { return m_hWnd; }
+    ~CSortedList() { DestroyWindow(m_window); }
+    HWND Window() const { return m_window; }
 
     std::vector<std::string> Items() const
     {
         std::vector<std::string> items;
-        const LRESULT count = SendMessageA(m_hWnd, LB_GETCOUNT, 0, 0);
+        const LRESULT count = SendMessageA(m_window, LB_GETCOUNT, 0, 0);
         for (LRESULT i = 0; i < count; ++i)
         {
-            std::string text(static_cast<size_t>(SendMessageA(m_hWnd, LB_GETTEXTLEN, i, 0)) + 1, '\0');
-            SendMessageA(m_hWnd, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text.data()));
+            std::string text(static_cast<size_t>(SendMessageA(m_window, LB_GETTEXTLEN, i, 0)) + 1, '\0');
+            SendMessageA(m_window, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text.data()));
             text.pop_back();
             items.push_back(text);
         }
@@ -39,7 +39,7 @@ public:
     }
 
 private:
-    HWND m_hWnd;
+    HWND m_window;
 };
 
 ResultBatch MakeBatch(const std::vector<std::string>& entries)
@@ -77,8 +77,8 @@ TEST(ResultBatch, EntriesLandWhereTheListBoxWouldSortThem)
     for (const BatchCase& row : kBatchCases)
     {
         SCOPED_TRACE(row.name);
-        SortedList batched;
-        SortedList reference;
+        CSortedList batched;
+        CSortedList reference;
         ASSERT_TRUE(batched.Window());
         // Entries already listed take part in the order of the next batch.
         for (HWND list : {batched.Window(), reference.Window()})
@@ -95,7 +95,7 @@ TEST(ResultBatch, EntriesLandWhereTheListBoxWouldSortThem)
 
 TEST(ResultBatch, AnEmptyListTakesAWholeBatch)
 {
-    SortedList list;
+    CSortedList list;
     AddBatchToList(list.Window(), MakeBatch({"b", "a", "c"}));
     EXPECT_EQ(list.Items(), (std::vector<std::string>{"a", "b", "c"}));
 }

@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <string>
 
-class ResultWindow
+class CResultWindow
 {
 public:
     static constexpr int kFolderEdit = 1001;
@@ -15,7 +15,7 @@ public:
     static constexpr int kSearchTextEdit = 1010;
     static constexpr int kButtons[] = {1009, 1011, 1012, 1018};
 
-    ResultWindow()
+    CResultWindow()
     {
         static const ATOM s_class = [] {
             WNDCLASSA windowClass{};
@@ -32,9 +32,9 @@ public:
         for (int id : kButtons)
             Child("BUTTON", id, BS_PUSHBUTTON | WS_DISABLED);
     }
-    ~ResultWindow() { DestroyWindow(m_window); }
-    ResultWindow(const ResultWindow&) = delete;
-    ResultWindow& operator=(const ResultWindow&) = delete;
+    ~CResultWindow() { DestroyWindow(m_window); }
+    CResultWindow(const CResultWindow&) = delete;
+    CResultWindow& operator=(const CResultWindow&) = delete;
 
     HWND Handle() const { return m_window; }
 

@@ -7,10 +7,10 @@
 
 #include "framework/UniqueHandle.h"
 
-class ScratchFolder
+class CScratchFolder
 {
 public:
-    ScratchFolder()
+    CScratchFolder()
     {
         static std::atomic<int> s_next{0};
         char temp[MAX_PATH] = "";
@@ -19,9 +19,9 @@ public:
                  std::to_string(s_next++);
         CreateDirectoryA(m_path.c_str(), nullptr);
     }
-    ~ScratchFolder() { RemoveTree(m_path); }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    ~CScratchFolder() { RemoveTree(m_path); }
+    CScratchFolder(const CScratchFolder&) = delete;
+    CScratchFolder& operator=(const CScratchFolder&) = delete;
 
     const std::string& Path() const { return m_path; }
     std::string operator/(const std::string& relative) const { return m_path + "\\" + relative; }

@@ -15,9 +15,9 @@ namespace
 
 using Strings = std::vector<std::string>;
 
-bool AllButtons(const ResultWindow& window, bool enabled)
+bool AllButtons(const CResultWindow& window, bool enabled)
 {
-    for (int id : ResultWindow::kButtons)
+    for (int id : CResultWindow::kButtons)
         if (window.IsEnabled(id) != enabled)
             return false;
     return true;
@@ -25,7 +25,7 @@ bool AllButtons(const ResultWindow& window, bool enabled)
 
 TEST(ResultSelection, ButtonsFollowTheSelection)
 {
-    const ResultWindow window;
+    const CResultWindow window;
     window.Add({"b.txt", "a.txt"});
     UpdateActionButtons(window.Handle());
     EXPECT_TRUE(AllButtons(window, false));
@@ -41,7 +41,7 @@ TEST(ResultSelection, ButtonsFollowTheSelection)
 
 TEST(ResultSelection, EntriesComeBackInListOrderWhateverTheOrderOfSelecting)
 {
-    const ResultWindow window;
+    const CResultWindow window;
     EXPECT_EQ(Strings{}, GetSelectedEntries(window.Handle()));
     const std::string longEntry = std::string(300, 'z') + "\\" + std::string(500, 'y') + ".txt";
     window.Add({"sub\\d.txt", "b.txt", longEntry, "a.txt", "c.txt"});
@@ -56,10 +56,10 @@ TEST(ResultSelection, EntriesComeBackInListOrderWhateverTheOrderOfSelecting)
 
 TEST(ResultSelection, PathsAreRebuiltFromTheFolderGiven)
 {
-    const ResultWindow window;
+    const CResultWindow window;
     window.Add({"a.txt", "2023\\b.txt"});
     window.SelectAll();
-    window.SetText(ResultWindow::kFolderEdit, "D:\\Elsewhere");
+    window.SetText(CResultWindow::kFolderEdit, "D:\\Elsewhere");
     EXPECT_EQ((Strings{"D:\\Data\\2023\\b.txt", "D:\\Data\\a.txt"}), GetSelectedPaths(window.Handle(), "D:\\Data "));
     EXPECT_EQ((Strings{"C:\\2023\\b.txt", "C:\\a.txt"}), GetSelectedPaths(window.Handle(), "C:\\"));
     EXPECT_EQ((Strings{"2023\\b.txt", "a.txt"}), GetSelectedPaths(window.Handle(), " \t"));
@@ -67,8 +67,8 @@ TEST(ResultSelection, PathsAreRebuiltFromTheFolderGiven)
 
 TEST(ResultSelection, ReadsAFullListOf65535Entries)
 {
-    const ResultWindow window;
-    const HWND list = GetDlgItem(window.Handle(), ResultWindow::kList);
+    const CResultWindow window;
+    const HWND list = GetDlgItem(window.Handle(), CResultWindow::kList);
     SendMessageA(list, LB_INITSTORAGE, 65535, 65535 * 24);
     char entry[32];
     for (int i = 0; i < 65535; ++i)

@@ -20,19 +20,19 @@ namespace
 
 using Strings = std::vector<std::string>;
 
-std::string Written(const TextSearchReport& report, const char* text)
+std::string Written(const CTextSearchReport& report, const char* text)
 {
-    const ScratchFolder out;
+    const CScratchFolder out;
     {
         const UniqueStdioFile file = OpenStdioFile((out / "find.txt").c_str(), "wb");
         report.Write(file.get(), text);
     }
-    return ScratchFolder::Read(out / "find.txt");
+    return CScratchFolder::Read(out / "find.txt");
 }
 
 std::string Search(const char* text, const std::vector<std::string>& paths)
 {
-    TextSearchReport report;
+    CTextSearchReport report;
     EXPECT_TRUE(SearchFiles(text, paths, report));
     return Written(report, text);
 }
@@ -41,7 +41,7 @@ const char kHeading[] = "*********  Find Text Report **************\r\n";
 
 TEST(SearchFiles, ReportsEveryOccurrenceAndEveryFileThatCouldNotBeSearched)
 {
-    const ScratchFolder folder;
+    const CScratchFolder folder;
     const std::string twice = folder.Write("twice.txt", "needle, then\r\nneedle");
     const std::string gone = folder / "gone.txt";
     const std::string none = folder.Write("none.txt", "no such text; Needle, needl");
@@ -62,7 +62,7 @@ TEST(SearchFiles, ReportsEveryOccurrenceAndEveryFileThatCouldNotBeSearched)
 
 TEST(SearchFiles, OverlappingOccurrencesAndFilesAsLongAsTheText)
 {
-    const ScratchFolder folder;
+    const CScratchFolder folder;
     const std::string four = folder.Write("four.txt", "aaaa");
     const std::string exact = folder.Write("exact.txt", "aa");
     const std::string upper = folder.Write("upper.txt", "AAAA");
@@ -73,7 +73,7 @@ TEST(SearchFiles, OverlappingOccurrencesAndFilesAsLongAsTheText)
 
 TEST(SearchFiles, OnlyTheFirst20MiBAreSearched)
 {
-    const ScratchFolder folder;
+    const CScratchFolder folder;
     const size_t limit = kTextSearchReadLimit;
     // Ends exactly at the limit, then once more after it.
     const std::string inside = folder.Write("inside.bin", std::string(limit - 3, '.') + "XYZ" + "XYZ");
@@ -87,7 +87,7 @@ TEST(SearchFiles, OnlyTheFirst20MiBAreSearched)
 
 TEST(SearchFiles, ReadsTheFirst20MiBInPiecesAndNoMore)
 {
-    const ScratchFolder folder;
+    const CScratchFolder folder;
     const size_t limit = kTextSearchReadLimit;
     const size_t piece = kScanPieceSize;
     const struct
@@ -116,12 +116,12 @@ TEST(SearchFiles, ReadsTheFirst20MiBInPiecesAndNoMore)
 
 // Cuts each file to half its size once it has been queried, as another
 // program could between the query and the read.
-class ShrinkingFiles : public Win32FileReader
+class CShrinkingFiles : public CWin32FileReader
 {
 public:
     bool Query(const std::string& path, uint64_t& size) override
     {
-        if (!Win32FileReader::Query(path, size))
+        if (!CWin32FileReader::Query(path, size))
             return false;
         const UniqueFileHandle file(
             CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -140,12 +140,12 @@ private:
 
 TEST(SearchFiles, AFileThatShrankAfterItsQueryCouldNotBeRead)
 {
-    const ScratchFolder folder;
+    const CScratchFolder folder;
     // The text stands in the half that is left, and in the first piece.
     const std::string small = folder.Write("small.txt", "XYZ" + std::string(100, '.'));
     const std::string large = folder.Write("large.txt", "XYZ" + std::string(3 * kScanPieceSize, '.'));
-    ShrinkingFiles reader;
-    TextSearchReport report;
+    CShrinkingFiles reader;
+    CTextSearchReport report;
     ASSERT_TRUE(ScanFiles("XYZ", {small, large}, reader, report));
     ASSERT_EQ(2, reader.Cut());
     EXPECT_EQ(std::string(kHeading) + "search_text=\"XYZ\"\r\nFile\tStatus\r\n" + small +
@@ -155,7 +155,7 @@ TEST(SearchFiles, AFileThatShrankAfterItsQueryCouldNotBeRead)
 
 // Sets the settings path into a missing folder, so that the handler's
 // report cannot be created and nothing is launched.
-class TextForSearchHandler : public ::testing::Test
+class CTextForSearchHandler : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -169,27 +169,27 @@ protected:
     }
     void TearDown() override { g_pszSettingsPath = m_saved; }
 
-    const ScratchFolder m_folder;
-    const ResultWindow m_window;
+    const CScratchFolder m_folder;
+    const CResultWindow m_window;
     std::string m_settings;
     const char* m_saved = nullptr;
 };
 
-TEST_F(TextForSearchHandler, BlankSearchTextDoesNothing)
+TEST_F(CTextForSearchHandler, BlankSearchTextDoesNothing)
 {
     for (const char* blank : {"", " ", " \t  "})
     {
-        m_window.SetText(ResultWindow::kSearchTextEdit, blank);
-        const MessageBoxAnswerer answerer;
+        m_window.SetText(CResultWindow::kSearchTextEdit, blank);
+        const CMessageBoxAnswerer answerer;
         SearchTextInSelectedFiles(m_window.Handle(), m_folder.Path().c_str());
         EXPECT_EQ(Strings{}, answerer.Texts()) << "[" << blank << "]";
     }
 }
 
-TEST_F(TextForSearchHandler, NamesAReportThatCannotBeCreated)
+TEST_F(CTextForSearchHandler, NamesAReportThatCannotBeCreated)
 {
-    m_window.SetText(ResultWindow::kSearchTextEdit, " text ");
-    const MessageBoxAnswerer answerer;
+    m_window.SetText(CResultWindow::kSearchTextEdit, " text ");
+    const CMessageBoxAnswerer answerer;
     SearchTextInSelectedFiles(m_window.Handle(), m_folder.Path().c_str());
     EXPECT_EQ(Strings{"Unable to create file: " + (m_folder / "missing\\find.txt")}, answerer.Texts());
 }

@@ -16,10 +16,10 @@ std::string WindowsPathOfUnixPath(std::string path)
     return "Z:" + path;
 }
 
-class VersionResource
+class CVersionResource
 {
 public:
-    explicit VersionResource(const std::string& file)
+    explicit CVersionResource(const std::string& file)
     {
         DWORD handle = 0;
         const DWORD size = GetFileVersionInfoSizeA(file.c_str(), &handle);
@@ -59,9 +59,9 @@ std::string DottedVersion(DWORD high, DWORD low)
     return std::to_string(HIWORD(high)) + "." + std::to_string(LOWORD(high)) + "." + std::to_string(HIWORD(low));
 }
 
-TEST(VersionResource, TheProgramNamesItselfWithTheBuildsVersion)
+TEST(CVersionResource, TheProgramNamesItselfWithTheBuildsVersion)
 {
-    VersionResource version(WindowsPathOfUnixPath(SORVANE_EXE_UNIX_PATH));
+    CVersionResource version(WindowsPathOfUnixPath(SORVANE_EXE_UNIX_PATH));
     ASSERT_TRUE(version.Loaded());
     EXPECT_EQ(version.String("ProductName"), "Sorvane");
     EXPECT_EQ(version.String("OriginalFilename"), "Sorvane.exe");

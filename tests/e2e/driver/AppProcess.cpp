@@ -18,11 +18,11 @@ UniqueKernelHandle CreateKillOnCloseJob()
 {
     UniqueKernelHandle job(CreateJobObjectA(nullptr, nullptr));
     if (!job)
-        throw DriverError("CreateJobObjectA failed");
+        throw CDriverError("CreateJobObjectA failed");
     JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
     limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
     if (!SetInformationJobObject(job.get(), JobObjectExtendedLimitInformation, &limits, sizeof limits))
-        throw DriverError("SetInformationJobObject failed");
+        throw CDriverError("SetInformationJobObject failed");
     return job;
 }
 
@@ -32,12 +32,12 @@ UniqueFileHandle OpenNulForChild()
     UniqueFileHandle nul(CreateFileA("NUL", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                      &inheritable, OPEN_EXISTING, 0, nullptr));
     if (!nul)
-        throw DriverError("cannot open NUL");
+        throw CDriverError("cannot open NUL");
     return nul;
 }
 } // namespace
 
-AppProcess::AppProcess(const std::string& exePath, const std::string& currentFolder)
+CAppProcess::CAppProcess(const std::string& exePath, const std::string& currentFolder)
     : m_job(CreateKillOnCloseJob())
 {
     const UniqueFileHandle nul = OpenNulForChild();
@@ -54,19 +54,19 @@ AppProcess::AppProcess(const std::string& exePath, const std::string& currentFol
     // Suspended until it is in the job, so that not even its start escapes.
     if (!CreateProcessA(exePath.c_str(), writableCommandLine.data(), nullptr, nullptr, TRUE, CREATE_SUSPENDED,
                         nullptr, currentFolder.c_str(), &startup, &started))
-        throw DriverError("cannot start " + exePath + " (error " + std::to_string(GetLastError()) + ")");
+        throw CDriverError("cannot start " + exePath + " (error " + std::to_string(GetLastError()) + ")");
     m_process.reset(started.hProcess);
     const UniqueKernelHandle thread(started.hThread);
     m_id = started.dwProcessId;
     if (!AssignProcessToJobObject(m_job.get(), m_process.get()))
     {
         TerminateProcess(m_process.get(), 1);
-        throw DriverError("AssignProcessToJobObject failed");
+        throw CDriverError("AssignProcessToJobObject failed");
     }
     ResumeThread(thread.get());
 }
 
-AppProcess::~AppProcess()
+CAppProcess::~CAppProcess()
 {
     if (IsRunning())
     {
@@ -75,17 +75,17 @@ AppProcess::~AppProcess()
     }
 }
 
-bool AppProcess::IsRunning() const
+bool CAppProcess::IsRunning() const
 {
     return WaitForSingleObject(m_process.get(), 0) == WAIT_TIMEOUT;
 }
 
-bool AppProcess::WaitForExit(Milliseconds timeout) const
+bool CAppProcess::WaitForExit(Milliseconds timeout) const
 {
     return WaitForSingleObject(m_process.get(), static_cast<DWORD>(timeout.count())) == WAIT_OBJECT_0;
 }
 
-DWORD AppProcess::ExitCode() const
+DWORD CAppProcess::ExitCode() const
 {
     DWORD code = STILL_ACTIVE;
     GetExitCodeProcess(m_process.get(), &code);

@@ -13,15 +13,15 @@
 // "/work/x/a.exe" -> "Z:\work\x\a.exe" (Wine maps the Unix root to drive Z:).
 std::string WindowsPathOfUnixPath(const std::string& unixPath);
 
-class AppProcess
+class CAppProcess
 {
 public:
     // Starts exePath with no arguments in currentFolder, its standard handles
-    // on NUL so that it never holds the test's output. Throws DriverError.
-    AppProcess(const std::string& exePath, const std::string& currentFolder);
-    ~AppProcess();
-    AppProcess(const AppProcess&) = delete;
-    AppProcess& operator=(const AppProcess&) = delete;
+    // on NUL so that it never holds the test's output. Throws CDriverError.
+    CAppProcess(const std::string& exePath, const std::string& currentFolder);
+    ~CAppProcess();
+    CAppProcess(const CAppProcess&) = delete;
+    CAppProcess& operator=(const CAppProcess&) = delete;
 
     DWORD Id() const { return m_id; }
     HANDLE Handle() const { return m_process.get(); }

@@ -19,7 +19,7 @@ LRESULT SendWithTimeout(bool wide, HWND window, UINT message, WPARAM wParam, LPA
         wide ? SendMessageTimeoutW(window, message, wParam, lParam, SMTO_NORMAL, kAnswerTimeoutMs, &result)
              : SendMessageTimeoutA(window, message, wParam, lParam, SMTO_NORMAL, kAnswerTimeoutMs, &result);
     if (!answered)
-        throw DriverError("no answer to message " + std::to_string(message) + " within " +
+        throw CDriverError("no answer to message " + std::to_string(message) + " within " +
                           std::to_string(kAnswerTimeoutMs) + " ms");
     return static_cast<LRESULT>(result);
 }
@@ -38,30 +38,30 @@ std::string Narrow(const std::wstring& wide)
 
 // Memory inside the other process, for messages whose pointers the system
 // does not carry across (the date picker's).
-class RemoteMemory
+class CRemoteMemory
 {
 public:
-    RemoteMemory(HANDLE process, size_t size)
+    CRemoteMemory(HANDLE process, size_t size)
         : m_process(process), m_address(VirtualAllocEx(process, nullptr, size, MEM_COMMIT | MEM_RESERVE,
                                                        PAGE_READWRITE))
     {
         if (!m_address)
-            throw DriverError("VirtualAllocEx failed");
+            throw CDriverError("VirtualAllocEx failed");
     }
-    ~RemoteMemory() { VirtualFreeEx(m_process, m_address, 0, MEM_RELEASE); }
-    RemoteMemory(const RemoteMemory&) = delete;
-    RemoteMemory& operator=(const RemoteMemory&) = delete;
+    ~CRemoteMemory() { VirtualFreeEx(m_process, m_address, 0, MEM_RELEASE); }
+    CRemoteMemory(const CRemoteMemory&) = delete;
+    CRemoteMemory& operator=(const CRemoteMemory&) = delete;
 
     LPARAM Address() const { return reinterpret_cast<LPARAM>(m_address); }
     void Write(const void* data, size_t size) const
     {
         if (!WriteProcessMemory(m_process, m_address, data, size, nullptr))
-            throw DriverError("WriteProcessMemory failed");
+            throw CDriverError("WriteProcessMemory failed");
     }
     void Read(void* data, size_t size) const
     {
         if (!ReadProcessMemory(m_process, m_address, data, size, nullptr))
-            throw DriverError("ReadProcessMemory failed");
+            throw CDriverError("ReadProcessMemory failed");
     }
 
 private:
@@ -97,62 +97,62 @@ RECT ClientRectOnScreen(HWND window)
     return {corners[0].x, corners[0].y, corners[1].x, corners[1].y};
 }
 
-HWND DialogDriver::Item(int id) const
+HWND CDialogDriver::Item(int id) const
 {
     HWND item = GetDlgItem(m_dialog, id);
     if (!item)
-        throw DriverError("the dialog has no control " + std::to_string(id));
+        throw CDriverError("the dialog has no control " + std::to_string(id));
     return item;
 }
 
-LRESULT DialogDriver::Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam) const
+LRESULT CDialogDriver::Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam) const
 {
     return SendWithTimeout(false, window, message, wParam, lParam);
 }
 
-LRESULT DialogDriver::SendW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) const
+LRESULT CDialogDriver::SendW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) const
 {
     return SendWithTimeout(true, window, message, wParam, lParam);
 }
 
-std::string DialogDriver::Text(int id) const
+std::string CDialogDriver::Text(int id) const
 {
     return WindowTextOf(Item(id));
 }
 
-void DialogDriver::SetText(int id, const std::string& text) const
+void CDialogDriver::SetText(int id, const std::string& text) const
 {
     Send(Item(id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
-bool DialogDriver::IsEnabled(int id) const
+bool CDialogDriver::IsEnabled(int id) const
 {
     return IsWindowEnabled(Item(id)) != FALSE;
 }
 
-bool DialogDriver::IsChecked(int id) const
+bool CDialogDriver::IsChecked(int id) const
 {
     return Send(Item(id), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
-void DialogDriver::Click(int id) const
+void CDialogDriver::Click(int id) const
 {
     Send(Item(id), BM_CLICK, 0, 0);
 }
 
-void DialogDriver::PostClick(int id) const
+void CDialogDriver::PostClick(int id) const
 {
     PostMessageA(Item(id), BM_CLICK, 0, 0);
 }
 
-void DialogDriver::PostClickAt(int id, POINT point) const
+void CDialogDriver::PostClickAt(int id, POINT point) const
 {
     HWND item = Item(id);
     PostMessageA(item, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y));
     PostMessageA(item, WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
 }
 
-void DialogDriver::PostKey(int id, WORD virtualKey) const
+void CDialogDriver::PostKey(int id, WORD virtualKey) const
 {
     HWND item = Item(id);
     const UINT scanCode = MapVirtualKeyA(virtualKey, MAPVK_VK_TO_VSC);
@@ -160,13 +160,13 @@ void DialogDriver::PostKey(int id, WORD virtualKey) const
     PostMessageA(item, WM_KEYUP, virtualKey, 1 | (scanCode << 16) | 0xC0000000u);
 }
 
-void DialogDriver::PostChars(HWND window, const std::string& text) const
+void CDialogDriver::PostChars(HWND window, const std::string& text) const
 {
     for (unsigned char character : text)
         PostMessageA(window, WM_CHAR, character, 1);
 }
 
-int DialogDriver::ListCount(int id) const
+int CDialogDriver::ListCount(int id) const
 {
     return static_cast<int>(Send(Item(id), LB_GETCOUNT, 0, 0));
 }
@@ -174,7 +174,7 @@ int DialogDriver::ListCount(int id) const
 // The ANSI LB_GETTEXT and CB_GETLBTEXT across processes return UTF-16 under
 // Wine: items are read wide and converted. A list that a new search empties
 // meanwhile is read again from the start.
-std::vector<std::string> DialogDriver::ItemTexts(HWND window, UINT getCount, UINT getLength, UINT getText) const
+std::vector<std::string> CDialogDriver::ItemTexts(HWND window, UINT getCount, UINT getLength, UINT getText) const
 {
     for (int attempt = 0; attempt < 10; ++attempt)
     {
@@ -193,28 +193,28 @@ std::vector<std::string> DialogDriver::ItemTexts(HWND window, UINT getCount, UIN
         if (items.size() == static_cast<size_t>(count))
             return items;
     }
-    throw DriverError("the items kept vanishing while read");
+    throw CDriverError("the items kept vanishing while read");
 }
 
-std::vector<std::string> DialogDriver::ListItems(int id) const
+std::vector<std::string> CDialogDriver::ListItems(int id) const
 {
     return ItemTexts(Item(id), LB_GETCOUNT, LB_GETTEXTLEN, LB_GETTEXT);
 }
 
-std::vector<std::string> DialogDriver::ComboItems(int id) const
+std::vector<std::string> CDialogDriver::ComboItems(int id) const
 {
     return ItemTexts(Item(id), CB_GETCOUNT, CB_GETLBTEXTLEN, CB_GETLBTEXT);
 }
 
-HWND DialogDriver::ComboEdit(int id) const
+HWND CDialogDriver::ComboEdit(int id) const
 {
     HWND edit = FindWindowExA(Item(id), nullptr, "Edit", nullptr);
     if (!edit)
-        throw DriverError("combo box " + std::to_string(id) + " has no edit field");
+        throw CDriverError("combo box " + std::to_string(id) + " has no edit field");
     return edit;
 }
 
-void DialogDriver::SelectListItems(int id, const std::vector<int>& indexes) const
+void CDialogDriver::SelectListItems(int id, const std::vector<int>& indexes) const
 {
     HWND list = Item(id);
     Send(list, LB_SETSEL, FALSE, -1);
@@ -223,32 +223,32 @@ void DialogDriver::SelectListItems(int id, const std::vector<int>& indexes) cons
     Send(m_dialog, WM_COMMAND, MAKEWPARAM(id, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
 }
 
-void DialogDriver::ChooseComboItem(int id, int index) const
+void CDialogDriver::ChooseComboItem(int id, int index) const
 {
     HWND combo = Item(id);
     Send(combo, CB_SETCURSEL, index, 0);
     Send(m_dialog, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
 }
 
-SYSTEMTIME DialogDriver::Date(int id) const
+SYSTEMTIME CDialogDriver::Date(int id) const
 {
-    const RemoteMemory remote(m_process, sizeof(SYSTEMTIME));
+    const CRemoteMemory remote(m_process, sizeof(SYSTEMTIME));
     if (Send(Item(id), DTM_GETSYSTEMTIME, 0, remote.Address()) != GDT_VALID)
-        throw DriverError("picker " + std::to_string(id) + " holds no valid date");
+        throw CDriverError("picker " + std::to_string(id) + " holds no valid date");
     SYSTEMTIME time{};
     remote.Read(&time, sizeof time);
     return time;
 }
 
-void DialogDriver::SetDate(int id, const SYSTEMTIME& time) const
+void CDialogDriver::SetDate(int id, const SYSTEMTIME& time) const
 {
-    const RemoteMemory remote(m_process, sizeof(SYSTEMTIME));
+    const CRemoteMemory remote(m_process, sizeof(SYSTEMTIME));
     remote.Write(&time, sizeof time);
     if (!Send(Item(id), DTM_SETSYSTEMTIME, GDT_VALID, remote.Address()))
-        throw DriverError("picker " + std::to_string(id) + " refused the date");
+        throw CDriverError("picker " + std::to_string(id) + " refused the date");
 }
 
-std::string DialogDriver::TreeSelection(HWND tree) const
+std::string CDialogDriver::TreeSelection(HWND tree) const
 {
     const auto item = Send(tree, TVM_GETNEXTITEM, TVGN_CARET, 0);
     if (!item)
@@ -259,7 +259,7 @@ std::string DialogDriver::TreeSelection(HWND tree) const
         TVITEMW item;
         wchar_t text[1024];
     };
-    const RemoteMemory remote(m_process, sizeof(Query));
+    const CRemoteMemory remote(m_process, sizeof(Query));
     Query query{};
     query.item.mask = TVIF_TEXT | TVIF_HANDLE;
     query.item.hItem = reinterpret_cast<HTREEITEM>(item);
@@ -267,20 +267,20 @@ std::string DialogDriver::TreeSelection(HWND tree) const
     query.item.cchTextMax = static_cast<int>(std::size(query.text));
     remote.Write(&query, sizeof query);
     if (!SendW(tree, TVM_GETITEMW, 0, remote.Address()))
-        throw DriverError("the tree view gave no item text");
+        throw CDriverError("the tree view gave no item text");
     remote.Read(&query, sizeof query);
     query.text[std::size(query.text) - 1] = L'\0';
     return Narrow(query.text);
 }
 
-RECT DialogDriver::WindowRect() const
+RECT CDialogDriver::WindowRect() const
 {
     RECT rect{};
     GetWindowRect(m_dialog, &rect);
     return rect;
 }
 
-RECT DialogDriver::ItemWindowRect(int id) const
+RECT CDialogDriver::ItemWindowRect(int id) const
 {
     RECT rect{};
     GetWindowRect(Item(id), &rect);

@@ -2,7 +2,7 @@
 // Drives a dialog of another process through its controls, as a user would:
 // texts, clicks, check states, list and combo boxes, date pickers, keys and
 // window rectangles. Every call that needs an answer from the other process
-// gives up after a few seconds and throws DriverError instead of hanging.
+// gives up after a few seconds and throws CDriverError instead of hanging.
 #include <windows.h>
 
 #include <string>
@@ -14,11 +14,11 @@ std::string WindowTextOf(HWND window);
 // A window's client area in screen coordinates (right and bottom exclusive).
 RECT ClientRectOnScreen(HWND window);
 
-class DialogDriver
+class CDialogDriver
 {
 public:
     // process: a handle with VM rights to the dialog's process (for pickers).
-    DialogDriver(HWND dialog, HANDLE process) : m_dialog(dialog), m_process(process) {}
+    CDialogDriver(HWND dialog, HANDLE process) : m_dialog(dialog), m_process(process) {}
 
     HWND Window() const { return m_dialog; }
     // The control with that id; throws when there is none.

@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <string>
 
-class DriverError : public std::runtime_error
+class CDriverError : public std::runtime_error
 {
 public:
-    explicit DriverError(const std::string& what) : std::runtime_error(what) {}
+    explicit CDriverError(const std::string& what) : std::runtime_error(what) {}
 };

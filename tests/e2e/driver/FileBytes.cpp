@@ -12,7 +12,7 @@ void WriteFileBytes(const std::string& path, const std::string& bytes)
     DWORD written = 0;
     if (!file || !WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) ||
         written != bytes.size())
-        throw DriverError("cannot write " + path);
+        throw CDriverError("cannot write " + path);
 }
 
 std::optional<std::string> ReadFileBytes(const std::string& path)
@@ -41,5 +41,5 @@ void DeleteFileIfThere(const std::string& path)
     SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
     if (!DeleteFileA(path.c_str()) && GetLastError() != ERROR_FILE_NOT_FOUND &&
         GetLastError() != ERROR_PATH_NOT_FOUND)
-        throw DriverError("cannot delete " + path);
+        throw CDriverError("cannot delete " + path);
 }

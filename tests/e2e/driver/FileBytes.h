@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-// Creates or replaces the file with exactly these bytes. Throws DriverError.
+// Creates or replaces the file with exactly these bytes. Throws CDriverError.
 void WriteFileBytes(const std::string& path, const std::string& bytes);
 // The file's bytes; nothing when it cannot be opened (for example, it is gone).
 std::optional<std::string> ReadFileBytes(const std::string& path);

@@ -12,7 +12,7 @@ std::string TempFolder()
     char temp[MAX_PATH] = "";
     const DWORD length = GetTempPathA(sizeof temp, temp);
     if (length == 0 || length >= sizeof temp)
-        throw DriverError("no temp folder");
+        throw CDriverError("no temp folder");
     return temp; // ends in a backslash
 }
 
@@ -28,61 +28,61 @@ void CreateFolders(const std::string& path)
         return;
     CreateFolders(ParentOf(path));
     if (!CreateDirectoryA(path.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
-        throw DriverError("cannot create folder " + path);
+        throw CDriverError("cannot create folder " + path);
 }
 } // namespace
 
-FixtureTree::FixtureTree()
+CFixtureTree::CFixtureTree()
 {
     static std::atomic<unsigned> s_serial{0};
     m_root = TempFolder() + "sorvane-e2e-" + std::to_string(GetCurrentProcessId()) + "-" +
              std::to_string(GetTickCount()) + "-" + std::to_string(++s_serial);
     if (!CreateDirectoryA(m_root.c_str(), nullptr))
-        throw DriverError("cannot create " + m_root);
+        throw CDriverError("cannot create " + m_root);
 }
 
-FixtureTree::~FixtureTree()
+CFixtureTree::~CFixtureTree()
 {
     RemoveTree(m_root);
 }
 
-std::string FixtureTree::PathOf(const std::string& relative) const
+std::string CFixtureTree::PathOf(const std::string& relative) const
 {
     return m_root + "\\" + relative;
 }
 
-void FixtureTree::AddFile(const std::string& relative, std::uint64_t size) const
+void CFixtureTree::AddFile(const std::string& relative, std::uint64_t size) const
 {
     const std::string path = PathOf(relative);
     CreateFolders(ParentOf(path));
     const UniqueFileHandle file(
         CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file)
-        throw DriverError("cannot create " + path);
+        throw CDriverError("cannot create " + path);
     LARGE_INTEGER end;
     end.QuadPart = static_cast<LONGLONG>(size);
     if (size && (!SetFilePointerEx(file.get(), end, nullptr, FILE_BEGIN) || !SetEndOfFile(file.get())))
-        throw DriverError("cannot size " + path);
+        throw CDriverError("cannot size " + path);
 }
 
-void FixtureTree::SetAttributes(const std::string& relative, DWORD attributes) const
+void CFixtureTree::SetAttributes(const std::string& relative, DWORD attributes) const
 {
     if (!SetFileAttributesA(PathOf(relative).c_str(), attributes))
-        throw DriverError("cannot set attributes of " + relative);
+        throw CDriverError("cannot set attributes of " + relative);
 }
 
-void FixtureTree::SetLastWriteTime(const std::string& relative, const SYSTEMTIME& utc) const
+void CFixtureTree::SetLastWriteTime(const std::string& relative, const SYSTEMTIME& utc) const
 {
     const std::string path = PathOf(relative);
     FILETIME time;
     if (!SystemTimeToFileTime(&utc, &time))
-        throw DriverError("not a time");
+        throw CDriverError("not a time");
     // Folders open only with FILE_FLAG_BACKUP_SEMANTICS.
     const UniqueFileHandle file(CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES,
                                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                             OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     if (!file || !SetFileTime(file.get(), nullptr, nullptr, &time))
-        throw DriverError("cannot set the last-write time of " + path);
+        throw CDriverError("cannot set the last-write time of " + path);
 }
 
 void RemoveTree(const std::string& folder)

@@ -6,14 +6,14 @@
 #include <cstdint>
 #include <string>
 
-class FixtureTree
+class CFixtureTree
 {
 public:
-    // A new, empty folder with a name of its own. Throws DriverError.
-    FixtureTree();
-    ~FixtureTree();
-    FixtureTree(const FixtureTree&) = delete;
-    FixtureTree& operator=(const FixtureTree&) = delete;
+    // A new, empty folder with a name of its own. Throws CDriverError.
+    CFixtureTree();
+    ~CFixtureTree();
+    CFixtureTree(const CFixtureTree&) = delete;
+    CFixtureTree& operator=(const CFixtureTree&) = delete;
 
     const std::string& Root() const { return m_root; }
     // relative uses backslashes: "sub\\deeper\\x.txt".

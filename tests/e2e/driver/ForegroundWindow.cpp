@@ -4,7 +4,7 @@
 #include "driver/Wait.h"
 #include "framework/UniqueHandle.h"
 
-ForegroundWindow::ForegroundWindow()
+CForegroundWindow::CForegroundWindow()
 {
     const UniqueKernelHandle ready(CreateEventA(nullptr, TRUE, FALSE, nullptr));
     m_thread = std::thread([this, event = ready.get()] { Run(event); });
@@ -12,16 +12,16 @@ ForegroundWindow::ForegroundWindow()
     if (!m_window || !WaitUntil([this] { return GetForegroundWindow() == m_window; }, Milliseconds(5000)))
     {
         Stop();
-        throw DriverError("the driver's window did not come to the foreground");
+        throw CDriverError("the driver's window did not come to the foreground");
     }
 }
 
-ForegroundWindow::~ForegroundWindow()
+CForegroundWindow::~CForegroundWindow()
 {
     Stop();
 }
 
-void ForegroundWindow::Stop()
+void CForegroundWindow::Stop()
 {
     if (!m_thread.joinable())
         return;
@@ -29,7 +29,7 @@ void ForegroundWindow::Stop()
     m_thread.join();
 }
 
-void ForegroundWindow::Run(HANDLE ready)
+void CForegroundWindow::Run(HANDLE ready)
 {
     m_threadId = GetCurrentThreadId();
     m_window = CreateWindowExA(0, "STATIC", "Another program", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 900, 40, 300, 200,

@@ -7,14 +7,14 @@
 
 #include <thread>
 
-class ForegroundWindow
+class CForegroundWindow
 {
 public:
-    // Throws DriverError when the window cannot be made the foreground one.
-    ForegroundWindow();
-    ~ForegroundWindow();
-    ForegroundWindow(const ForegroundWindow&) = delete;
-    ForegroundWindow& operator=(const ForegroundWindow&) = delete;
+    // Throws CDriverError when the window cannot be made the foreground one.
+    CForegroundWindow();
+    ~CForegroundWindow();
+    CForegroundWindow(const CForegroundWindow&) = delete;
+    CForegroundWindow& operator=(const CForegroundWindow&) = delete;
 
     HWND Window() const { return m_window; }
 

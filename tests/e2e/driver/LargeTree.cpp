@@ -46,7 +46,7 @@ LargeTree Describe(const std::string& root, int groups, int foldersPerGroup, int
 void CreateFolderOnce(const std::string& path)
 {
     if (!CreateDirectoryA(path.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
-        throw DriverError("cannot create " + path);
+        throw CDriverError("cannot create " + path);
 }
 
 void Generate(const LargeTree& tree)
@@ -67,7 +67,7 @@ void Generate(const LargeTree& tree)
         const UniqueFileHandle file(
             CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
         if (!file)
-            throw DriverError("cannot create " + path);
+            throw CDriverError("cannot create " + path);
     }
 }
 } // namespace
@@ -93,7 +93,7 @@ const LargeTree& SharedLargeTree(int groups, int foldersPerGroup, int filesPerFo
         const UniqueFileHandle mark(
             CreateFileA(doneMark.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
         if (!mark)
-            throw DriverError("cannot write " + doneMark);
+            throw CDriverError("cannot write " + doneMark);
     }
     return s_trees.emplace(shape, std::move(tree)).first->second;
 }

@@ -35,7 +35,7 @@ std::wstring VerbatimPath(const std::string& absolutePath)
 void CreateFolderVerbatim(const std::string& absolutePath)
 {
     if (!CreateDirectoryW(VerbatimPath(absolutePath).c_str(), nullptr))
-        throw DriverError("cannot create folder " + absolutePath + " (error " + std::to_string(GetLastError()) + ")");
+        throw CDriverError("cannot create folder " + absolutePath + " (error " + std::to_string(GetLastError()) + ")");
 }
 
 void WriteFileVerbatim(const std::string& absolutePath, const std::string& bytes)
@@ -45,7 +45,7 @@ void WriteFileVerbatim(const std::string& absolutePath, const std::string& bytes
     DWORD written = 0;
     if (!file || !WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) ||
         written != bytes.size())
-        throw DriverError("cannot write " + absolutePath + " (error " + std::to_string(GetLastError()) + ")");
+        throw CDriverError("cannot write " + absolutePath + " (error " + std::to_string(GetLastError()) + ")");
 }
 
 namespace

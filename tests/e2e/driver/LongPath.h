@@ -11,22 +11,22 @@ std::wstring VerbatimPath(const std::string& absolutePath);
 std::wstring WideText(const std::string& narrow);
 std::string NarrowText(const std::wstring& wide);
 
-// Creates the folder (its parent must exist). Throws DriverError.
+// Creates the folder (its parent must exist). Throws CDriverError.
 void CreateFolderVerbatim(const std::string& absolutePath);
-// Creates or replaces the file with these bytes. Throws DriverError.
+// Creates or replaces the file with these bytes. Throws CDriverError.
 void WriteFileVerbatim(const std::string& absolutePath, const std::string& bytes);
 // Removes a folder with everything below it, whatever the names and depth.
 void RemoveTreeVerbatim(const std::string& absolutePath);
 
-// Declared after a FixtureTree, clears its folder before the tree's own
+// Declared after a CFixtureTree, clears its folder before the tree's own
 // removal, which cannot reach such names.
-class VerbatimTreeRemoval
+class CVerbatimTreeRemoval
 {
 public:
-    explicit VerbatimTreeRemoval(std::string root) : m_root(std::move(root)) {}
-    ~VerbatimTreeRemoval() { RemoveTreeVerbatim(m_root); }
-    VerbatimTreeRemoval(const VerbatimTreeRemoval&) = delete;
-    VerbatimTreeRemoval& operator=(const VerbatimTreeRemoval&) = delete;
+    explicit CVerbatimTreeRemoval(std::string root) : m_root(std::move(root)) {}
+    ~CVerbatimTreeRemoval() { RemoveTreeVerbatim(m_root); }
+    CVerbatimTreeRemoval(const CVerbatimTreeRemoval&) = delete;
+    CVerbatimTreeRemoval& operator=(const CVerbatimTreeRemoval&) = delete;
 
 private:
     std::string m_root;

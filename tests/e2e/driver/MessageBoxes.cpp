@@ -10,7 +10,7 @@ constexpr int kTextId = 0xFFFF;
 const char kCaption[] = "Sorvane"; // the executable's name
 } // namespace
 
-HWND WaitForMessageBox(const SorvaneSession& session, Milliseconds timeout)
+HWND WaitForMessageBox(const CSorvaneSession& session, Milliseconds timeout)
 {
     // The main dialog has the same caption, and statics with id 0xFFFF too.
     HWND box = nullptr;
@@ -34,7 +34,7 @@ std::string MessageBoxText(HWND box)
 {
     HWND text = GetDlgItem(box, kTextId);
     if (!text)
-        throw DriverError("the message box has no text");
+        throw CDriverError("the message box has no text");
     return WindowTextOf(text);
 }
 
@@ -47,8 +47,8 @@ void AnswerMessageBox(HWND box, int button)
 {
     HWND item = GetDlgItem(box, button);
     if (!item)
-        throw DriverError("the message box has no button " + std::to_string(button));
+        throw CDriverError("the message box has no button " + std::to_string(button));
     PostMessageA(item, BM_CLICK, 0, 0);
     if (!WaitUntil([box] { return !IsWindow(box); }, Milliseconds(10000)))
-        throw DriverError("the message box stayed open after a click on button " + std::to_string(button));
+        throw CDriverError("the message box stayed open after a click on button " + std::to_string(button));
 }

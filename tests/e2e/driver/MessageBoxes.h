@@ -11,7 +11,7 @@
 
 // The message box of session's program, once visible; nullptr when none
 // appears within timeout.
-HWND WaitForMessageBox(const SorvaneSession& session, Milliseconds timeout = Milliseconds(10000));
+HWND WaitForMessageBox(const CSorvaneSession& session, Milliseconds timeout = Milliseconds(10000));
 
 // The box's text as the static shows it (Wine keeps a trailing line feed).
 std::string MessageBoxText(HWND box);
@@ -20,5 +20,5 @@ bool HasButton(HWND box, int button);
 
 // Posts a click on button (IDOK, IDYES, IDNO), so that whatever the program
 // does next cannot block the test, and waits until the box has gone.
-// Throws DriverError when the box has no such button or stays open.
+// Throws CDriverError when the box has no such button or stays open.
 void AnswerMessageBox(HWND box, int button);

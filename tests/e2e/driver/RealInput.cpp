@@ -9,7 +9,7 @@ namespace
 void Send(std::vector<INPUT>& inputs)
 {
     if (SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)) != inputs.size())
-        throw DriverError("SendInput failed");
+        throw CDriverError("SendInput failed");
 }
 
 INPUT MouseInput(POINT point, DWORD flags)
@@ -62,7 +62,7 @@ POINT ListItemCentreOnScreen(HWND list, int index)
     if (!SendMessageTimeoutA(list, LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&item), SMTO_NORMAL, 10000,
                              &result) ||
         static_cast<LRESULT>(result) == LB_ERR)
-        throw DriverError("the list has no item " + std::to_string(index));
+        throw CDriverError("the list has no item " + std::to_string(index));
     POINT centre{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
     ClientToScreen(list, &centre);
     return centre;

@@ -18,17 +18,17 @@ std::string RecorderProgram()
     return WindowsPathOfUnixPath(SORVANE_RECORDER_UNIX_PATH);
 }
 
-RecorderLog::RecorderLog()
+CRecorderLog::CRecorderLog()
 {
     SetEnvironmentVariableA(kFolderVariable, m_folder.Root().c_str());
 }
 
-RecorderLog::~RecorderLog()
+CRecorderLog::~CRecorderLog()
 {
     SetEnvironmentVariableA(kFolderVariable, nullptr);
 }
 
-std::vector<Recording> RecorderLog::Recordings() const
+std::vector<Recording> CRecorderLog::Recordings() const
 {
     std::vector<Recording> recordings;
     WIN32_FIND_DATAA entry;
@@ -50,7 +50,7 @@ std::vector<Recording> RecorderLog::Recordings() const
     return recordings;
 }
 
-std::vector<Recording> RecorderLog::WaitFor(size_t count, Milliseconds timeout) const
+std::vector<Recording> CRecorderLog::WaitFor(size_t count, Milliseconds timeout) const
 {
     std::vector<Recording> recordings;
     WaitUntil(

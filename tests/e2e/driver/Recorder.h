@@ -30,13 +30,13 @@ inline std::ostream& operator<<(std::ostream& out, const Recording& recording)
 // Points the recorders started by programs that this process starts from now
 // on at a folder of their own, and reads what they wrote. Create it before
 // the program that will start them.
-class RecorderLog
+class CRecorderLog
 {
 public:
-    RecorderLog();
-    ~RecorderLog();
-    RecorderLog(const RecorderLog&) = delete;
-    RecorderLog& operator=(const RecorderLog&) = delete;
+    CRecorderLog();
+    ~CRecorderLog();
+    CRecorderLog(const CRecorderLog&) = delete;
+    CRecorderLog& operator=(const CRecorderLog&) = delete;
 
     // Every complete recording so far, sorted by command line: the order of
     // starts cannot be told from outside.
@@ -45,5 +45,5 @@ public:
     std::vector<Recording> WaitFor(size_t count, Milliseconds timeout = Milliseconds(20000)) const;
 
 private:
-    FixtureTree m_folder;
+    CFixtureTree m_folder;
 };

@@ -14,7 +14,7 @@ std::string SettingsFolder()
 {
     char documents[MAX_PATH] = "";
     if (FAILED(SHGetFolderPathA(nullptr, CSIDL_COMMON_DOCUMENTS, nullptr, SHGFP_TYPE_CURRENT, documents)))
-        throw DriverError("no public documents folder");
+        throw CDriverError("no public documents folder");
     return std::string(documents) + "\\Sorvane";
 }
 
@@ -29,7 +29,7 @@ void RemoveSettings(bool removeFolder)
     SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
     if (!DeleteFileA(path.c_str()) && GetLastError() != ERROR_FILE_NOT_FOUND &&
         GetLastError() != ERROR_PATH_NOT_FOUND)
-        throw DriverError("cannot delete " + path);
+        throw CDriverError("cannot delete " + path);
     // Only the settings file lives there; a report left by another test is
     // removed with it.
     if (removeFolder)
@@ -44,7 +44,7 @@ void RemoveSettings(bool removeFolder)
         }
         if (!RemoveDirectoryA(folder.c_str()) && GetLastError() != ERROR_FILE_NOT_FOUND &&
             GetLastError() != ERROR_PATH_NOT_FOUND)
-            throw DriverError("cannot remove " + folder);
+            throw CDriverError("cannot remove " + folder);
     }
 }
 
@@ -56,7 +56,7 @@ void WriteSettings(const std::vector<SettingsEntry>& entries)
     for (const auto& entry : entries)
         file << entry.key << '=' << entry.value << "\r\n";
     if (!file.flush())
-        throw DriverError("cannot write " + SettingsFilePath());
+        throw CDriverError("cannot write " + SettingsFilePath());
 }
 
 std::optional<std::string> ReadSettingsText()

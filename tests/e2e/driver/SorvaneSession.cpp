@@ -10,11 +10,11 @@ namespace
 {
 const char kStatusMark[] = "<status line marked by the test driver>";
 
-HWND WaitForMainDialog(const AppProcess& process)
+HWND WaitForMainDialog(const CAppProcess& process)
 {
     HWND dialog = WaitForDialogWindow(process.Id(), "Sorvane", Milliseconds(15000));
     if (!dialog)
-        throw DriverError(process.IsRunning() ? "Sorvane showed no dialog within 15 s"
+        throw CDriverError(process.IsRunning() ? "Sorvane showed no dialog within 15 s"
                                               : "Sorvane ended before showing its dialog, exit code " +
                                                     std::to_string(process.ExitCode()));
     return dialog;
@@ -26,29 +26,29 @@ std::string SorvaneExePath()
     return WindowsPathOfUnixPath(SORVANE_EXE_UNIX_PATH);
 }
 
-SorvaneSession::SorvaneSession()
+CSorvaneSession::CSorvaneSession()
     : m_process(SorvaneExePath(), m_currentFolder.Root()),
       m_dialog(WaitForMainDialog(m_process), m_process.Handle())
 {
     MarkStatus();
 }
 
-std::string SorvaneSession::Status() const
+std::string CSorvaneSession::Status() const
 {
     return m_dialog.Text(SorvaneId::Status);
 }
 
-std::vector<std::string> SorvaneSession::Entries() const
+std::vector<std::string> CSorvaneSession::Entries() const
 {
     return m_dialog.ListItems(SorvaneId::Results);
 }
 
-bool SorvaneSession::IsSearching() const
+bool CSorvaneSession::IsSearching() const
 {
     return m_dialog.IsEnabled(SorvaneId::Stop);
 }
 
-bool SorvaneSession::IsIdle() const
+bool CSorvaneSession::IsIdle() const
 {
     if (m_dialog.IsEnabled(SorvaneId::Stop))
         return false;
@@ -60,27 +60,27 @@ bool SorvaneSession::IsIdle() const
     return true;
 }
 
-bool SorvaneSession::WaitForIdle(Milliseconds timeout) const
+bool CSorvaneSession::WaitForIdle(Milliseconds timeout) const
 {
     return WaitUntil([this] { return IsIdle(); }, timeout);
 }
 
-bool SorvaneSession::WaitForSettled(Milliseconds timeout) const
+bool CSorvaneSession::WaitForSettled(Milliseconds timeout) const
 {
-    Stopwatch idleFor;
+    CStopwatch idleFor;
     bool wasIdle = false;
     return WaitUntil(
         [&] {
             const bool idle = IsIdle();
             if (idle && !wasIdle)
-                idleFor = Stopwatch();
+                idleFor = CStopwatch();
             wasIdle = idle;
             return idle && idleFor.Elapsed() >= Milliseconds(500);
         },
         timeout);
 }
 
-SorvaneSession::ListRestart SorvaneSession::WaitForListRestart(int listedBefore, int total,
+CSorvaneSession::ListRestart CSorvaneSession::WaitForListRestart(int listedBefore, int total,
                                                                Milliseconds timeout) const
 {
     ListRestart seen;
@@ -98,22 +98,22 @@ SorvaneSession::ListRestart SorvaneSession::WaitForListRestart(int listedBefore,
     return seen;
 }
 
-void SorvaneSession::MarkStatus() const
+void CSorvaneSession::MarkStatus() const
 {
     m_dialog.SetText(SorvaneId::Status, kStatusMark);
 }
 
-bool SorvaneSession::StatusMarked() const
+bool CSorvaneSession::StatusMarked() const
 {
     return Status() == kStatusMark;
 }
 
-bool SorvaneSession::WaitForSearchSinceMark(Milliseconds timeout) const
+bool CSorvaneSession::WaitForSearchSinceMark(Milliseconds timeout) const
 {
     return WaitUntil([this] { return !StatusMarked() && IsIdle(); }, timeout);
 }
 
-HWND SorvaneSession::WaitForAboutBox(Milliseconds timeout) const
+HWND CSorvaneSession::WaitForAboutBox(Milliseconds timeout) const
 {
     return WaitForDialogWindow(m_process.Id(), "About Sorvane", timeout);
 }

@@ -12,16 +12,16 @@
 // The program built by this tree, as a Windows path.
 std::string SorvaneExePath();
 
-class SorvaneSession
+class CSorvaneSession
 {
 public:
     // Starts the program and waits until its main dialog is shown; then marks
     // the status line (see MarkStatus) so that the start-up search shows.
-    // Throws DriverError when no dialog appears.
-    SorvaneSession();
+    // Throws CDriverError when no dialog appears.
+    CSorvaneSession();
 
-    const AppProcess& Process() const { return m_process; }
-    const DialogDriver& Dialog() const { return m_dialog; }
+    const CAppProcess& Process() const { return m_process; }
+    const CDialogDriver& Dialog() const { return m_dialog; }
 
     std::string Status() const;
     std::vector<std::string> Entries() const;
@@ -59,7 +59,7 @@ public:
     HWND WaitForAboutBox(Milliseconds timeout) const;
 
 private:
-    FixtureTree m_currentFolder; // empty, so a search of an empty folder text is quick
-    AppProcess m_process;
-    DialogDriver m_dialog;
+    CFixtureTree m_currentFolder; // empty, so a search of an empty folder text is quick
+    CAppProcess m_process;
+    CDialogDriver m_dialog;
 };

@@ -18,7 +18,7 @@ UniqueRegistryKey CreateClassKey(const std::string& name)
     UniqueRegistryKey key;
     if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, (kClasses + name).c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
                         key.put(), nullptr) != ERROR_SUCCESS)
-        throw DriverError("cannot create the registry key " + kClasses + name);
+        throw CDriverError("cannot create the registry key " + kClasses + name);
     return key;
 }
 
@@ -26,7 +26,7 @@ void SetDefaultValue(HKEY key, const std::string& value)
 {
     if (RegSetValueExA(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
                        static_cast<DWORD>(value.size() + 1)) != ERROR_SUCCESS)
-        throw DriverError("cannot set a registry value to " + value);
+        throw CDriverError("cannot set a registry value to " + value);
 }
 
 std::optional<std::string> DefaultValue(HKEY key)
@@ -67,12 +67,12 @@ std::string UniqueSuffix()
 }
 } // namespace
 
-std::string TestAssociation::UniqueExtension()
+std::string CTestAssociation::UniqueExtension()
 {
     return ".sve2e" + UniqueSuffix();
 }
 
-TestAssociation::TestAssociation(const std::string& extension, const std::string& commandTemplate)
+CTestAssociation::CTestAssociation(const std::string& extension, const std::string& commandTemplate)
     : m_extension(extension), m_progId("SorvaneE2E.File" + UniqueSuffix())
 {
     {
@@ -86,7 +86,7 @@ TestAssociation::TestAssociation(const std::string& extension, const std::string
     SetDefaultValue(CreateClassKey(m_extension).get(), m_progId);
 }
 
-TestAssociation::~TestAssociation()
+CTestAssociation::~CTestAssociation()
 {
     if (m_keyExisted)
         RestoreDefaultValue(m_extension, m_previousProgId);

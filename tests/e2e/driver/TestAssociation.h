@@ -5,17 +5,17 @@
 #include <optional>
 #include <string>
 
-class TestAssociation
+class CTestAssociation
 {
 public:
     // An extension that no other test uses and nothing registers: ".sve2e...".
     static std::string UniqueExtension();
 
-    // extension with its dot. Throws DriverError when the registry refuses.
-    TestAssociation(const std::string& extension, const std::string& commandTemplate);
-    ~TestAssociation();
-    TestAssociation(const TestAssociation&) = delete;
-    TestAssociation& operator=(const TestAssociation&) = delete;
+    // extension with its dot. Throws CDriverError when the registry refuses.
+    CTestAssociation(const std::string& extension, const std::string& commandTemplate);
+    ~CTestAssociation();
+    CTestAssociation(const CTestAssociation&) = delete;
+    CTestAssociation& operator=(const CTestAssociation&) = delete;
 
     const std::string& Extension() const { return m_extension; }
 

@@ -7,14 +7,14 @@
 
 #include <string>
 
-class TestFileType
+class CTestFileType
 {
 public:
     // Nothing is registered yet: build the keys with SetDefault.
-    TestFileType();
-    ~TestFileType();
-    TestFileType(const TestFileType&) = delete;
-    TestFileType& operator=(const TestFileType&) = delete;
+    CTestFileType();
+    ~CTestFileType();
+    CTestFileType(const CTestFileType&) = delete;
+    CTestFileType& operator=(const CTestFileType&) = delete;
 
     const std::string& Extension() const { return m_extension; } // ".sorvfault<pid>x<n>"
     const std::string& ProgId() const { return m_progId; }
@@ -22,7 +22,7 @@ public:
 
     // Creates key below HKEY_CLASSES_ROOT with any missing parents and gives
     // it a default value of that type and those bytes; no value for null data.
-    // Throws DriverError.
+    // Throws CDriverError.
     static void SetDefault(const std::string& key, const void* data, DWORD size, DWORD type);
     static void SetDefault(const std::string& key, const std::string& text);
 

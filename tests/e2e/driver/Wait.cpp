@@ -4,7 +4,7 @@
 
 bool WaitUntil(const std::function<bool()>& condition, Milliseconds timeout, Milliseconds poll)
 {
-    const Stopwatch watch;
+    const CStopwatch watch;
     while (watch.Elapsed() < timeout)
     {
         if (condition())

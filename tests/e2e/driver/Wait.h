@@ -10,10 +10,10 @@ using Milliseconds = std::chrono::milliseconds;
 bool WaitUntil(const std::function<bool()>& condition, Milliseconds timeout,
                Milliseconds poll = Milliseconds(25));
 
-class Stopwatch
+class CStopwatch
 {
 public:
-    Stopwatch() : m_start(std::chrono::steady_clock::now()) {}
+    CStopwatch() : m_start(std::chrono::steady_clock::now()) {}
     Milliseconds Elapsed() const
     {
         return std::chrono::duration_cast<Milliseconds>(std::chrono::steady_clock::now() - m_start);

@@ -18,11 +18,11 @@ namespace {
 
 std::atomic<int> g_openEnumerations{0};
 
-class EndlessEnumeration : public IFolderEnumeration
+class CEndlessEnumeration : public IFolderEnumeration
 {
 public:
-    EndlessEnumeration() { ++g_openEnumerations; }
-    ~EndlessEnumeration() override { --g_openEnumerations; }
+    CEndlessEnumeration() { ++g_openEnumerations; }
+    ~CEndlessEnumeration() override { --g_openEnumerations; }
 
     bool Next(FolderEntry& entry) override
     {
@@ -37,18 +37,18 @@ private:
     unsigned long long m_number = 0;
 };
 
-class EndlessFolders : public IFolderEnumerator
+class CEndlessFolders : public IFolderEnumerator
 {
 public:
     std::unique_ptr<IFolderEnumeration> Open(const char*, FolderEntry& first) override
     {
-        auto enumeration = std::make_unique<EndlessEnumeration>();
+        auto enumeration = std::make_unique<CEndlessEnumeration>();
         enumeration->Next(first);
         return enumeration;
     }
 };
 
-class StuckFolders : public IFolderEnumerator
+class CStuckFolders : public IFolderEnumerator
 {
 public:
     std::unique_ptr<IFolderEnumeration> Open(const char*, FolderEntry&) override
@@ -69,9 +69,9 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
     GetEnvironmentVariableA("SORVANE_TEST_WALK", walk, sizeof walk);
     std::shared_ptr<IFolderEnumerator> folders;
     if (std::strcmp(walk, "stuck") == 0)
-        folders = std::make_shared<StuckFolders>();
+        folders = std::make_shared<CStuckFolders>();
     else if (std::strcmp(walk, "endless") == 0)
-        folders = std::make_shared<EndlessFolders>();
+        folders = std::make_shared<CEndlessFolders>();
     else
         return 2;
     {
