@@ -1,9 +1,9 @@
-#include "actions/EntryPath.h"
 #include "actions/ProblemMessage.h"
 #include "actions/ResultActions.h"
 #include "actions/ResultSelection.h"
 #include "framework/AppMessageBox.h"
 #include "shell/AssociatedApp.h"
+#include "text/Path.h"
 
 namespace {
 
@@ -33,5 +33,5 @@ void OpenListedFile(HWND dialog, const char* searchedFolder, int index)
 {
     std::string entry;
     if (GetListEntry(dialog, index, entry))
-        OpenFiles({MakeEntryPath(searchedFolder, entry.c_str()).Text()});
+        OpenFiles({JoinPath(searchedFolder, entry.c_str()).Text()});
 }

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "actions/EntryPath.h"
+#include "text/Path.h"
 #include "actions/ResultActions.h"
 #include "actions/ResultControls.h"
 
@@ -54,6 +54,6 @@ std::vector<std::string> GetSelectedPaths(HWND dialog, const char* folder)
 {
     std::vector<std::string> paths;
     for (const std::string& entry : GetSelectedEntries(dialog))
-        paths.emplace_back(MakeEntryPath(folder, entry.c_str()).Text());
+        paths.emplace_back(JoinPath(folder, entry.c_str()).Text());
     return paths;
 }

@@ -9,5 +9,5 @@
 bool GetListEntry(HWND dialog, int index, std::string& text);
 // Texts of the selected entries, in list order; empty when none are selected.
 std::vector<std::string> GetSelectedEntries(HWND dialog);
-// Full paths of the selected entries, each joined to folder (MakeEntryPath).
+// Full paths of the selected entries, each joined to folder (JoinPath).
 std::vector<std::string> GetSelectedPaths(HWND dialog, const char* folder);

@@ -20,7 +20,7 @@ void SearchTextInSelectedFiles(HWND dialog, const char* searchedFolder)
     char text[kEditTextBufferSize] = "";
     if (HWND edit = GetDlgItem(dialog, kSearchTextEdit))
         ReadWindowText(edit, text, kEditTextBufferSize);
-    if (TextLength(text, 1) == 0)
+    if (IsBlank(text))
         return;
 
     const std::vector<std::string> paths = GetSelectedPaths(dialog, searchedFolder);

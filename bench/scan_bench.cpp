@@ -54,7 +54,6 @@ private:
 class CMemoryStatus : public IProgressSink
 {
 public:
-    bool HasStatus() override { return true; }
     void ReadStatus(char* buffer, int capacity) override { lstrcpynA(buffer, m_text.c_str(), capacity); }
     void WriteStatus(const char* text) override { m_text = text; }
 

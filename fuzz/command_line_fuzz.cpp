@@ -46,9 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::string systemDirectory = Piece(all, from);
 
     CTextBuffer commandLine("unchanged");
-    int result = BuildCommandLine(commandTemplate.c_str(), path.c_str(), systemDirectory.c_str(), commandLine);
-    Check(result == 0 || result == 1);
-    if (result == 0)
+    if (!BuildCommandLine(commandTemplate.c_str(), path.c_str(), systemDirectory.c_str(), commandLine))
     {
         Check(std::string(commandLine.Text()) == "unchanged");
         return 0;

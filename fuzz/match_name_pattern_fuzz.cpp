@@ -95,14 +95,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::memcpy(p, patternText.c_str(), patternText.size() + 1);
     const char* bare = std::strrchr(n, '\\');
     bare = bare ? bare + 1 : n;
-    int results[2];
+    bool results[2];
     const NameEncoding encodings[] = {NameEncoding::SingleByte, NameEncoding::Utf8};
     for (int e = 0; e < 2; ++e)
     {
-        const int result = MatchNamePattern(n, p, encodings[e]);
-        if (result != 0 && result != 1)
-            __builtin_trap();
-        if (result == 1 && CountChars(bare, encodings[e]) < CountChars(p, encodings[e]))
+        const bool result = MatchNamePattern(n, p, encodings[e]);
+        if (result && CountChars(bare, encodings[e]) < CountChars(p, encodings[e]))
             __builtin_trap();
         results[e] = result;
     }

@@ -122,7 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 model = text.substr(0, size_t(count));
             break;
         case 2:
-            Check(buffer.Append(text.c_str()) == 1);
+            Check(buffer.Append(text.c_str()));
             model += text;
             break;
         case 3:
@@ -131,14 +131,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (model.size() > 4096)
                 break;
             std::string before = model;
-            Check(buffer.Append(buffer.Text()) == 1);
+            Check(buffer.Append(buffer.Text()));
             model += before;
             break;
         }
         case 4:
             if (count >= 0)
             {
-                Check(buffer.InsertAt(pos, text.c_str(), count) == 1);
+                buffer.InsertAt(pos, text.c_str(), count);
                 InsertAtModel(model, pos, text, count);
             }
             break;
@@ -186,11 +186,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             break;
         case 9:
         {
-            // Path parts: no model, but a result must be a part of the path.
-            CTextBuffer part;
-            int result = part.AssignPathPart(text.c_str(), count & 1, (count & 2) >> 1);
-            Check(result == 0 || result == 1);
-            Check(std::strstr(text.c_str(), part.Text()) != nullptr);
+            // Path parts: no model, but a part is found in the path, and
+            // only a blank path is refused.
+            CTextBuffer part("\x01");
+            const bool taken = (count & 1) ? part.AssignDirectoryPart(text.c_str()) : part.AssignExtensionPart(text.c_str());
+            const bool blank = text.find_first_not_of(" \t") == std::string::npos;
+            Check(taken != blank);
+            if (taken)
+                Check(std::strstr(text.c_str(), part.Text()) != nullptr);
             break;
         }
         case 10:

@@ -4,20 +4,9 @@
 
 #include "search/NamePattern.h"
 #include "search/SearchFilter.h"
+#include "text/Path.h"
 
 namespace {
-
-// The status line is read into a buffer of this size, as GetWindowTextA does.
-constexpr int kStatusCapacity = 260;
-
-// path, one backslash unless path is empty or already ends in one, and name.
-void AppendName(CTextBuffer& path, const char* name)
-{
-    const int length = path.GetLength();
-    if (length > 0 && path.Text()[length - 1] != '\\')
-        path.Append("\\");
-    path.Append(name);
-}
 
 // Paths below the start folder are built from names exactly as the
 // enumeration reports them: trimming " old" to "old" would list (and later
@@ -25,7 +14,7 @@ void AppendName(CTextBuffer& path, const char* name)
 CTextBuffer JoinFoundName(const char* base, const char* name)
 {
     CTextBuffer path(base);
-    AppendName(path, name);
+    AppendPathName(path, name);
     return path;
 }
 
@@ -45,25 +34,20 @@ bool ScanSubfolder(const ScanContext& context, const char* folder, const char* r
     const CTextBuffer prefix = relativePrefix ? JoinFoundName(relativePrefix, name) : CTextBuffer(name);
 
     IProgressSink& progress = context.progress;
-    const bool hasStatus = progress.HasStatus();
     char status[kStatusCapacity] = "";
-    if (hasStatus)
+    progress.ReadStatus(status, kStatusCapacity);
+    const size_t statusLength = std::strlen(status);
+    const size_t nameLength = std::strlen(name);
+    // A longer text would not survive the next read of the status intact.
+    if (statusLength + 1 + nameLength < kStatusCapacity)
     {
-        progress.ReadStatus(status, kStatusCapacity);
-        const size_t statusLength = std::strlen(status);
-        const size_t nameLength = std::strlen(name);
-        // A longer text would not survive the next 260-character read intact.
-        if (statusLength + 1 + nameLength < kStatusCapacity)
-        {
-            status[statusLength] = '\\';
-            std::memcpy(status + statusLength + 1, name, nameLength + 1);
-            progress.WriteStatus(status);
-            status[statusLength] = '\0';
-        }
+        status[statusLength] = '\\';
+        std::memcpy(status + statusLength + 1, name, nameLength + 1);
+        progress.WriteStatus(status);
+        status[statusLength] = '\0';
     }
     const bool complete = ScanLevel(context, path.Text(), prefix.Text());
-    if (hasStatus)
-        progress.WriteStatus(status);
+    progress.WriteStatus(status);
     return complete;
 }
 
@@ -111,14 +95,6 @@ bool ScanLevel(const ScanContext& context, const char* folder, const char* relat
 }
 
 } // namespace
-
-CTextBuffer JoinPath(const char* base, const char* name)
-{
-    CTextBuffer path(base);
-    path.Trim();
-    AppendName(path, name);
-    return path;
-}
 
 bool ScanFolder(const ScanContext& context, const char* folder, const char* relativePrefix)
 {

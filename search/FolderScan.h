@@ -19,13 +19,16 @@ struct FolderEntry
     uint64_t lastWriteTime;  // FILETIME as one 64-bit count, UTC
 };
 
+// FILE_ATTRIBUTE_* values, named here as the core has no <windows.h>.
 constexpr uint32_t kAttributeHidden = 0x2;
 constexpr uint32_t kAttributeSystem = 0x4;
 constexpr uint32_t kAttributeDirectory = 0x10;
 constexpr uint32_t kAttributeDevice = 0x40;
 constexpr uint32_t kAttributeCompressed = 0x800;
 // Entries with any of these bits are neither listed nor entered.
-constexpr uint32_t kSkippedAttributes = 0x846;
+constexpr uint32_t kSkippedAttributes = kAttributeHidden | kAttributeSystem | kAttributeDevice | kAttributeCompressed;
+// The status line is read into a buffer of this size, as GetWindowTextA does.
+constexpr int kStatusCapacity = 260;
 // The result list holds at most this many entries.
 constexpr long long kResultListLimit = 65535;
 
@@ -60,8 +63,6 @@ class IProgressSink
 {
 public:
     virtual ~IProgressSink() = default;
-    // False when there is no status line: the walk then leaves it alone.
-    virtual bool HasStatus() = 0;
     // Copies at most capacity - 1 characters of the status text and a NUL.
     virtual void ReadStatus(char* buffer, int capacity) = 0;
     virtual void WriteStatus(const char* text) = 0;
@@ -78,10 +79,6 @@ struct ScanContext
     NameEncoding encoding; // of the names and the filter
     const std::atomic<bool>& stop;
 };
-
-// base trimmed; the name alone when that is empty, otherwise base, a backslash
-// unless base already ends in one, and the name.
-CTextBuffer JoinPath(const char* base, const char* name);
 
 // One level of the walk. relativePrefix is null at the top level, which clears
 // the results first and trims folder; below it, folder and relativePrefix are

@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "text/TextBuffer.h"
 #include "text/Utf8.h"
 
 namespace
@@ -116,19 +115,12 @@ bool SameFolded(const unsigned char* a, size_t aLength, const unsigned char* b, 
 // of the name, with case, "?" for any character.
 bool IsSuffixForm(const char* pattern)
 {
-    if (!TextCompareN(pattern, "*", 1, 1))
-        return false;
-    for (const char* p = pattern + 1; *p != '\0'; ++p)
-    {
-        if (TextCompareN(p, "*", 1, 1))
-            return false;
-    }
-    return true;
+    return pattern[0] == '*' && std::strchr(pattern + 1, '*') == nullptr;
 }
 
 // tail holds exactly as many characters as pattern.
 template <NameEncoding encoding>
-int MatchSuffix(const unsigned char* tail, const unsigned char* pattern)
+bool MatchSuffix(const unsigned char* tail, const unsigned char* pattern)
 {
     while (*pattern != '\0')
     {
@@ -136,11 +128,11 @@ int MatchSuffix(const unsigned char* tail, const unsigned char* pattern)
         const size_t patternLength = CharLength<encoding>(pattern);
         if (!SameBytes(tail, nameLength, pattern, patternLength) && *pattern != '?' &&
             !(IsDigit(*tail) && IsDigit(*pattern)))
-            return 0;
+            return false;
         tail += nameLength;
         pattern += patternLength;
     }
-    return 1;
+    return true;
 }
 
 // Length of the first run of digits in the pattern; 0 when it has none.
@@ -156,7 +148,7 @@ size_t FirstDigitRun(const unsigned char* pattern)
 
 // Callers guarantee a non-empty pattern of no more characters than the name.
 template <NameEncoding encoding>
-int MatchGeneral(const unsigned char* name, const unsigned char* pattern)
+bool MatchGeneral(const unsigned char* name, const unsigned char* pattern)
 {
     // A lone first digit in the pattern lets the name carry extra digits.
     const bool absorbDigits = FirstDigitRun(pattern) == 1;
@@ -169,13 +161,13 @@ int MatchGeneral(const unsigned char* name, const unsigned char* pattern)
         {
             const unsigned char* stopAt = pattern + j + 1;
             if (*stopAt == '\0')
-                return 1;
+                return true;
             const size_t stopLength = CharLength<encoding>(stopAt);
             // No backtracking: the star ends at the first stopAt, exactly.
             for (;;)
             {
                 if (name[i] == '\0')
-                    return 0;
+                    return false;
                 const size_t length = CharLength<encoding>(name + i);
                 i += length;
                 if (SameBytes(name + i - length, length, stopAt, stopLength))
@@ -198,31 +190,31 @@ int MatchGeneral(const unsigned char* name, const unsigned char* pattern)
             {
                 ++i;
                 if (name[i] == '\0')
-                    return 0;
+                    return false;
                 continue;
             }
             else
             {
-                return 0;
+                return false;
             }
         }
         const bool nameDone = name[i] == '\0';
         const bool patternDone = pattern[j] == '\0';
         if (nameDone || patternDone)
-            return nameDone && patternDone ? 1 : 0;
+            return nameDone && patternDone;
     }
 }
 
 template <NameEncoding encoding>
-int Match(const unsigned char* name, const unsigned char* pattern)
+bool Match(const unsigned char* name, const unsigned char* pattern)
 {
     const size_t patternChars = CountChars<encoding>(pattern);
     if (patternChars == 0)
-        return 0;
+        return false;
     if (!IsSuffixForm(reinterpret_cast<const char*>(pattern)))
     {
         if (!HasChars<encoding>(name, patternChars))
-            return 0;
+            return false;
         return MatchGeneral<encoding>(name, pattern);
     }
     // Back from the end over the characters after the star; the star itself
@@ -231,20 +223,20 @@ int Match(const unsigned char* name, const unsigned char* pattern)
     for (size_t k = 1; k < patternChars; ++k)
     {
         if (tail == name)
-            return 0;
+            return false;
         tail = PreviousChar<encoding>(name, tail);
     }
     if (tail == name)
-        return 0;
+        return false;
     return MatchSuffix<encoding>(tail, pattern + 1);
 }
 
 } // namespace
 
-int MatchNamePattern(const char* name, const char* pattern, NameEncoding encoding)
+bool MatchNamePattern(const char* name, const char* pattern, NameEncoding encoding)
 {
     if (name == nullptr || pattern == nullptr)
-        return 0;
+        return false;
     // A backslash is ASCII, so never part of a UTF-8 sequence.
     const char* lastSlash = std::strrchr(name, '\\');
     const auto* n = reinterpret_cast<const unsigned char*>(lastSlash ? lastSlash + 1 : name);

@@ -1,5 +1,5 @@
 #pragma once
-// Sorvane's file-name pattern language. 1 when name matches pattern, else 0.
+// Sorvane's file-name pattern language: true when name matches pattern.
 // One forward pass, no allocation; safe on any thread.
 
 // What one character of name and pattern is: a byte, or one UTF-8 sequence
@@ -10,4 +10,4 @@ enum class NameEncoding
     Utf8
 };
 
-int MatchNamePattern(const char* name, const char* pattern, NameEncoding encoding);
+bool MatchNamePattern(const char* name, const char* pattern, NameEncoding encoding);

@@ -31,7 +31,6 @@ class CStatusSink : public IProgressSink
 public:
     CStatusSink(CSearchStatus& status, CResultQueue& results) : m_status(status), m_results(results) {}
 
-    bool HasStatus() override { return true; }
     void ReadStatus(char* buffer, int capacity) override { m_status.Read(buffer, capacity); }
     void WriteStatus(const char* text) override
     {

@@ -6,11 +6,11 @@
 
 int UnitShift(const char* unit)
 {
-    if (TextCompareN(unit, "KB", 0, 0))
+    if (TextEqualsIgnoringCase(unit, "KB"))
         return 10;
-    if (TextCompareN(unit, "MB", 0, 0))
+    if (TextEqualsIgnoringCase(unit, "MB"))
         return 20;
-    if (TextCompareN(unit, "GB", 0, 0))
+    if (TextEqualsIgnoringCase(unit, "GB"))
         return 30;
     return 0;
 }

@@ -3,7 +3,7 @@
 #include <windows.h>
 #include <shlobj.h>
 
-#include "text/TextBuffer.h"
+#include "text/Path.h"
 
 const char* g_pszSettingsPath = "";
 
@@ -18,11 +18,6 @@ void DetermineSettingsPath()
         CreateDirectoryA(folder.Text(), nullptr);
 
     static CTextBuffer s_settingsPath;
-    s_settingsPath.Assign(folder.Text());
-    s_settingsPath.Trim();
-    const int length = s_settingsPath.GetLength();
-    if (length == 0 || s_settingsPath.Text()[length - 1] != '\\')
-        s_settingsPath.Append("\\");
-    s_settingsPath.Append("Sorvane.ini");
+    s_settingsPath = JoinPath(folder.Text(), "Sorvane.ini");
     g_pszSettingsPath = s_settingsPath.Text();
 }

@@ -34,9 +34,9 @@ OptionValue ParseOptionValue(const char* text)
 {
     char read[kOptionBufferSize] = "";
     std::strncpy(read, text, kOptionBufferSize - 1);
-    if (TextCompareN(read, "TRUE", 0, 0))
+    if (TextEqualsIgnoringCase(read, "TRUE"))
         return OptionValue::True;
-    if (TextCompareN(read, "FALSE", 0, 0))
+    if (TextEqualsIgnoringCase(read, "FALSE"))
         return OptionValue::False;
     return OptionValue::Other;
 }
@@ -57,5 +57,5 @@ bool ParseSettingsDate(const char* text, SettingsDate& date)
 
 bool IsBlankUnit(const char* text)
 {
-    return TextLength(text, 1) == 0;
+    return IsBlank(text);
 }

@@ -30,28 +30,23 @@ LONG ReadDefaultValue(HKEY key, char* buffer, LONG size)
     return result;
 }
 
-bool IsBlank(const char* text)
-{
-    return text[std::strspn(text, " \t")] == '\0';
-}
-
-// The pieces replace the message's text; 0 for the caller to return.
-int Fail(CTextBuffer& message, std::initializer_list<const char*> pieces)
+// The pieces replace the message's text; false for the caller to return.
+bool Fail(CTextBuffer& message, std::initializer_list<const char*> pieces)
 {
     message.Assign("");
     for (const char* piece : pieces)
         message.Append(piece);
-    return 0;
+    return false;
 }
 
-int FailCorrupt(CTextBuffer& message, const char* keyName)
+bool FailCorrupt(CTextBuffer& message, const char* keyName)
 {
     return Fail(message, {"Problem looking up information for extension: ", keyName, " Windows registry may be corrupt."});
 }
 
 } // namespace
 
-int LookUpOpenCommand(const char* extension, CTextBuffer& command, CTextBuffer& message)
+bool LookUpOpenCommand(const char* extension, CTextBuffer& command, CTextBuffer& message)
 {
     CTextBuffer keyName(extension[0] == '.' ? "" : ".");
     keyName.Append(extension);
@@ -82,20 +77,20 @@ int LookUpOpenCommand(const char* extension, CTextBuffer& command, CTextBuffer& 
     if ((result != ERROR_SUCCESS && result != ERROR_INVALID_DATA) || IsBlank(commandTemplate))
         return FailCorrupt(message, name);
     command.Assign(commandTemplate);
-    return 1;
+    return true;
 }
 
-int LaunchAssociatedApp(const char* path, CTextBuffer* message)
+bool LaunchAssociatedApp(const char* path, CTextBuffer* message)
 {
     CTextBuffer unused;
     CTextBuffer& reason = message != nullptr ? *message : unused;
 
     const CTextBuffer normalPath = NormalisePath(path);
     CTextBuffer extension;
-    extension.AssignPathPart(normalPath.Text(), 0, 1);
+    extension.AssignExtensionPart(normalPath.Text());
     CTextBuffer commandTemplate;
     if (!LookUpOpenCommand(extension.Text(), commandTemplate, reason))
-        return 0;
+        return false;
 
     char systemDirectory[kSystemDirectoryBufferSize] = "";
     GetSystemDirectoryA(systemDirectory, kSystemDirectoryBufferSize);
@@ -116,5 +111,5 @@ int LaunchAssociatedApp(const char* path, CTextBuffer* message)
     // Nothing waits for the application: both handles go at once.
     UniqueKernelHandle process(started.hProcess);
     UniqueKernelHandle thread(started.hThread);
-    return 1;
+    return true;
 }

@@ -4,11 +4,11 @@
 #include "text/TextBuffer.h"
 
 // The "open" command template of extension (with or without its dot).
-// 1 with command set; 0 with message replaced by the reason, command
+// True with command set; false with message replaced by the reason, command
 // untouched. Every registry key opened is closed before it returns.
-int LookUpOpenCommand(const char* extension, CTextBuffer& command, CTextBuffer& message);
+bool LookUpOpenCommand(const char* extension, CTextBuffer& command, CTextBuffer& message);
 
 // Starts the registered application for path, in the current directory
-// "c:\", and does not wait for it. 1 when a process started; 0 otherwise,
+// "c:\", and does not wait for it. True when a process started; false otherwise,
 // with *message (when given) replaced by the reason.
-int LaunchAssociatedApp(const char* path, CTextBuffer* message = nullptr);
+bool LaunchAssociatedApp(const char* path, CTextBuffer* message = nullptr);

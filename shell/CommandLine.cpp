@@ -71,14 +71,14 @@ CTextBuffer SystemRootFromDirectory(const char* systemDirectory)
     return root;
 }
 
-int BuildCommandLine(const char* commandTemplate, const char* path, const char* systemDirectory,
+bool BuildCommandLine(const char* commandTemplate, const char* path, const char* systemDirectory,
                      CTextBuffer& commandLine)
 {
     CTextBuffer line(commandTemplate);
     FillSystemRoot(line, systemDirectory);
     FillPath(line, path);
     if (line.GetLength() > kMaxCommandLineLength)
-        return 0;
+        return false;
     commandLine = std::move(line);
-    return 1;
+    return true;
 }

@@ -19,7 +19,7 @@ CTextBuffer SystemRootFromDirectory(const char* systemDirectory);
 // double quotes unless the template already quotes "%1"; without "%1" the
 // quoted path follows the template after a blank. The root is filled before
 // the path goes in, so a path cannot change the command beyond its quotes.
-// 1 with commandLine set; 0 when the result would exceed
+// True with commandLine set; false when the result would exceed
 // kMaxCommandLineLength characters (commandLine is then unchanged).
-int BuildCommandLine(const char* commandTemplate, const char* path, const char* systemDirectory,
+bool BuildCommandLine(const char* commandTemplate, const char* path, const char* systemDirectory,
                      CTextBuffer& commandLine);

@@ -5,10 +5,9 @@
 #include <new>
 #include <utility>
 
-// A buffer without an array (a failed construction, or one moved from) reads
-// as the empty text everywhere: operations that shorten do nothing, operations
-// that produce text give it a fresh array. The alloc-failed mark stays, so
-// Append keeps refusing.
+// A buffer without an array (one moved from) reads as the empty text
+// everywhere: operations that shorten do nothing, operations that produce text
+// give it a fresh array.
 
 namespace
 {
@@ -43,32 +42,81 @@ size_t BoundedLength(const char* s, size_t limit)
     return length;
 }
 
+// Where the parts of a path lie: the blanks before it skipped, the name after
+// the last backslash (or the drive colon), the extension from the last dot.
+struct PathSplit
+{
+    int start;
+    int nameStart;
+    int nameStop; // the last dot, or the end
+    int lastDot; // -1: none
+    bool hasDirectory;
+};
+
+// False when path is null or blank.
+bool SplitPath(const char* path, PathSplit& split)
+{
+    if (path == nullptr)
+        return false;
+    int p = 0;
+    while (IsBlankOrTab(path[p]))
+        ++p;
+    if (path[p] == '\0')
+        return false;
+
+    int lastDot = -1;
+    int lastSlash = -1;
+    for (int i = p; path[i] != '\0'; ++i)
+    {
+        if (path[i] == '.')
+            lastDot = i;
+        else if (path[i] == '\\')
+            lastSlash = i;
+    }
+
+    int stop = p;
+    int colonPassed = -1;
+    int slashPassed = -1;
+    for (; path[stop] != '\0' && stop != lastDot; ++stop)
+    {
+        if (path[stop] == ':')
+            colonPassed = stop;
+        else if (path[stop] == '\\')
+            slashPassed = stop;
+    }
+
+    int nameStart = p;
+    if (slashPassed >= 0)
+        nameStart = slashPassed + 1;
+    else if (colonPassed >= 0)
+        nameStart = colonPassed + 1;
+    if (lastSlash >= 0)
+    {
+        nameStart = nameStart > lastSlash + 1 ? nameStart : lastSlash + 1;
+        stop = stop > nameStart ? stop : nameStart;
+    }
+    // A backslash after the last dot (a.b\c) still ends a directory part: the
+    // directory is everything before the name, "a.b\".
+    split = {p, nameStart, stop, lastDot, colonPassed >= 0 || lastSlash >= 0};
+    return true;
+}
+
 } // namespace
 
-CTextBuffer::CTextBuffer() : m_text(new char[1]{'\0'}), m_allocFailed(false)
+CTextBuffer::CTextBuffer() : m_text(new char[1]{'\0'})
 {
 }
 
-CTextBuffer::CTextBuffer(const char* text) : m_text(nullptr), m_allocFailed(false)
+CTextBuffer::CTextBuffer(const char* text) : m_text(nullptr)
 {
-    if (text == nullptr)
-    {
-        m_text = new char[1]{'\0'};
-        return;
-    }
-    const size_t length = std::strlen(text);
-    if (length < static_cast<size_t>(INT_MAX))
-        m_text = new (std::nothrow) char[length + 1];
-    if (m_text == nullptr)
-    {
-        m_allocFailed = true;
-        return;
-    }
-    std::memcpy(m_text, text, length + 1);
+    const size_t length = text ? std::strlen(text) : 0;
+    m_text = AllocateText(length);
+    if (text)
+        std::memcpy(m_text, text, length);
+    m_text[length] = '\0';
 }
 
-CTextBuffer::CTextBuffer(CTextBuffer&& other) noexcept
-    : m_text(std::exchange(other.m_text, nullptr)), m_allocFailed(other.m_allocFailed)
+CTextBuffer::CTextBuffer(CTextBuffer&& other) noexcept : m_text(std::exchange(other.m_text, nullptr))
 {
 }
 
@@ -78,7 +126,6 @@ CTextBuffer& CTextBuffer::operator=(CTextBuffer&& other) noexcept
     {
         delete[] m_text;
         m_text = std::exchange(other.m_text, nullptr);
-        m_allocFailed = other.m_allocFailed;
     }
     return *this;
 }
@@ -109,14 +156,14 @@ CTextBuffer& CTextBuffer::Assign(const char* text)
     }
     if (m_text && std::strcmp(m_text, text) == 0)
         return *this;
-    AssignN(text, TextLength(text, 0));
+    AssignN(text, TextLength(text));
     return *this;
 }
 
-int CTextBuffer::AssignN(const char* text, int count)
+bool CTextBuffer::AssignN(const char* text, int count)
 {
     if (text == nullptr || count < 1)
-        return 0;
+        return false;
     const size_t length = BoundedLength(text, static_cast<size_t>(count));
     // The new array is filled before the old one goes, so a failed allocation
     // leaves the text as it was.
@@ -125,13 +172,13 @@ int CTextBuffer::AssignN(const char* text, int count)
     array[length] = '\0';
     delete[] m_text;
     m_text = array;
-    return 1;
+    return true;
 }
 
-int CTextBuffer::Append(const char* text)
+bool CTextBuffer::Append(const char* text)
 {
-    if (text == nullptr || m_allocFailed)
-        return 0;
+    if (text == nullptr)
+        return false;
     const size_t oldLength = m_text ? std::strlen(m_text) : 0;
     const size_t addLength = std::strlen(text);
     // Copy before release: text may be this buffer's own.
@@ -141,13 +188,13 @@ int CTextBuffer::Append(const char* text)
     std::memcpy(array + oldLength, text, addLength + 1);
     delete[] m_text;
     m_text = array;
-    return 1;
+    return true;
 }
 
-int CTextBuffer::InsertAt(int pos, const char* text, int count)
+void CTextBuffer::InsertAt(int pos, const char* text, int count)
 {
     if (text == nullptr || pos < 0 || count < 0)
-        return 1;
+        return;
     const size_t textLength = std::strlen(text);
     size_t n = count == 0 ? textLength : static_cast<size_t>(count);
     const size_t length = static_cast<size_t>(GetLength());
@@ -156,7 +203,7 @@ int CTextBuffer::InsertAt(int pos, const char* text, int count)
     if (at < length)
     {
         if (n == 0)
-            return 1;
+            return;
         // The run of n places gets text and, where text is shorter, blanks.
         const size_t copied = n < textLength ? n : textLength;
         char* array = AllocateText(length + n);
@@ -166,7 +213,7 @@ int CTextBuffer::InsertAt(int pos, const char* text, int count)
         std::memcpy(array + at + n, m_text + at, length - at + 1);
         delete[] m_text;
         m_text = array;
-        return 1;
+        return;
     }
 
     // Past the end the gap is blank-filled, and trailing blanks of text would
@@ -175,7 +222,7 @@ int CTextBuffer::InsertAt(int pos, const char* text, int count)
     while (significant > 0 && text[significant - 1] == ' ')
         --significant;
     if (significant == 0)
-        return 1;
+        return;
     if (n > significant)
         n = significant;
     char* array = AllocateText(at + n);
@@ -186,7 +233,6 @@ int CTextBuffer::InsertAt(int pos, const char* text, int count)
     array[at + n] = '\0';
     delete[] m_text;
     m_text = array;
-    return 1;
 }
 
 void CTextBuffer::RemoveAt(int pos, int count)
@@ -294,99 +340,66 @@ void CTextBuffer::Trim()
     m_text[end - start] = '\0';
 }
 
-int CTextBuffer::AssignPathPart(const char* path, int wantDirectory, int wantExtension)
+bool CTextBuffer::AssignDirectoryPart(const char* path)
 {
-    const bool directory = wantDirectory == 1 && wantExtension == 0;
-    const bool extension = wantDirectory == 0 && wantExtension == 1;
-    if (path == nullptr || !(directory || extension))
-        return 0;
-
-    int p = 0;
-    while (IsBlankOrTab(path[p]))
-        ++p;
-    if (path[p] == '\0')
-        return 0;
-
-    int lastDot = -1;
-    int lastSlash = -1;
-    for (int i = p; path[i] != '\0'; ++i)
-    {
-        if (path[i] == '.')
-            lastDot = i;
-        else if (path[i] == '\\')
-            lastSlash = i;
-    }
-
-    int stop = p;
-    int colonPassed = -1;
-    int slashPassed = -1;
-    for (; path[stop] != '\0' && stop != lastDot; ++stop)
-    {
-        if (path[stop] == ':')
-            colonPassed = stop;
-        else if (path[stop] == '\\')
-            slashPassed = stop;
-    }
-
-    int nameStart = p;
-    if (slashPassed >= 0)
-        nameStart = slashPassed + 1;
-    else if (colonPassed >= 0)
-        nameStart = colonPassed + 1;
-    if (lastSlash >= 0)
-    {
-        nameStart = nameStart > lastSlash + 1 ? nameStart : lastSlash + 1;
-        stop = stop > nameStart ? stop : nameStart;
-    }
-    // A backslash after the last dot (a.b\c) still ends a directory part: the
-    // directory is everything before the name, "a.b\".
-    const bool hasDirectory = colonPassed >= 0 || lastSlash >= 0;
-
-    if (directory)
-    {
-        if (!hasDirectory)
-        {
-            Assign("");
-            return 1;
-        }
-        AssignN(path + p, nameStart - p);
-        return 1;
-    }
-
-    if (lastDot <= nameStart)
-    {
+    PathSplit split;
+    if (!SplitPath(path, split))
+        return false;
+    if (!split.hasDirectory)
         Assign("");
-        return 1;
-    }
-    int end = stop;
-    while (path[end] != '\0' && !IsBlankOrTab(path[end]))
-        ++end;
-    AssignN(path + lastDot, end - lastDot);
-    return 1;
+    else
+        AssignN(path + split.start, split.nameStart - split.start);
+    return true;
 }
 
-int TextCompareN(const char* a, const char* b, int exact, int n)
+bool CTextBuffer::AssignExtensionPart(const char* path)
+{
+    PathSplit split;
+    if (!SplitPath(path, split))
+        return false;
+    if (split.lastDot <= split.nameStart)
+    {
+        Assign("");
+        return true;
+    }
+    int end = split.nameStop;
+    while (path[end] != '\0' && !IsBlankOrTab(path[end]))
+        ++end;
+    AssignN(path + split.lastDot, end - split.lastDot);
+    return true;
+}
+
+bool TextEqualsIgnoringCase(const char* a, const char* b)
 {
     if (a == nullptr || b == nullptr)
-        return a == b ? 1 : 0;
-    for (int i = 0; n <= 0 || i < n; ++i)
+        return a == b;
+    for (size_t i = 0;; ++i)
     {
-        const char ca = exact ? a[i] : FoldAscii(a[i]);
-        const char cb = exact ? b[i] : FoldAscii(b[i]);
-        if (ca != cb)
-            return 0;
-        if (ca == '\0')
-            return 1;
+        if (FoldAscii(a[i]) != FoldAscii(b[i]))
+            return false;
+        if (a[i] == '\0')
+            return true;
     }
-    return 1;
+}
+
+bool TextStartsWith(const char* text, const char* prefix)
+{
+    if (text == nullptr || prefix == nullptr)
+        return false;
+    for (size_t i = 0; prefix[i] != '\0'; ++i)
+    {
+        if (text[i] != prefix[i])
+            return false;
+    }
+    return true;
 }
 
 const char* TextFind(const char* text, const char* find)
 {
     if (text == nullptr || find == nullptr)
         return nullptr;
-    const int length = TextLength(text, 0);
-    const int findLength = TextLength(find, 0);
+    const int length = TextLength(text);
+    const int findLength = TextLength(find);
     if (findLength > length)
         return nullptr;
     // An empty find agrees only with the terminator.
@@ -394,23 +407,22 @@ const char* TextFind(const char* text, const char* find)
         return text + length;
     for (int j = 0; j <= length - findLength; ++j)
     {
-        if (TextCompareN(text + j, find, 1, findLength))
+        if (TextStartsWith(text + j, find))
             return text + j;
     }
     return nullptr;
 }
 
-int TextLength(const char* text, int nonBlankOnly)
+int TextLength(const char* text)
+{
+    return text ? static_cast<int>(std::strlen(text)) : 0;
+}
+
+bool IsBlank(const char* text)
 {
     if (text == nullptr)
-        return 0;
-    if (!nonBlankOnly)
-        return static_cast<int>(std::strlen(text));
-    int count = 0;
-    for (; *text != '\0'; ++text)
-    {
-        if (!IsBlankOrTab(*text))
-            ++count;
-    }
-    return count;
+        return true;
+    while (IsBlankOrTab(*text))
+        ++text;
+    return *text == '\0';
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Sorvane's own owned narrow text: one exact-size heap array ending in a NUL,
-// plus a mark for a construction that found no storage. Characters are bytes.
+// Sorvane's own owned narrow text: one exact-size heap array ending in a NUL.
+// Characters are bytes. Running out of storage throws std::bad_alloc.
 #include <memory>
 
 class CTextBuffer
@@ -17,28 +17,38 @@ public:
     // The text, never null: a buffer without an array reads as "".
     const char* Text() const;
     bool HasArray() const { return m_text != nullptr; }
-    bool AllocFailed() const { return m_allocFailed; }
 
     int GetLength() const;
     CTextBuffer& Assign(const char* text);
-    int AssignN(const char* text, int count);
-    int Append(const char* text);
-    int InsertAt(int pos, const char* text, int count);
+    // False (text unchanged) when text is null or count is below 1.
+    bool AssignN(const char* text, int count);
+    // False (text unchanged) when text is null.
+    bool Append(const char* text);
+    void InsertAt(int pos, const char* text, int count);
     void RemoveAt(int pos, int count);
     std::unique_ptr<CTextBuffer> CutOut(int pos, int count);
     int ReplaceAll(const char* find, const char* replacement);
     void Trim();
-    int AssignPathPart(const char* path, int wantDirectory, int wantExtension);
+    // The folder part of path with its closing backslash or drive colon ("" when
+    // there is none). False (text unchanged) when path is null or blank.
+    bool AssignDirectoryPart(const char* path);
+    // The extension of path's name with its dot, up to a blank or tab ("" when
+    // there is none). False (text unchanged) when path is null or blank.
+    bool AssignExtensionPart(const char* path);
 
 private:
     char* m_text;
-    bool m_allocFailed;
 };
 
-// 1 when a and b agree over their first n places (n = 0: up to the terminator);
-// exact = 0 folds a-z onto A-Z first. Two null strings agree.
-int TextCompareN(const char* a, const char* b, int exact, int n);
+// True when a and b are the same text once a-z are folded onto A-Z (no other
+// byte folds). Two null strings agree; a null and a text do not.
+bool TextEqualsIgnoringCase(const char* a, const char* b);
+// True when text begins with prefix, byte for byte (every text begins with "").
+// False when either is null.
+bool TextStartsWith(const char* text, const char* prefix);
 // The first occurrence of find inside text, or null.
 const char* TextFind(const char* text, const char* find);
-// strlen, or with nonBlankOnly the count of characters that are not blank or tab.
-int TextLength(const char* text, int nonBlankOnly);
+// strlen, 0 for null.
+int TextLength(const char* text);
+// True when text is null or holds nothing but blanks and tabs.
+bool IsBlank(const char* text);

@@ -74,16 +74,15 @@ private:
     std::atomic<bool>* m_stop = nullptr;
 };
 
-// A status line held in memory; absent when constructed with hasStatus false.
+// A status line held in memory.
 class CRecordingStatus : public IProgressSink
 {
 public:
-    CRecordingStatus(CCallLog& log, bool hasStatus = true) : m_log(log), m_hasStatus(hasStatus) {}
+    explicit CRecordingStatus(CCallLog& log) : m_log(log) {}
 
     void Set(const std::string& text) { m_text = text; }
     const std::string& Text() const { return m_text; }
 
-    bool HasStatus() override { return m_hasStatus; }
     void ReadStatus(char* buffer, int capacity) override
     {
         const size_t copied = std::min(m_text.size(), static_cast<size_t>(capacity - 1));
@@ -99,6 +98,5 @@ public:
 
 private:
     CCallLog& m_log;
-    bool m_hasStatus;
     std::string m_text;
 };

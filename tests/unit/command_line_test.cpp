@@ -95,7 +95,7 @@ TEST(BuildCommandLine, FillsPathAndSystemRoot)
     {
         SCOPED_TRACE(row.name);
         CTextBuffer line;
-        ASSERT_EQ(1, BuildCommandLine(row.commandTemplate, row.path, kSystem32, line));
+        ASSERT_TRUE(BuildCommandLine(row.commandTemplate, row.path, kSystem32, line));
         EXPECT_STREQ(row.expected, line.Text());
     }
 }
@@ -105,11 +105,11 @@ TEST(BuildCommandLine, RefusesALineLongerThan1023Characters)
     const std::string commandTemplate = "app.exe %1";  // 8 characters besides %1, 2 quotes added
     const std::string fits(1023 - 10, 'p');
     CTextBuffer line("unchanged");
-    ASSERT_EQ(1, BuildCommandLine(commandTemplate.c_str(), fits.c_str(), kSystem32, line));
+    ASSERT_TRUE(BuildCommandLine(commandTemplate.c_str(), fits.c_str(), kSystem32, line));
     EXPECT_EQ(1023, line.GetLength());
 
     CTextBuffer refused("unchanged");
-    EXPECT_EQ(0, BuildCommandLine(commandTemplate.c_str(), (fits + "p").c_str(), kSystem32, refused));
+    EXPECT_FALSE(BuildCommandLine(commandTemplate.c_str(), (fits + "p").c_str(), kSystem32, refused));
     EXPECT_STREQ("unchanged", refused.Text());
 }
 

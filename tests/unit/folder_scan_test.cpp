@@ -7,6 +7,7 @@
 
 #include "search/FolderScan.h"
 #include "search/SearchFilter.h"
+#include "text/Path.h"
 #include "tests/unit/FakeFolderTree.h"
 #include "tests/unit/RecordingSinks.h"
 
@@ -17,8 +18,6 @@ using Entries = std::vector<std::string>;
 // One walk over a fake tree, every call of it in one log.
 struct Walk
 {
-    explicit Walk(bool hasStatus = true) : status(log, hasStatus) {}
-
     bool Run(const char* folder, const char* pattern = "*")
     {
         const ScanContext context{tree, results, status, criteria, pattern, encoding, stop};
@@ -28,7 +27,7 @@ struct Walk
     CCallLog log;
     CFakeFolderTree tree{log};
     CRecordingResults results{log};
-    CRecordingStatus status;
+    CRecordingStatus status{log};
     SearchCriteria criteria;
     NameEncoding encoding = NameEncoding::SingleByte;
     std::atomic<bool> stop{false};
@@ -37,33 +36,6 @@ struct Walk
 bool EndsWith(const std::string& text, const std::string& tail)
 {
     return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-TEST(JoinPath, TrimsTheBaseAndJoinsWithOneBackslash)
-{
-    const struct
-    {
-        const char* base;
-        const char* name;
-        const char* joined;
-    } rows[] = {
-        {"C:\\data", "x.txt", "C:\\data\\x.txt"},
-        {"C:\\data\\", "x.txt", "C:\\data\\x.txt"},
-        {" C:\\data\t", "x.txt", "C:\\data\\x.txt"},
-        {"\t C:\\data\\ ", "x.txt", "C:\\data\\x.txt"},
-        {"C:\\data\r\nrest", "x.txt", "C:\\data\\x.txt"},
-        {"letters", "old", "letters\\old"},
-        {"letters\\old", " report.doc ", "letters\\old\\ report.doc "},
-        {"", "x.txt", "x.txt"},
-        {" \t ", "x.txt", "x.txt"},
-        {nullptr, "x.txt", "x.txt"},
-        {"\\", "x.txt", "\\x.txt"},
-    };
-    for (const auto& row : rows)
-    {
-        SCOPED_TRACE(row.base ? row.base : "(null)");
-        EXPECT_STREQ(JoinPath(row.base, row.name).Text(), row.joined);
-    }
 }
 
 TEST(ScanFolder, WalksDepthFirstListingRelativePathsAndShowingTheSubfolder)
@@ -423,20 +395,6 @@ TEST(ScanFolder, LeavesTheStatusLineWhenTheSubfolderWouldMakeItTooLong)
                   "close C:\\data\\*\n");
         EXPECT_EQ(walk.status.Text(), before);
     }
-}
-
-TEST(ScanFolder, WithoutAStatusLineTheWalkNeverReadsOrWritesIt)
-{
-    Walk walk(false);
-    walk.tree.AddFolder("C:\\data", {Dir("a"), File("z.txt")});
-    walk.tree.AddFolder("C:\\data\\a", {Dir("b")});
-    walk.tree.AddFolder("C:\\data\\a\\b", {File("x.txt")});
-
-    EXPECT_TRUE(walk.Run("C:\\data"));
-
-    EXPECT_EQ(walk.log.Lines("read"), "");
-    EXPECT_EQ(walk.log.Lines("write"), "");
-    EXPECT_EQ(walk.results.Entries(), (Entries{"a\\b\\x.txt", "z.txt"}));
 }
 
 } // namespace

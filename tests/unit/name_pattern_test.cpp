@@ -40,7 +40,7 @@ std::string Escaped(const char* text)
     return escaped;
 }
 
-int Match(const char* name, const char* pattern, NameEncoding encoding)
+bool Match(const char* name, const char* pattern, NameEncoding encoding)
 {
     if (name == nullptr || pattern == nullptr)
         return MatchNamePattern(name, pattern, encoding);
@@ -51,7 +51,7 @@ struct Row
 {
     const char* pattern;
     const char* name;
-    int expected;
+    bool expected;
 };
 
 // Rows whose characters are all single bytes in either encoding: both agree.
@@ -73,8 +73,8 @@ struct EncodedRow
 {
     const char* pattern;
     const char* name;
-    int utf8;
-    int singleByte;
+    bool utf8;
+    bool singleByte;
 };
 
 void ExpectEncodedRows(const EncodedRow* rows, size_t count)
@@ -208,12 +208,12 @@ TEST(NamePattern, StarWhoseCharacterNeverComesReadsNoFurther)
     for (const NameEncoding encoding : kEncodings)
     {
         SCOPED_TRACE(EncodingName(encoding));
-        EXPECT_EQ(0, MatchNamePattern(longName.get(), "a*b", encoding));
-        EXPECT_EQ(0, MatchNamePattern(longName.get(), "*a*b", encoding));
-        EXPECT_EQ(0, MatchNamePattern(longName.get(), "aa*a*b", encoding));
-        EXPECT_EQ(0, MatchNamePattern(shortName.get(), "ab*c", encoding));
-        EXPECT_EQ(0, MatchNamePattern(digitTail.get(), "x1y*q", encoding));
-        EXPECT_EQ(0, MatchNamePattern(truncatedTail.get(), "a*\xe2", encoding));
+        EXPECT_FALSE(MatchNamePattern(longName.get(), "a*b", encoding));
+        EXPECT_FALSE(MatchNamePattern(longName.get(), "*a*b", encoding));
+        EXPECT_FALSE(MatchNamePattern(longName.get(), "aa*a*b", encoding));
+        EXPECT_FALSE(MatchNamePattern(shortName.get(), "ab*c", encoding));
+        EXPECT_FALSE(MatchNamePattern(digitTail.get(), "x1y*q", encoding));
+        EXPECT_FALSE(MatchNamePattern(truncatedTail.get(), "a*\xe2", encoding));
     }
 }
 

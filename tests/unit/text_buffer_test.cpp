@@ -19,7 +19,7 @@ std::string Show(const char* s)
     return s ? "\"" + std::string(s) + "\"" : "null";
 }
 
-// A buffer without an array, as a construction that found no storage leaves one.
+// A buffer without an array, as a move leaves one.
 CTextBuffer ArrayLess()
 {
     CTextBuffer source("abc");
@@ -38,7 +38,6 @@ TEST(TextBuffer, ConstructionOwnsAnExactCopy)
 
     CTextBuffer fromNull(nullptr);
     EXPECT_TRUE(fromNull.HasArray());
-    EXPECT_FALSE(fromNull.AllocFailed());
     EXPECT_EQ(0, fromNull.GetLength());
 
     char source[] = "path\\file";
@@ -46,7 +45,6 @@ TEST(TextBuffer, ConstructionOwnsAnExactCopy)
     source[0] = 'X';
     EXPECT_STREQ("path\\file", copy.Text());
     EXPECT_EQ(9, copy.GetLength());
-    EXPECT_FALSE(copy.AllocFailed());
 }
 
 TEST(TextBuffer, MoveHandsOverTheArray)
@@ -81,13 +79,13 @@ TEST(TextBuffer, EveryOperationIsSafeWithoutAnArray)
         {"Assign null", [](CTextBuffer& b) { b.Assign(nullptr); }, ""},
         {"Assign empty", [](CTextBuffer& b) { b.Assign(""); }, ""},
         {"Assign", [](CTextBuffer& b) { b.Assign("abc"); }, "abc"},
-        {"AssignN", [](CTextBuffer& b) { EXPECT_EQ(1, b.AssignN("abc", 2)); }, "ab"},
-        {"Append", [](CTextBuffer& b) { EXPECT_EQ(1, b.Append("x")); }, "x"},
+        {"AssignN", [](CTextBuffer& b) { EXPECT_TRUE(b.AssignN("abc", 2)); }, "ab"},
+        {"Append", [](CTextBuffer& b) { EXPECT_TRUE(b.Append("x")); }, "x"},
         {"InsertAt start", [](CTextBuffer& b) { b.InsertAt(0, "z", 0); }, "z"},
         {"InsertAt past end", [](CTextBuffer& b) { b.InsertAt(2, "z", 0); }, "  z"},
         {"InsertAt blanks", [](CTextBuffer& b) { b.InsertAt(2, "  ", 0); }, ""},
-        {"directory", [](CTextBuffer& b) { EXPECT_EQ(1, b.AssignPathPart("C:\\a.txt", 1, 0)); }, "C:\\"},
-        {"no extension", [](CTextBuffer& b) { EXPECT_EQ(1, b.AssignPathPart("C:\\a", 0, 1)); }, ""},
+        {"directory", [](CTextBuffer& b) { EXPECT_TRUE(b.AssignDirectoryPart("C:\\a.txt")); }, "C:\\"},
+        {"no extension", [](CTextBuffer& b) { EXPECT_TRUE(b.AssignExtensionPart("C:\\a")); }, ""},
     };
     for (const Row& row : rows)
     {
@@ -125,16 +123,16 @@ TEST(TextBuffer, AssignNTakesAtMostNCharacters)
     {
         const char* source;
         int count;
-        int result;
+        bool result;
         const char* expected;
     };
     const Row rows[] = {
-        {"abc", 2, 1, "ab"},
-        {"ab", 5, 1, "ab"},
-        {"", 3, 1, ""},
-        {"abc", 0, 0, "old"},
-        {"abc", -4, 0, "old"},
-        {nullptr, 3, 0, "old"},
+        {"abc", 2, true, "ab"},
+        {"ab", 5, true, "ab"},
+        {"", 3, true, ""},
+        {"abc", 0, false, "old"},
+        {"abc", -4, false, "old"},
+        {nullptr, 3, false, "old"},
     };
     for (const Row& row : rows)
     {
@@ -150,17 +148,17 @@ TEST(TextBuffer, AssignNReadsNoFurtherThanN)
     // Exactly two bytes on the heap, no terminator: ASan reports any overread.
     std::unique_ptr<char[]> unterminated(new char[2]{'a', 'b'});
     CTextBuffer buffer;
-    EXPECT_EQ(1, buffer.AssignN(unterminated.get(), 2));
+    EXPECT_TRUE(buffer.AssignN(unterminated.get(), 2));
     EXPECT_STREQ("ab", buffer.Text());
 }
 
 TEST(TextBuffer, AppendAddsAtTheEnd)
 {
     CTextBuffer buffer("abc");
-    EXPECT_EQ(0, buffer.Append(nullptr));
+    EXPECT_FALSE(buffer.Append(nullptr));
     EXPECT_STREQ("abc", buffer.Text());
-    EXPECT_EQ(1, buffer.Append("de"));
-    EXPECT_EQ(1, buffer.Append(""));
+    EXPECT_TRUE(buffer.Append("de"));
+    EXPECT_TRUE(buffer.Append(""));
     EXPECT_STREQ("abcde", buffer.Text());
     EXPECT_EQ(5, buffer.GetLength());
 }
@@ -168,9 +166,9 @@ TEST(TextBuffer, AppendAddsAtTheEnd)
 TEST(TextBuffer, AppendAcceptsItsOwnText)
 {
     CTextBuffer buffer("ab");
-    EXPECT_EQ(1, buffer.Append(buffer.Text()));
+    EXPECT_TRUE(buffer.Append(buffer.Text()));
     EXPECT_STREQ("abab", buffer.Text());
-    EXPECT_EQ(1, buffer.Append(buffer.Text() + 3));
+    EXPECT_TRUE(buffer.Append(buffer.Text() + 3));
     EXPECT_STREQ("ababb", buffer.Text());
 }
 
@@ -203,7 +201,7 @@ TEST(TextBuffer, InsertAtPlacesTextInColumns)
     {
         SCOPED_TRACE("pos=" + std::to_string(row.pos) + " text=" + Show(row.text) + " n=" + std::to_string(row.count));
         CTextBuffer buffer("abc");
-        EXPECT_EQ(1, buffer.InsertAt(row.pos, row.text, row.count));
+        buffer.InsertAt(row.pos, row.text, row.count);
         EXPECT_STREQ(row.expected, buffer.Text());
     }
 }
@@ -211,9 +209,9 @@ TEST(TextBuffer, InsertAtPlacesTextInColumns)
 TEST(TextBuffer, InsertAtAcceptsItsOwnText)
 {
     CTextBuffer buffer("abc");
-    EXPECT_EQ(1, buffer.InsertAt(1, buffer.Text(), 0));
+    buffer.InsertAt(1, buffer.Text(), 0);
     EXPECT_STREQ("aabcbc", buffer.Text());
-    EXPECT_EQ(1, buffer.InsertAt(8, buffer.Text(), 0));
+    buffer.InsertAt(8, buffer.Text(), 0);
     EXPECT_STREQ("aabcbc  aabcbc", buffer.Text());
 }
 
@@ -395,29 +393,23 @@ TEST(TextBuffer, AssignPathPartTakesDirectoryOrExtension)
     {
         SCOPED_TRACE(row.path);
         CTextBuffer buffer("old");
-        EXPECT_EQ(1, buffer.AssignPathPart(row.path, 1, 0));
+        EXPECT_TRUE(buffer.AssignDirectoryPart(row.path));
         EXPECT_STREQ(row.directory, buffer.Text());
-        EXPECT_EQ(1, buffer.AssignPathPart(row.path, 0, 1));
+        EXPECT_TRUE(buffer.AssignExtensionPart(row.path));
         EXPECT_STREQ(row.extension, buffer.Text());
     }
 }
 
-TEST(TextBuffer, AssignPathPartRefusesBlankPathsAndOtherSelectors)
+TEST(TextBuffer, AssignPathPartRefusesBlankPaths)
 {
-    struct Row
+    const char* const paths[] = {"   ", "\t ", "", nullptr};
+    for (const char* path : paths)
     {
-        const char* path;
-        int wantDirectory;
-        int wantExtension;
-    };
-    const Row rows[] = {
-        {"   ", 1, 0}, {"\t ", 0, 1}, {"", 1, 0}, {"C:\\a.txt", 1, 1}, {"C:\\a.txt", 0, 0}, {"C:\\a.txt", 2, 0},
-    };
-    for (const Row& row : rows)
-    {
-        SCOPED_TRACE(Show(row.path) + " " + std::to_string(row.wantDirectory) + "," + std::to_string(row.wantExtension));
+        SCOPED_TRACE(Show(path));
         CTextBuffer buffer("old");
-        EXPECT_EQ(0, buffer.AssignPathPart(row.path, row.wantDirectory, row.wantExtension));
+        EXPECT_FALSE(buffer.AssignDirectoryPart(path));
+        EXPECT_STREQ("old", buffer.Text());
+        EXPECT_FALSE(buffer.AssignExtensionPart(path));
         EXPECT_STREQ("old", buffer.Text());
     }
 }
@@ -425,51 +417,72 @@ TEST(TextBuffer, AssignPathPartRefusesBlankPathsAndOtherSelectors)
 TEST(TextBuffer, AssignPathPartAcceptsItsOwnText)
 {
     CTextBuffer buffer("C:\\Sorvane\\Sorvane.ini");
-    EXPECT_EQ(1, buffer.AssignPathPart(buffer.Text(), 1, 0));
+    EXPECT_TRUE(buffer.AssignDirectoryPart(buffer.Text()));
     EXPECT_STREQ("C:\\Sorvane\\", buffer.Text());
 
     CTextBuffer file("C:\\a\\notes.txt");
     const char* array = file.Text();
-    EXPECT_EQ(1, file.AssignPathPart("C:\\a\\notes", 0, 1));
+    EXPECT_TRUE(file.AssignExtensionPart("C:\\a\\notes"));
     EXPECT_STREQ("", file.Text());
     EXPECT_EQ(array, file.Text()) << "an absent part empties in place";
 }
 
-TEST(TextFunctions, TextCompareN)
+TEST(TextFunctions, TextEqualsIgnoringCase)
 {
     struct Row
     {
         const char* a;
         const char* b;
-        int exact;
-        int n;
-        int expected;
+        bool expected;
     };
     const Row rows[] = {
-        {"abc", "ABD", 0, 2, 1},
-        {"abc", "ABD", 0, 3, 0},
-        {"abc", "ABD", 0, 0, 0},
-        {"abc", "ABC", 0, 0, 1},
-        {"abc", "ABC", 1, 0, 0},
-        {"abc", "abc", 1, 0, 1},
-        {"ab", "abc", 1, 0, 0},
-        {"ab", "abc", 1, 2, 1},
-        {"ab", "ab", 1, 5, 1},
-        {"ab", "abc", 1, 3, 0},
-        {"", "", 1, 0, 1},
-        {nullptr, nullptr, 1, 0, 1},
-        {"a", nullptr, 0, 0, 0},
-        {nullptr, "a", 0, 0, 0},
+        {"abc", "ABD", false},
+        {"abc", "ABC", true},
+        {"abc", "abc", true},
+        {"ab", "abc", false},
+        {"abc", "ab", false},
+        {"", "", true},
+        {nullptr, nullptr, true},
+        {"a", nullptr, false},
+        {nullptr, "a", false},
         // Only a-z fold: neighbours of the letters and bytes above 127 stay.
-        {"{", "[", 0, 0, 0},
-        {"`", "@", 0, 0, 0},
-        {"\xe9", "\xc9", 0, 0, 0},
-        {"\xe9", "\xe9", 0, 0, 1},
+        {"{", "[", false},
+        {"`", "@", false},
+        {"\xe9", "\xc9", false},
+        {"\xe9", "\xe9", true},
     };
     for (const Row& row : rows)
     {
-        SCOPED_TRACE(Show(row.a) + " " + Show(row.b) + " exact=" + std::to_string(row.exact) + " n=" + std::to_string(row.n));
-        EXPECT_EQ(row.expected, TextCompareN(row.a, row.b, row.exact, row.n));
+        SCOPED_TRACE(Show(row.a) + " " + Show(row.b));
+        EXPECT_EQ(row.expected, TextEqualsIgnoringCase(row.a, row.b));
+    }
+}
+
+TEST(TextFunctions, TextStartsWith)
+{
+    struct Row
+    {
+        const char* text;
+        const char* prefix;
+        bool expected;
+    };
+    const Row rows[] = {
+        {"abc", "ab", true},
+        {"abc", "abc", true},
+        {"ab", "abc", false},
+        {"abc", "ABC", false},
+        {"abc", "", true},
+        {"", "", true},
+        {"abd", "abc", false},
+        {"\xe9x", "\xe9", true},
+        {nullptr, "a", false},
+        {"a", nullptr, false},
+        {nullptr, nullptr, false},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(Show(row.text) + " " + Show(row.prefix));
+        EXPECT_EQ(row.expected, TextStartsWith(row.text, row.prefix));
     }
 }
 
@@ -504,20 +517,21 @@ TEST(TextFunctions, TextFind)
     }
 }
 
-TEST(TextFunctions, TextLength)
+TEST(TextFunctions, TextLengthAndIsBlank)
 {
     struct Row
     {
         const char* text;
-        int nonBlankOnly;
-        int expected;
+        int length;
+        bool blank;
     };
     const Row rows[] = {
-        {" a\tb ", 1, 2}, {" a\tb ", 0, 5}, {" \t", 1, 0}, {"", 1, 0}, {nullptr, 1, 0}, {nullptr, 0, 0},
+        {" a\tb ", 5, false}, {" \t", 2, true}, {"", 0, true}, {nullptr, 0, true}, {"\n", 1, false}, {"x", 1, false},
     };
     for (const Row& row : rows)
     {
-        SCOPED_TRACE(Show(row.text) + " nonBlankOnly=" + std::to_string(row.nonBlankOnly));
-        EXPECT_EQ(row.expected, TextLength(row.text, row.nonBlankOnly));
+        SCOPED_TRACE(Show(row.text));
+        EXPECT_EQ(row.length, TextLength(row.text));
+        EXPECT_EQ(row.blank, IsBlank(row.text));
     }
 }
