@@ -3,7 +3,6 @@
 namespace
 {
 
-constexpr uint64_t kTicksPerSecond = 10000000;
 constexpr uint64_t kSecondsPerDay = 86400;
 
 // Proleptic Gregorian date of a day count since 1 March 1600: eras of 400

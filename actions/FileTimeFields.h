@@ -2,6 +2,9 @@
 // Calendar fields of a FILETIME count, in UTC: no time-zone conversion.
 #include <cstdint>
 
+// FILETIME counts in 100-nanosecond intervals.
+constexpr uint64_t kTicksPerSecond = 10000000;
+
 struct CalendarTime
 {
     unsigned year;

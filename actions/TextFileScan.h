@@ -10,7 +10,7 @@
 #include <vector>
 
 // Only this many bytes from the start of each file are searched.
-constexpr size_t kTextSearchReadLimit = 20971520;
+constexpr size_t kTextSearchReadLimit = 20 * 1024 * 1024;
 
 // How the files are reached, one file at a time: Query, then Open, Read and
 // Close.

@@ -156,7 +156,7 @@ bool CSorvaneDlg::StartSearch()
 void CSorvaneDlg::ShowSearchStatus()
 {
     m_statusShownAt = GetTickCount64();
-    char text[260];
+    char text[kStatusCapacity];
     if (m_search->Status().TakeChange(text, sizeof text))
         SetDlgItemTextA(m_window, IDC_STATUS, text);
 }

@@ -25,7 +25,7 @@ public:
 
 private:
     mutable std::mutex m_mutex;
-    char m_text[260] = "";
+    char m_text[kStatusCapacity] = "";
     bool m_changed = false;
 };
 

@@ -7,7 +7,6 @@
 namespace
 {
 
-constexpr uint64_t kTicksPerSecond = 10000000;
 constexpr uint64_t kTicksPerDay = 86400 * kTicksPerSecond;
 // 5 July 2023 09:04:03 UTC.
 constexpr uint64_t kJuly5th2023 = 133330214430000000;
