@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "search/NamePattern.h"
-#include "text/TextBuffer.h"
 
 struct SearchCriteria;
 

@@ -103,17 +103,17 @@ bool SplitPath(const char* path, PathSplit& split)
 
 } // namespace
 
-CTextBuffer::CTextBuffer() : m_text(new char[1]{'\0'})
+CTextBuffer::CTextBuffer() : CTextBuffer("")
 {
 }
 
 CTextBuffer::CTextBuffer(const char* text) : m_text(nullptr)
 {
-    const size_t length = text ? std::strlen(text) : 0;
+    if (text == nullptr)
+        text = "";
+    const size_t length = std::strlen(text);
     m_text = AllocateText(length);
-    if (text)
-        std::memcpy(m_text, text, length);
-    m_text[length] = '\0';
+    std::memcpy(m_text, text, length + 1);
 }
 
 CTextBuffer::CTextBuffer(CTextBuffer&& other) noexcept : m_text(std::exchange(other.m_text, nullptr))
