@@ -39,6 +39,17 @@ void Check(bool ok)
         __builtin_trap();
 }
 
+// Only a-z fold.
+std::string UpperAsciiModel(std::string s)
+{
+    for (char& c : s)
+    {
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+    }
+    return s;
+}
+
 void TrimModel(std::string& s)
 {
     size_t cut = s.find_first_of("\r\n");
@@ -202,6 +213,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             // An empty text agrees only with the terminator.
             size_t at = text.empty() ? model.size() : model.find(text);
             Check(at == std::string::npos ? found == nullptr : found == model.c_str() + at);
+            Check(TextStartsWith(model.c_str(), text.c_str()) == (model.compare(0, text.size(), text) == 0));
+            Check(TextEqualsIgnoringCase(model.c_str(), text.c_str()) == (UpperAsciiModel(model) == UpperAsciiModel(text)));
+            Check(IsBlank(text.c_str()) == (text.find_first_not_of(" \t") == std::string::npos));
             break;
         }
         default:
