@@ -3,16 +3,16 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
-#include "actions/ResultActions.h"
+#include "actions/win32/ResultActions.h"
 #include "app/AboutDlg.h"
 #include "framework/PaintContext.h"
 #include "res/resource.h"
-#include "search/CriteriaFromDialog.h"
-#include "search/ResultBatch.h"
-#include "search/Win32FolderEnumerator.h"
-#include "settings/SettingsFile.h"
-#include "settings/SettingsPath.h"
-#include "shell/FolderPicker.h"
+#include "app/CriteriaFromDialog.h"
+#include "search/win32/ResultBatch.h"
+#include "search/win32/Win32FolderEnumerator.h"
+#include "settings/win32/SettingsFile.h"
+#include "settings/win32/SettingsPath.h"
+#include "shell/win32/FolderPicker.h"
 
 namespace {
 

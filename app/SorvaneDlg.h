@@ -10,7 +10,7 @@
 #include "framework/UniqueHandle.h"
 #include "search/FolderScan.h"
 #include "search/SearchFilter.h"
-#include "search/SearchWorker.h"
+#include "search/win32/SearchWorker.h"
 #include "text/TextBuffer.h"
 
 class CSorvaneDlg : public CDialogBase

@@ -7,8 +7,8 @@
 #include <cstdio>
 
 #include "res/resource.h"
-#include "search/CriteriaFromDialog.h"
-#include "search/ResultBatch.h"
+#include "app/CriteriaFromDialog.h"
+#include "search/win32/ResultBatch.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "actions/DeleteAction.h"
-#include "actions/ResultActions.h"
+#include "actions/win32/DeleteAction.h"
+#include "actions/win32/ResultActions.h"
 #include "message_box_answerer.h"
 #include "result_window.h"
 #include "scratch_folder.h"

@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "actions/FilesReportAction.h"
-#include "actions/ReportFile.h"
-#include "actions/ResultActions.h"
+#include "actions/win32/FilesReportAction.h"
+#include "actions/win32/ReportFile.h"
+#include "actions/win32/ResultActions.h"
 #include "file_times.h"
 #include "message_box_answerer.h"
 #include "registered_extension.h"
 #include "result_window.h"
 #include "scratch_folder.h"
-#include "settings/SettingsPath.h"
+#include "settings/win32/SettingsPath.h"
 
 namespace
 {

@@ -13,7 +13,7 @@
 
 #include "result_window.h"
 #include "scratch_folder.h"
-#include "shell/FolderPicker.h"
+#include "shell/win32/FolderPicker.h"
 
 namespace
 {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "actions/ResultActions.h"
+#include "actions/win32/ResultActions.h"
 #include "message_box_answerer.h"
 #include "registered_extension.h"
 #include "result_window.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "search/ResultBatch.h"
+#include "search/win32/ResultBatch.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "actions/ResultActions.h"
-#include "actions/ResultSelection.h"
+#include "actions/win32/ResultActions.h"
+#include "actions/win32/ResultSelection.h"
 #include "result_window.h"
 
 namespace

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "actions/ReportFile.h"
-#include "actions/ResultActions.h"
-#include "actions/TextSearchAction.h"
-#include "actions/Win32FileReader.h"
+#include "actions/win32/ReportFile.h"
+#include "actions/win32/ResultActions.h"
+#include "actions/win32/TextSearchAction.h"
+#include "actions/win32/Win32FileReader.h"
 #include "message_box_answerer.h"
 #include "result_window.h"
 #include "scratch_folder.h"
-#include "settings/SettingsPath.h"
+#include "settings/win32/SettingsPath.h"
 
 namespace
 {

@@ -1,9 +1,9 @@
 #include "actions/EntryPath.h"
 #include "actions/ProblemMessage.h"
-#include "actions/ResultActions.h"
-#include "actions/ResultSelection.h"
+#include "actions/win32/ResultActions.h"
+#include "actions/win32/ResultSelection.h"
 #include "framework/AppMessageBox.h"
-#include "shell/AssociatedApp.h"
+#include "shell/win32/AssociatedApp.h"
 
 namespace {
 

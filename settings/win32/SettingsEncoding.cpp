@@ -1,4 +1,4 @@
-#include "settings/SettingsEncoding.h"
+#include "settings/win32/SettingsEncoding.h"
 
 #include <windows.h>
 

@@ -1,7 +1,7 @@
-#include "actions/DeleteAction.h"
+#include "actions/win32/DeleteAction.h"
 
-#include "actions/ResultActions.h"
-#include "actions/ResultSelection.h"
+#include "actions/win32/ResultActions.h"
+#include "actions/win32/ResultSelection.h"
 #include "framework/AppMessageBox.h"
 
 #include <cstdio>

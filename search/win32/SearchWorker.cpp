@@ -1,8 +1,8 @@
-#include "search/SearchWorker.h"
+#include "search/win32/SearchWorker.h"
 
 #include "framework/AnsiText.h"
 #include "framework/WorkerThread.h"
-#include "search/ResultBatch.h"
+#include "search/win32/ResultBatch.h"
 
 namespace {
 

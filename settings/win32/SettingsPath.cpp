@@ -1,4 +1,4 @@
-#include "settings/SettingsPath.h"
+#include "settings/win32/SettingsPath.h"
 
 #include <windows.h>
 #include <shlobj.h>

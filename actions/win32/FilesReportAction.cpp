@@ -1,9 +1,9 @@
-#include "actions/FilesReportAction.h"
+#include "actions/win32/FilesReportAction.h"
 
-#include "actions/FileQuery.h"
-#include "actions/ReportFile.h"
-#include "actions/ResultActions.h"
-#include "actions/ResultSelection.h"
+#include "actions/win32/FileQuery.h"
+#include "actions/win32/ReportFile.h"
+#include "actions/win32/ResultActions.h"
+#include "actions/win32/ResultSelection.h"
 
 CFilesReport QueryFiles(const std::vector<std::string>& paths)
 {

@@ -1,9 +1,9 @@
-#include "actions/ReportFile.h"
+#include "actions/win32/ReportFile.h"
 
 #include "actions/EntryPath.h"
 #include "framework/AppMessageBox.h"
-#include "settings/SettingsPath.h"
-#include "shell/AssociatedApp.h"
+#include "settings/win32/SettingsPath.h"
+#include "shell/win32/AssociatedApp.h"
 
 #include <string>
 

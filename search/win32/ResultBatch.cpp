@@ -1,4 +1,4 @@
-#include "search/ResultBatch.h"
+#include "search/win32/ResultBatch.h"
 
 #include "framework/AnsiText.h"
 

@@ -1,6 +1,6 @@
-#include "actions/Win32FileReader.h"
+#include "actions/win32/Win32FileReader.h"
 
-#include "actions/FileQuery.h"
+#include "actions/win32/FileQuery.h"
 
 bool CWin32FileReader::Query(const std::string& path, uint64_t& size)
 {

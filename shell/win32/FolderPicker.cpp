@@ -1,4 +1,4 @@
-#include "shell/FolderPicker.h"
+#include "shell/win32/FolderPicker.h"
 
 #include <shlobj.h>
 

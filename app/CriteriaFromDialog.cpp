@@ -1,4 +1,4 @@
-#include "search/CriteriaFromDialog.h"
+#include "app/CriteriaFromDialog.h"
 
 #include <string>
 

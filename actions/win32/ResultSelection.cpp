@@ -1,10 +1,10 @@
-#include "actions/ResultSelection.h"
+#include "actions/win32/ResultSelection.h"
 
 #include <cstring>
 
 #include "actions/EntryPath.h"
-#include "actions/ResultActions.h"
-#include "actions/ResultControls.h"
+#include "actions/win32/ResultActions.h"
+#include "actions/win32/ResultControls.h"
 
 void UpdateActionButtons(HWND dialog)
 {

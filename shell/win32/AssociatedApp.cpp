@@ -1,4 +1,4 @@
-#include "shell/AssociatedApp.h"
+#include "shell/win32/AssociatedApp.h"
 
 #include "framework/UniqueHandle.h"
 #include "shell/CommandLine.h"

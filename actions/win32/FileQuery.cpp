@@ -1,4 +1,4 @@
-#include "actions/FileQuery.h"
+#include "actions/win32/FileQuery.h"
 
 #include <windows.h>
 

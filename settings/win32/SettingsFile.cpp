@@ -1,9 +1,9 @@
-#include "settings/SettingsFile.h"
+#include "settings/win32/SettingsFile.h"
 
 #include "framework/AnsiText.h"
 #include "res/resource.h"
-#include "settings/SettingsEncoding.h"
-#include "settings/SettingsPath.h"
+#include "settings/win32/SettingsEncoding.h"
+#include "settings/win32/SettingsPath.h"
 #include "settings/SettingsValues.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "search/Win32FolderEnumerator.h"
+#include "search/win32/Win32FolderEnumerator.h"
 
 #include <windows.h>
 
