@@ -2,15 +2,16 @@
 // What a search is asked for, read from the main dialog's controls.
 #include <windows.h>
 
+#include "framework/CheckBox.h"
+#include "framework/ComboBox.h"
 #include "framework/DatePicker.h"
-#include "search/SearchFilter.h"
-#include "text/TextBuffer.h"
+#include "framework/Edit.h"
 
-// The size bounds from the size fields and their units, and each date bound
-// from its picker when its check box is checked; an unchecked date keeps
-// its old value in criteria. Missing controls count as empty or unchecked.
-void ReadSearchCriteria(HWND dialog, const CDatePicker& before, const CDatePicker& after,
-                        SearchCriteria& criteria);
+#include <cstdint>
 
-// The whole text of a control; empty without the control.
-CTextBuffer ReadWholeText(HWND control);
+// The size bound of a size field and its unit; 0 without the field.
+uint64_t ReadSizeBound(const CEdit& size, const CComboBox& unit);
+// True with time set from the picker, as it holds it (no time-zone
+// conversion), when the check box is checked; false, with time unchanged,
+// otherwise.
+bool ReadDateBound(const CCheckBox& use, const CDatePicker& picker, uint64_t& time);

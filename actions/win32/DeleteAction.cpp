@@ -1,7 +1,6 @@
 #include "actions/win32/DeleteAction.h"
 
 #include "actions/win32/ResultActions.h"
-#include "actions/win32/ResultSelection.h"
 #include "framework/AppMessageBox.h"
 
 #include <cstdio>
@@ -35,8 +34,8 @@ void CFileSystemDeleteOperations::ShowProblems(const char* message)
     AppMessageBox(message, MB_OK);
 }
 
-bool DeleteSelectedFiles(HWND dialog, const char* searchedFolder)
+bool DeleteSelectedFiles(const std::vector<std::string>& paths)
 {
     CFileSystemDeleteOperations operations;
-    return DeleteFilesAfterConfirmation(GetSelectedPaths(dialog, searchedFolder), operations);
+    return DeleteFilesAfterConfirmation(paths, operations);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Delete (1018): the file system and the application's message boxes behind
+// Delete: the file system and the application's message boxes behind
 // DeleteFilesAfterConfirmation.
 #include "actions/DeleteFiles.h"
 

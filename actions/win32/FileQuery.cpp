@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "framework/FileTimeTicks.h"
+
 bool QueryFile(const char* path, FileFacts& facts)
 {
     // Unlike FindFirstFileA, this neither reads "?" and "*" as wildcards nor
@@ -9,8 +11,7 @@ bool QueryFile(const char* path, FileFacts& facts)
     WIN32_FILE_ATTRIBUTE_DATA data;
     if (!GetFileAttributesExA(path, GetFileExInfoStandard, &data))
         return false;
-    facts.size = (static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
-    facts.lastWriteTicks = (static_cast<uint64_t>(data.ftLastWriteTime.dwHighDateTime) << 32) |
-                           data.ftLastWriteTime.dwLowDateTime;
+    facts.size = JoinHighLow(data.nFileSizeHigh, data.nFileSizeLow);
+    facts.lastWriteTicks = FileTimeToTicks(data.ftLastWriteTime);
     return true;
 }

@@ -3,7 +3,6 @@
 #include "actions/win32/FileQuery.h"
 #include "actions/win32/ReportFile.h"
 #include "actions/win32/ResultActions.h"
-#include "actions/win32/ResultSelection.h"
 
 CFilesReport QueryFiles(const std::vector<std::string>& paths)
 {
@@ -19,8 +18,8 @@ CFilesReport QueryFiles(const std::vector<std::string>& paths)
     return report;
 }
 
-void ReportSelectedFiles(HWND dialog, const char* searchedFolder)
+void ReportSelectedFiles(const std::vector<std::string>& paths, const char* settingsPath)
 {
-    const CFilesReport report = QueryFiles(GetSelectedPaths(dialog, searchedFolder));
-    WriteAndOpenReport("report.txt", [&report](std::FILE* file) { report.Write(file); });
+    const CFilesReport report = QueryFiles(paths);
+    WriteAndOpenReport(settingsPath, "report.txt", [&report](std::FILE* file) { report.Write(file); });
 }

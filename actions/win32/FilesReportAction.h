@@ -1,5 +1,5 @@
 #pragma once
-// Report (1012): the files report of the selected entries.
+// Report: the files report of the selected entries.
 #include "actions/FilesReport.h"
 
 #include <string>

@@ -1,13 +1,9 @@
-#include "actions/EntryPath.h"
 #include "actions/ProblemMessage.h"
 #include "actions/win32/ResultActions.h"
-#include "actions/win32/ResultSelection.h"
 #include "framework/AppMessageBox.h"
 #include "shell/win32/AssociatedApp.h"
 
-namespace {
-
-void OpenFiles(const std::vector<std::string>& paths)
+void OpenSelectedFiles(const std::vector<std::string>& paths)
 {
     // Every file is launched whatever happened to the one before; what went
     // wrong is shown once, at the end.
@@ -20,18 +16,4 @@ void OpenFiles(const std::vector<std::string>& paths)
     }
     if (!problems.empty())
         AppMessageBox(BuildProblemMessage(problems).c_str());
-}
-
-} // namespace
-
-void OpenSelectedFiles(HWND dialog, const char* searchedFolder)
-{
-    OpenFiles(GetSelectedPaths(dialog, searchedFolder));
-}
-
-void OpenListedFile(HWND dialog, const char* searchedFolder, int index)
-{
-    std::string entry;
-    if (GetListEntry(dialog, index, entry))
-        OpenFiles({MakeEntryPath(searchedFolder, entry.c_str()).Text()});
 }

@@ -2,7 +2,6 @@
 
 #include "actions/EntryPath.h"
 #include "framework/AppMessageBox.h"
-#include "settings/win32/SettingsPath.h"
 #include "shell/win32/AssociatedApp.h"
 
 #include <string>
@@ -15,9 +14,10 @@ UniqueStdioFile OpenStdioFile(const char* path, const char* mode)
     return UniqueStdioFile(file);
 }
 
-void WriteAndOpenReport(const char* fileName, const std::function<void(std::FILE*)>& write)
+void WriteAndOpenReport(const char* settingsPath, const char* fileName,
+                        const std::function<void(std::FILE*)>& write)
 {
-    const CTextBuffer reportPath = MakeReportPath(g_pszSettingsPath, fileName);
+    const CTextBuffer reportPath = MakeReportPath(settingsPath, fileName);
     {
         const UniqueStdioFile file = OpenStdioFile(reportPath.Text(), "wb");
         if (!file)

@@ -2,10 +2,7 @@
 
 #include "actions/win32/ReportFile.h"
 #include "actions/win32/ResultActions.h"
-#include "actions/win32/ResultControls.h"
-#include "actions/win32/ResultSelection.h"
 #include "actions/win32/Win32FileReader.h"
-#include "framework/AnsiText.h"
 #include "framework/AppMessageBox.h"
 #include "text/TextBuffer.h"
 
@@ -15,20 +12,16 @@ bool SearchFiles(const char* text, const std::vector<std::string>& paths, CTextS
     return ScanFiles(text, paths, reader, report);
 }
 
-void SearchTextInSelectedFiles(HWND dialog, const char* searchedFolder)
+void SearchTextInSelectedFiles(const char* text, const std::vector<std::string>& paths, const char* settingsPath)
 {
-    char text[kEditTextBufferSize] = "";
-    if (HWND edit = GetDlgItem(dialog, kSearchTextEdit))
-        ReadWindowText(edit, text, kEditTextBufferSize);
     if (TextLength(text, 1) == 0)
         return;
 
-    const std::vector<std::string> paths = GetSelectedPaths(dialog, searchedFolder);
     CTextSearchReport report;
     if (!SearchFiles(text, paths, report))
     {
         AppMessageBox("Not enough memory to search the selected files.");
         return;
     }
-    WriteAndOpenReport("find.txt", [&report, &text](std::FILE* file) { report.Write(file, text); });
+    WriteAndOpenReport(settingsPath, "find.txt", [&report, text](std::FILE* file) { report.Write(file, text); });
 }

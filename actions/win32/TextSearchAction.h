@@ -1,5 +1,5 @@
 #pragma once
-// Text For Search (1009): which selected files hold the text of 1010.
+// Text For Search: which selected files hold the search text.
 #include "actions/TextFileScan.h"
 #include "actions/TextSearchReport.h"
 

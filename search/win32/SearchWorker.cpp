@@ -2,7 +2,6 @@
 
 #include "framework/AnsiText.h"
 #include "framework/WorkerThread.h"
-#include "search/win32/ResultBatch.h"
 
 namespace {
 

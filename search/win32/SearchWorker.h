@@ -12,11 +12,18 @@
 #include "search/SearchFilter.h"
 #include "text/TextBuffer.h"
 
+// Posted to the dialog by a search: entries, or the end, wait in its queue.
+// The message carries nothing; the dialog takes what is there, if anything.
+constexpr UINT WM_SEARCH_RESULTS = WM_APP + 1;
+
 // The status text of a running search: written by the walk, shown by the
 // dialog a few times a second.
 class CSearchStatus
 {
 public:
+    // Bytes of the text with its NUL.
+    static constexpr int kCapacity = 260;
+
     // Copies at most capacity - 1 characters and a NUL.
     void Read(char* buffer, int capacity) const;
     void Write(const char* text);
@@ -25,7 +32,7 @@ public:
 
 private:
     mutable std::mutex m_mutex;
-    char m_text[260] = "";
+    char m_text[kCapacity] = "";
     bool m_changed = false;
 };
 

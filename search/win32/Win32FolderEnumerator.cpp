@@ -6,14 +6,10 @@
 #include <string>
 
 #include "framework/AnsiText.h"
+#include "framework/FileTimeTicks.h"
 #include "framework/UniqueHandle.h"
 
 namespace {
-
-uint64_t Combine(DWORD high, DWORD low)
-{
-    return (uint64_t(high) << 32) | low;
-}
 
 // False when the name cannot be held exactly in the entry.
 bool CopyEntry(const WIN32_FIND_DATAW& data, FolderEntry& entry)
@@ -22,8 +18,8 @@ bool CopyEntry(const WIN32_FIND_DATAW& data, FolderEntry& entry)
     if (WideToAnsiExactly(data.cFileName, length, entry.name, sizeof entry.name) < 0)
         return false;
     entry.attributes = data.dwFileAttributes;
-    entry.size = Combine(data.nFileSizeHigh, data.nFileSizeLow);
-    entry.lastWriteTime = Combine(data.ftLastWriteTime.dwHighDateTime, data.ftLastWriteTime.dwLowDateTime);
+    entry.size = JoinHighLow(data.nFileSizeHigh, data.nFileSizeLow);
+    entry.lastWriteTime = FileTimeToTicks(data.ftLastWriteTime);
     return true;
 }
 

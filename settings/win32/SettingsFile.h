@@ -1,14 +1,31 @@
 #pragma once
-// The main dialog's criteria in "Sorvane.ini" (section "CSorvaneDlg").
-#include <windows.h>
+// The main dialog's criteria in "Sorvane.ini" (section "CSorvaneDlg"), as a
+// map from key to value.
+#include <map>
+#include <string>
 
-#include "framework/DatePicker.h"
+using SettingsMap = std::map<std::string, std::string>;
 
-// Puts the file's values into the dialog's controls: texts as if typed (the
-// edits report the change), "TRUE"/"FALSE" options, month/day/year dates,
-// and "MB" for a blank unit. Missing keys read as empty. A file written in
-// the legacy ANSI code page is first rewritten in UTF-8 (SettingsEncoding.h).
-void LoadSettingsIntoDialog(HWND dialog, CDatePicker& before, CDatePicker& after);
+// The keys of the values that the dialog shows.
+constexpr const char kDirectoryKey[] = "Directory";
+constexpr const char kFilterKey[] = "Filter";
+constexpr const char kLargerThanKey[] = "LargerThan";
+constexpr const char kSmallerThanKey[] = "SmallerThan";
+constexpr const char kLargerThanUnitsKey[] = "LargerThanUnits";
+constexpr const char kSmallerThanUnitsKey[] = "SmallerThanUnits";
+constexpr const char kSearchTextKey[] = "SearchText";
+constexpr const char kUseBeforeKey[] = "UseBefore";
+constexpr const char kUseAfterKey[] = "UseAfter";
+constexpr const char kBeforeKey[] = "Before";
+constexpr const char kAfterKey[] = "After";
 
-// Writes all twelve keys from the controls, the dates as the pickers show them.
-void SaveSettingsFromDialog(HWND dialog, const CDatePicker& before, const CDatePicker& after);
+// Reads the values of the keys above from the file at path, each cut
+// between whole characters to the length a control shows (an option to the
+// length its parsing looks at); a missing key reads as empty. A file written
+// in the legacy ANSI code page is first rewritten in UTF-8 (SettingsEncoding.h).
+SettingsMap LoadSettingsFile(const char* path);
+
+// Writes all twelve keys to the file at path, in the order in which a new
+// file lists them: the values of the map ("" for a key it lacks), and
+// "RecursiveSearch", which no control shows, as "FALSE".
+void SaveSettingsFile(const char* path, const SettingsMap& values);

@@ -5,9 +5,7 @@
 
 #include "text/TextBuffer.h"
 
-const char* g_pszSettingsPath = "";
-
-void DetermineSettingsPath()
+std::string DetermineSettingsPath()
 {
     char documents[MAX_PATH] = "";
     // On failure the buffer stays empty and the folder is "\Sorvane" on the current drive.
@@ -17,12 +15,11 @@ void DetermineSettingsPath()
     if (GetFileAttributesA(folder.Text()) == INVALID_FILE_ATTRIBUTES)
         CreateDirectoryA(folder.Text(), nullptr);
 
-    static CTextBuffer s_settingsPath;
-    s_settingsPath.Assign(folder.Text());
-    s_settingsPath.Trim();
-    const int length = s_settingsPath.GetLength();
-    if (length == 0 || s_settingsPath.Text()[length - 1] != '\\')
-        s_settingsPath.Append("\\");
-    s_settingsPath.Append("Sorvane.ini");
-    g_pszSettingsPath = s_settingsPath.Text();
+    CTextBuffer settingsPath(folder.Text());
+    settingsPath.Trim();
+    const int length = settingsPath.GetLength();
+    if (length == 0 || settingsPath.Text()[length - 1] != '\\')
+        settingsPath.Append("\\");
+    settingsPath.Append("Sorvane.ini");
+    return settingsPath.Text();
 }

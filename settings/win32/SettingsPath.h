@@ -1,9 +1,7 @@
 #pragma once
-// Full path of "Sorvane.ini", fixed once while the main dialog initialises
-// (DetermineSettingsPath) and never changed afterwards; the reports are
-// written into its folder. Empty ("") until then.
-extern const char* g_pszSettingsPath;
+// Where "Sorvane.ini" lives; the reports are written into its folder.
+#include <string>
 
-// Finds the public documents folder, creates its "Sorvane" folder when
-// missing and sets g_pszSettingsPath. Called once, on the UI thread.
-void DetermineSettingsPath();
+// The full path of "Sorvane.ini" in the "Sorvane" folder of the public
+// documents folder, which is created when missing.
+std::string DetermineSettingsPath();

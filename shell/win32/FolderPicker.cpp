@@ -1,5 +1,6 @@
 #include "shell/win32/FolderPicker.h"
 
+#include <windows.h>
 #include <shlobj.h>
 
 #include <cwchar>
@@ -10,8 +11,6 @@
 namespace
 {
 
-constexpr int kStartFolderEdit = 1001;
-constexpr int kEditTextBufferSize = 1023;
 // Room for any path of MAX_PATH UTF-16 units in UTF-8 (at most 3 bytes each).
 constexpr int kWidePathBytes = 3 * MAX_PATH;
 
@@ -38,7 +37,7 @@ int CALLBACK BrowseCallback(HWND window, UINT message, LPARAM, LPARAM data)
 
 } // namespace
 
-int PickFolder(CTextBuffer& folder)
+bool PickFolder(CTextBuffer& folder)
 {
     char displayName[MAX_PATH] = "";
     BROWSEINFOA settings{};
@@ -56,24 +55,10 @@ int PickFolder(CTextBuffer& folder)
     // it whole in UTF-8, and a shortened path would name another folder.
     wchar_t widePath[MAX_PATH] = L"";
     if (!chosen || !SHGetPathFromIDListW(chosen.get(), widePath))
-        return 0;
+        return false;
     char path[kWidePathBytes];
     if (WideToAnsiExactly(widePath, static_cast<int>(wcslen(widePath)), path, sizeof path) < 0)
-        return 0;
+        return false;
     folder.Assign(path);
-    return 1;
-}
-
-void BrowseForStartFolder(HWND dialog)
-{
-    HWND edit = GetDlgItem(dialog, kStartFolderEdit);
-    CTextBuffer folder;
-    if (edit != nullptr)
-    {
-        char text[kEditTextBufferSize];
-        ReadWindowText(edit, text, kEditTextBufferSize);
-        folder.Assign(text);
-    }
-    if (PickFolder(folder) == 1 && edit != nullptr && folder.HasArray())
-        SetWindowTextA(edit, folder.Text());
+    return true;
 }

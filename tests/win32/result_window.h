@@ -7,6 +7,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "framework/ListBox.h"
+
 class CResultWindow
 {
 public:
@@ -37,6 +39,12 @@ public:
     CResultWindow& operator=(const CResultWindow&) = delete;
 
     HWND Handle() const { return m_window; }
+    CListBox List() const
+    {
+        CListBox list;
+        list.Attach(GetDlgItem(m_window, kList));
+        return list;
+    }
 
     void Add(std::initializer_list<std::string> entries) const
     {
