@@ -3,6 +3,8 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
+#include <utility>
+
 #include "actions/EntryPath.h"
 #include "actions/win32/ResultActions.h"
 #include "app/AboutDlg.h"
@@ -81,18 +83,22 @@ MessageMap CSorvaneDlg::GetMessageMap() const
 
 void CSorvaneDlg::ExchangeControlData()
 {
-    m_folder.Attach(GetDlgItem(m_window, IDC_FOLDER));
-    m_nameFilter.Attach(GetDlgItem(m_window, IDC_NAME_FILTER));
-    m_largerThan.Attach(GetDlgItem(m_window, IDC_LARGER_THAN));
-    m_smallerThan.Attach(GetDlgItem(m_window, IDC_SMALLER_THAN));
-    m_largerUnits.Attach(GetDlgItem(m_window, IDC_LARGER_UNITS));
-    m_smallerUnits.Attach(GetDlgItem(m_window, IDC_SMALLER_UNITS));
-    m_searchText.Attach(GetDlgItem(m_window, IDC_SEARCH_TEXT));
-    m_useBefore.Attach(GetDlgItem(m_window, IDC_USE_BEFORE));
-    m_useAfter.Attach(GetDlgItem(m_window, IDC_USE_AFTER));
-    m_beforePicker.Attach(GetDlgItem(m_window, IDC_BEFORE_DATE));
-    m_afterPicker.Attach(GetDlgItem(m_window, IDC_AFTER_DATE));
-    m_results.Attach(GetDlgItem(m_window, IDC_RESULTS));
+    const std::pair<CControl*, int> controls[] = {
+        {&m_folder, IDC_FOLDER},
+        {&m_nameFilter, IDC_NAME_FILTER},
+        {&m_largerThan, IDC_LARGER_THAN},
+        {&m_smallerThan, IDC_SMALLER_THAN},
+        {&m_largerUnits, IDC_LARGER_UNITS},
+        {&m_smallerUnits, IDC_SMALLER_UNITS},
+        {&m_searchText, IDC_SEARCH_TEXT},
+        {&m_useBefore, IDC_USE_BEFORE},
+        {&m_useAfter, IDC_USE_AFTER},
+        {&m_beforePicker, IDC_BEFORE_DATE},
+        {&m_afterPicker, IDC_AFTER_DATE},
+        {&m_results, IDC_RESULTS},
+    };
+    for (const auto& [control, id] : controls)
+        control->Attach(GetDlgItem(m_window, id));
 }
 
 bool CSorvaneDlg::InitializeDialog()

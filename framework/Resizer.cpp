@@ -35,38 +35,34 @@ LONG TargetEdge(LONG dialogEdge, LONG nearEdge, LONG farEdge)
     return target;
 }
 
-} // namespace
-
+// Moves the far edge of the control (right or bottom) to its target.
 // Measured from the client area, set on the outer rectangle: the outer edge
 // lands at target + 1 - the control's border width.
-void StretchToBottomEdge(HWND dialog, int id)
+void StretchToEdge(HWND dialog, int id, LONG RECT::*nearEdge, LONG RECT::*farEdge)
 {
     const RECT dialogArea = ClientRectOnScreen(dialog);
     HWND control = VisibleControl(dialog, id);
     if (!control)
         return;
     const RECT area = ClientRectOnScreen(control);
-    const LONG target = TargetEdge(dialogArea.bottom, area.top, area.bottom);
+    const LONG target = TargetEdge(dialogArea.*farEdge, area.*nearEdge, area.*farEdge);
     WINDOWPLACEMENT placement{};
     placement.length = sizeof placement;
     GetWindowPlacement(control, &placement);
-    placement.rcNormalPosition.bottom = placement.rcNormalPosition.top + (target - area.top) + 1;
+    placement.rcNormalPosition.*farEdge = placement.rcNormalPosition.*nearEdge + (target - area.*nearEdge) + 1;
     SetWindowPlacement(control, &placement);
 }
 
+} // namespace
+
 void StretchToRightEdge(HWND dialog, int id)
 {
-    const RECT dialogArea = ClientRectOnScreen(dialog);
-    HWND control = VisibleControl(dialog, id);
-    if (!control)
-        return;
-    const RECT area = ClientRectOnScreen(control);
-    const LONG target = TargetEdge(dialogArea.right, area.left, area.right);
-    WINDOWPLACEMENT placement{};
-    placement.length = sizeof placement;
-    GetWindowPlacement(control, &placement);
-    placement.rcNormalPosition.right = placement.rcNormalPosition.left + (target - area.left) + 1;
-    SetWindowPlacement(control, &placement);
+    StretchToEdge(dialog, id, &RECT::left, &RECT::right);
+}
+
+void StretchToBottomEdge(HWND dialog, int id)
+{
+    StretchToEdge(dialog, id, &RECT::top, &RECT::bottom);
 }
 
 void CResizer::SetRules(HWND dialog, std::vector<ResizeRule> rules)
