@@ -1,84 +1,21 @@
-#include "app/DialogLayout.h"
-
-#include <algorithm>
-
 #include "app/SorvaneDlg.h"
+
 #include "res/resource.h"
 
-namespace {
-
-constexpr LONG kMargin = 6;
-constexpr LONG kMinimumExtent = 19;
-
-RECT ClientRectOnScreen(HWND window)
+void CSorvaneDlg::SetLayoutRules()
 {
-    RECT client;
-    GetClientRect(window, &client);
-    POINT topLeft{client.left, client.top};
-    POINT bottomRight{client.right, client.bottom};
-    ClientToScreen(window, &topLeft);
-    ClientToScreen(window, &bottomRight);
-    return {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
-}
-
-HWND VisibleControl(HWND dialog, int id)
-{
-    HWND control = GetDlgItem(dialog, id);
-    return control && IsWindow(control) && IsWindowVisible(control) ? control : nullptr;
-}
-
-// The edge a stretched control should reach: the margin inside the dialog,
-// but no closer than the minimum to the control's near edge when it shrinks.
-LONG TargetEdge(LONG dialogEdge, LONG nearEdge, LONG farEdge)
-{
-    LONG target = dialogEdge - kMargin;
-    if (farEdge >= target)
-        target = std::max(target, nearEdge + kMinimumExtent);
-    return target;
-}
-
-// Measured from the client area, set on the outer rectangle: the outer edge
-// lands at target + 1 - the control's border width.
-void StretchToBottomEdge(HWND dialog, int id)
-{
-    const RECT dialogArea = ClientRectOnScreen(dialog);
-    HWND control = VisibleControl(dialog, id);
-    if (!control)
-        return;
-    const RECT area = ClientRectOnScreen(control);
-    const LONG target = TargetEdge(dialogArea.bottom, area.top, area.bottom);
-    WINDOWPLACEMENT placement{};
-    placement.length = sizeof placement;
-    GetWindowPlacement(control, &placement);
-    placement.rcNormalPosition.bottom = placement.rcNormalPosition.top + (target - area.top) + 1;
-    SetWindowPlacement(control, &placement);
-}
-
-} // namespace
-
-void StretchToRightEdge(HWND dialog, int id)
-{
-    const RECT dialogArea = ClientRectOnScreen(dialog);
-    HWND control = VisibleControl(dialog, id);
-    if (!control)
-        return;
-    const RECT area = ClientRectOnScreen(control);
-    const LONG target = TargetEdge(dialogArea.right, area.left, area.right);
-    WINDOWPLACEMENT placement{};
-    placement.length = sizeof placement;
-    GetWindowPlacement(control, &placement);
-    placement.rcNormalPosition.right = placement.rcNormalPosition.left + (target - area.left) + 1;
-    SetWindowPlacement(control, &placement);
+    m_resizer.SetRules(m_window, {
+                                     {IDC_FOLDER, FollowedEdges::Right},
+                                     {IDC_NAME_FILTER, FollowedEdges::Right},
+                                     {IDC_SEARCH_TEXT, FollowedEdges::Right},
+                                     {IDC_RESULTS, FollowedEdges::RightAndBottom},
+                                     {IDC_STATUS, FollowedEdges::Right},
+                                 });
 }
 
 void CSorvaneDlg::LayoutControls()
 {
-    StretchToRightEdge(m_window, IDC_FOLDER);
-    StretchToRightEdge(m_window, IDC_NAME_FILTER);
-    StretchToRightEdge(m_window, IDC_SEARCH_TEXT);
-    StretchToRightEdge(m_window, IDC_RESULTS);
-    StretchToBottomEdge(m_window, IDC_RESULTS);
-    StretchToRightEdge(m_window, IDC_STATUS);
+    m_resizer.Apply();
 }
 
 bool CSorvaneDlg::OnSizingFrame()

@@ -8,7 +8,7 @@ CSorvaneApp g_app;
 
 CSorvaneApp::CSorvaneApp()
 {
-    SetRestartManagerSupport(kRestartSupportRestart);
+    EnableRestartManagerRestart();
 }
 
 bool CSorvaneApp::InitApplication()

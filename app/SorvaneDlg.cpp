@@ -3,16 +3,17 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
-#include "actions/ResultActions.h"
+#include <utility>
+
+#include "actions/win32/ResultActions.h"
 #include "app/AboutDlg.h"
+#include "app/ResultSelection.h"
+#include "app/StartFolder.h"
 #include "framework/PaintContext.h"
 #include "res/resource.h"
-#include "search/CriteriaFromDialog.h"
-#include "search/ResultBatch.h"
-#include "search/Win32FolderEnumerator.h"
-#include "settings/SettingsFile.h"
-#include "settings/SettingsPath.h"
-#include "shell/FolderPicker.h"
+#include "search/win32/Win32FolderEnumerator.h"
+#include "settings/win32/SettingsPath.h"
+#include "text/Path.h"
 
 namespace {
 
@@ -22,10 +23,10 @@ constexpr int kStartHeight = 830;
 // Items of the unit combo boxes, in this order (the boxes do not sort).
 const char* const kUnits[] = {"Bytes", "KB", "MB", "GB"};
 
-void AddUnitItems(HWND comboBox)
+void AddUnitItems(const CComboBox& comboBox)
 {
     for (const char* unit : kUnits)
-        SendMessageA(comboBox, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(unit));
+        comboBox.AddString(unit);
 }
 
 void AddAboutMenuItem(HWND dialog)
@@ -82,20 +83,35 @@ MessageMap CSorvaneDlg::GetMessageMap() const
 
 void CSorvaneDlg::ExchangeControlData()
 {
-    m_beforePicker.Attach(GetDlgItem(m_window, IDC_BEFORE_DATE));
-    m_afterPicker.Attach(GetDlgItem(m_window, IDC_AFTER_DATE));
+    const std::pair<CControl*, int> controls[] = {
+        {&m_folder, IDC_FOLDER},
+        {&m_nameFilter, IDC_NAME_FILTER},
+        {&m_largerThan, IDC_LARGER_THAN},
+        {&m_smallerThan, IDC_SMALLER_THAN},
+        {&m_largerUnits, IDC_LARGER_UNITS},
+        {&m_smallerUnits, IDC_SMALLER_UNITS},
+        {&m_searchText, IDC_SEARCH_TEXT},
+        {&m_useBefore, IDC_USE_BEFORE},
+        {&m_useAfter, IDC_USE_AFTER},
+        {&m_beforePicker, IDC_BEFORE_DATE},
+        {&m_afterPicker, IDC_AFTER_DATE},
+        {&m_results, IDC_RESULTS},
+    };
+    for (const auto& [control, id] : controls)
+        control->Attach(GetDlgItem(m_window, id));
 }
 
 bool CSorvaneDlg::InitializeDialog()
 {
-    AddUnitItems(GetDlgItem(m_window, IDC_LARGER_UNITS));
-    AddUnitItems(GetDlgItem(m_window, IDC_SMALLER_UNITS));
     CDialogBase::InitializeDialog();
+    AddUnitItems(m_largerUnits);
+    AddUnitItems(m_smallerUnits);
     AddAboutMenuItem(m_window);
     SendMessageA(m_window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_appIcon));
     SendMessageA(m_window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_appIcon));
-    DetermineSettingsPath();
+    m_settingsPath = DetermineSettingsPath();
     LoadSettings();
+    SetLayoutRules();
     SetStartSize();
     LayoutControls();
     return true;
@@ -143,47 +159,33 @@ LRESULT CSorvaneDlg::OnDragIconQuery()
     return reinterpret_cast<LRESULT>(m_appIcon);
 }
 
-bool CSorvaneDlg::LoadSettings()
-{
-    m_loading = true;
-    LoadSettingsIntoDialog(m_window, m_beforePicker, m_afterPicker);
-    m_loading = false;
-    return true;
-}
-
-bool CSorvaneDlg::SaveSettings()
-{
-    if (m_loading)
-        return false;
-    SaveSettingsFromDialog(m_window, m_beforePicker, m_afterPicker);
-    return true;
-}
-
 CTextBuffer CSorvaneDlg::SearchedFolder() const
 {
     // Before the first search the list is empty, and the folder field serves.
     if (!m_searchStarted)
-        return ReadWholeText(GetDlgItem(m_window, IDC_FOLDER));
+        return CTextBuffer(m_folder.GetWholeText().c_str());
     return CTextBuffer(m_searchedFolder.Text());
 }
 
 void CSorvaneDlg::OnResultSelChange()
 {
-    UpdateActionButtons(m_window);
+    UpdateActionButtons(m_window, m_results);
 }
 
 void CSorvaneDlg::OnResultDoubleClick()
 {
     // The list reports a double-click below its last entry too: only one on
     // an entry opens it.
-    HWND list = GetDlgItem(m_window, IDC_RESULTS);
+    HWND list = m_results.GetSafeHwnd();
     const DWORD position = GetMessagePos();
     POINT point{GET_X_LPARAM(position), GET_Y_LPARAM(position)};
     ScreenToClient(list, &point);
     const LRESULT hit = SendMessageA(list, LB_ITEMFROMPOINT, 0, MAKELPARAM(point.x, point.y));
     if (HIWORD(hit) != 0)
         return;
-    OpenListedFile(m_window, SearchedFolder().Text(), LOWORD(hit));
+    std::string entry;
+    if (m_results.GetEntry(LOWORD(hit), entry))
+        OpenSelectedFiles({JoinPath(SearchedFolder().Text(), entry.c_str()).Text()});
 }
 
 LRESULT CSorvaneDlg::OnResultKey(WPARAM keyAndCaret, LPARAM)
@@ -191,9 +193,9 @@ LRESULT CSorvaneDlg::OnResultKey(WPARAM keyAndCaret, LPARAM)
     // -1 leaves the key to the list, -2 tells it the key has been handled.
     if (LOWORD(keyAndCaret) != 'A' || GetKeyState(VK_CONTROL) >= 0)
         return -1;
-    SendDlgItemMessageA(m_window, IDC_RESULTS, LB_SETSEL, TRUE, -1);
+    m_results.SelectAll();
     // Selecting from here sends no LBN_SELCHANGE.
-    UpdateActionButtons(m_window);
+    UpdateActionButtons(m_window, m_results);
     return -2;
 }
 
@@ -206,26 +208,27 @@ LRESULT CSorvaneDlg::OnResultCharacter()
 
 void CSorvaneDlg::OnReport()
 {
-    ReportSelectedFiles(m_window, SearchedFolder().Text());
+    ReportSelectedFiles(GetSelectedPaths(m_results, SearchedFolder().Text()), m_settingsPath.c_str());
 }
 
 void CSorvaneDlg::OnTextForSearch()
 {
-    SearchTextInSelectedFiles(m_window, SearchedFolder().Text());
+    SearchTextInSelectedFiles(m_searchText.GetText().c_str(), GetSelectedPaths(m_results, SearchedFolder().Text()),
+                              m_settingsPath.c_str());
 }
 
 void CSorvaneDlg::OnDelete()
 {
-    if (DeleteSelectedFiles(m_window, SearchedFolder().Text()))
+    if (DeleteSelectedFiles(GetSelectedPaths(m_results, SearchedFolder().Text())))
         RearmSearchTimer();
 }
 
 void CSorvaneDlg::OnOpen()
 {
-    OpenSelectedFiles(m_window, SearchedFolder().Text());
+    OpenSelectedFiles(GetSelectedPaths(m_results, SearchedFolder().Text()));
 }
 
 void CSorvaneDlg::OnBrowse()
 {
-    BrowseForStartFolder(m_window);
+    BrowseForStartFolder(m_folder);
 }

@@ -3,14 +3,20 @@
 // search that runs on a worker thread.
 #include <windows.h>
 
+#include <array>
 #include <memory>
+#include <string>
 
+#include "framework/CheckBox.h"
+#include "framework/ComboBox.h"
 #include "framework/DatePicker.h"
 #include "framework/DialogBase.h"
-#include "framework/UniqueHandle.h"
+#include "framework/Edit.h"
+#include "framework/ListBox.h"
+#include "framework/Resizer.h"
 #include "search/FolderScan.h"
 #include "search/SearchFilter.h"
-#include "search/SearchWorker.h"
+#include "search/win32/SearchWorker.h"
 #include "text/TextBuffer.h"
 
 class CSorvaneDlg : public CDialogBase
@@ -31,10 +37,26 @@ private:
     bool OnPaintDialog();
     LRESULT OnDragIconQuery();
     void SetStartSize();
-    bool LoadSettings();
-    bool SaveSettings();
+
+    // Settings (DialogSettings.cpp)
+    struct TextSetting
+    {
+        const char* key;
+        const CControl* control;
+    };
+    struct OptionSetting
+    {
+        const char* key;
+        const CCheckBox* checkBox;
+    };
+    std::array<TextSetting, 7> TextSettings() const;
+    std::array<OptionSetting, 2> OptionSettings() const;
+    void LoadSettings();
+    // Does nothing while the settings load.
+    void SaveSettings();
 
     // Layout (DialogLayout.cpp)
+    void SetLayoutRules();
     bool OnSizingFrame();
     void LayoutControls();
 
@@ -46,9 +68,10 @@ private:
     LRESULT OnBeforeDateChange(const NMHDR&);
     LRESULT OnAfterDateChange(const NMHDR&);
     void OnStop();
-    bool RearmSearchTimer();
+    void RearmSearchTimer();
     void RearmTimer(UINT_PTR timerId);
-    bool StartSearch();
+    void StartSearch();
+    void ReadSearchCriteria();
     void OnSearchResults();
     void TakeSearchResults();
     void EndSearch(long long count);
@@ -70,8 +93,22 @@ private:
 
     bool m_loading = false;
     HICON m_appIcon;
+    CEdit m_folder;
+    CEdit m_nameFilter;
+    CEdit m_largerThan;
+    CEdit m_smallerThan;
+    CComboBox m_largerUnits;
+    CComboBox m_smallerUnits;
+    CEdit m_searchText;
+    CCheckBox m_useBefore;
+    CCheckBox m_useAfter;
     CDatePicker m_beforePicker;
     CDatePicker m_afterPicker;
+    CListBox m_results;
+    CResizer m_resizer;
+    // The full path of "Sorvane.ini", fixed while the dialog initialises;
+    // the reports go into its folder.
+    std::string m_settingsPath;
 
     std::shared_ptr<IFolderEnumerator> m_folders;
     SearchCriteria m_criteria;

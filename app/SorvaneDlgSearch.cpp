@@ -6,9 +6,8 @@
 
 #include <cstdio>
 
+#include "app/CriteriaFromDialog.h"
 #include "res/resource.h"
-#include "search/CriteriaFromDialog.h"
-#include "search/ResultBatch.h"
 
 namespace {
 
@@ -40,11 +39,6 @@ void EnableControl(HWND dialog, int id, bool enable)
         EnableWindow(control, enable);
 }
 
-bool IsChecked(HWND dialog, int id)
-{
-    return GetDlgItem(dialog, id) && IsDlgButtonChecked(dialog, id) == BST_CHECKED;
-}
-
 } // namespace
 
 void CSorvaneDlg::RearmTimer(UINT_PTR timerId)
@@ -54,10 +48,9 @@ void CSorvaneDlg::RearmTimer(UINT_PTR timerId)
     SetTimer(m_window, timerId, kDebounceDelayMs, nullptr);
 }
 
-bool CSorvaneDlg::RearmSearchTimer()
+void CSorvaneDlg::RearmSearchTimer()
 {
     RearmTimer(IDT_START_SEARCH);
-    return true;
 }
 
 void CSorvaneDlg::OnCriteriaChange()
@@ -79,7 +72,7 @@ void CSorvaneDlg::OnDateOptionClick()
 LRESULT CSorvaneDlg::OnBeforeDateChange(const NMHDR&)
 {
     RearmTimer(IDT_SAVE_SETTINGS);
-    if (IsChecked(m_window, IDC_USE_BEFORE))
+    if (m_useBefore.IsChecked())
         RearmTimer(IDT_START_SEARCH);
     return 0;
 }
@@ -87,7 +80,7 @@ LRESULT CSorvaneDlg::OnBeforeDateChange(const NMHDR&)
 LRESULT CSorvaneDlg::OnAfterDateChange(const NMHDR&)
 {
     RearmTimer(IDT_SAVE_SETTINGS);
-    if (IsChecked(m_window, IDC_USE_AFTER))
+    if (m_useAfter.IsChecked())
         RearmTimer(IDT_START_SEARCH);
     return 0;
 }
@@ -117,7 +110,16 @@ void CSorvaneDlg::OnStop()
         m_search->Stop();
 }
 
-bool CSorvaneDlg::StartSearch()
+void CSorvaneDlg::ReadSearchCriteria()
+{
+    m_criteria.smallerThan = ReadSizeBound(m_smallerThan, m_smallerUnits);
+    m_criteria.largerThan = ReadSizeBound(m_largerThan, m_largerUnits);
+    // An unchecked date keeps its old value.
+    m_criteria.useBefore = ReadDateBound(m_useBefore, m_beforePicker, m_criteria.beforeTime);
+    m_criteria.useAfter = ReadDateBound(m_useAfter, m_afterPicker, m_criteria.afterTime);
+}
+
+void CSorvaneDlg::StartSearch()
 {
     // One walk at a time: the running one is asked to stop, and this search
     // starts when its end arrives.
@@ -125,9 +127,9 @@ bool CSorvaneDlg::StartSearch()
     {
         m_search->Stop();
         m_searchDue = true;
-        return true;
+        return;
     }
-    ReadSearchCriteria(m_window, m_beforePicker, m_afterPicker, m_criteria);
+    ReadSearchCriteria();
     SetDlgItemTextA(m_window, IDC_STATUS, "");
     for (const int id : kControlsDisabledForSearch)
         EnableControl(m_window, id, false);
@@ -135,22 +137,21 @@ bool CSorvaneDlg::StartSearch()
 
     // Read here, not by the worker: it must never wait for this thread.
     SearchRequest request;
-    request.folder = ReadWholeText(GetDlgItem(m_window, IDC_FOLDER));
-    request.pattern = ReadWholeText(GetDlgItem(m_window, IDC_NAME_FILTER));
+    request.folder = CTextBuffer(m_folder.GetWholeText().c_str());
+    request.pattern = CTextBuffer(m_nameFilter.GetWholeText().c_str());
     request.criteria = m_criteria;
     m_searchedFolder.Assign(request.folder.Text());
     m_searchStarted = true;
-    SendDlgItemMessageA(m_window, IDC_RESULTS, LB_RESETCONTENT, 0, 0);
+    m_results.ResetContent();
 
     m_search = CSearchRun::Start(m_window, std::move(request), m_folders);
     if (!m_search)
     {
         // No worker will end this search: give the controls back now.
         EndSearch(0);
-        return true;
+        return;
     }
     SetTimer(m_window, IDT_TAKE_RESULTS, kTakeResultsMs, nullptr);
-    return true;
 }
 
 void CSorvaneDlg::ShowSearchStatus()
@@ -174,8 +175,7 @@ void CSorvaneDlg::TakeSearchResults()
     const CResultQueue::Taken taken = m_search->Take();
     if (taken.batch.count > 0)
     {
-        if (HWND list = GetDlgItem(m_window, IDC_RESULTS))
-            AddBatchToList(list, taken.batch);
+        m_results.AddSortedBatch(taken.batch.texts.data(), taken.batch.texts.size(), taken.batch.count);
     }
     if (taken.ended)
     {

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "actions/FilesReportAction.h"
-#include "actions/TextSearchAction.h"
+#include "actions/win32/FilesReportAction.h"
+#include "actions/win32/TextSearchAction.h"
 #include "framework/UniqueHandle.h"
 
 namespace {

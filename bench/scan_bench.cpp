@@ -13,7 +13,7 @@
 #include "framework/UniqueHandle.h"
 #include "search/FolderScan.h"
 #include "search/SearchFilter.h"
-#include "search/Win32FolderEnumerator.h"
+#include "search/win32/Win32FolderEnumerator.h"
 
 namespace {
 

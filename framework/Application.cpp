@@ -1,27 +1,27 @@
 #include "framework/Application.h"
 
 namespace {
-CApplication* s_pApplication = nullptr;
+CApplication* s_application = nullptr;
 }
 
 CApplication::CApplication()
 {
-    s_pApplication = this;
+    s_application = this;
 }
 
 CApplication::~CApplication()
 {
-    s_pApplication = nullptr;
+    s_application = nullptr;
 }
 
 CApplication& CApplication::Instance()
 {
-    return *s_pApplication;
+    return *s_application;
 }
 
 HWND CApplication::MainWindow()
 {
-    return s_pApplication && s_pApplication->m_mainDialog ? s_pApplication->m_mainDialog->GetSafeHwnd() : nullptr;
+    return s_application && s_application->m_mainDialog ? s_application->m_mainDialog->GetSafeHwnd() : nullptr;
 }
 
 INT_PTR CApplication::RunMainDialog(CDialogBase& dialog)
@@ -35,6 +35,6 @@ INT_PTR CApplication::RunMainDialog(CDialogBase& dialog)
 void CApplication::InitApplicationBase()
 {
     // No command line to restart with: the program takes none.
-    if (m_restartFlags & kRestartSupportRestart)
+    if (m_registerForRestart)
         RegisterApplicationRestart(nullptr, 0);
 }

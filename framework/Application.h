@@ -27,10 +27,9 @@ public:
     virtual bool InitApplication() = 0;
 
 protected:
-    // Restart-manager support: kRestartSupportRestart asks the base
-    // initialisation to register the process for restart.
-    static constexpr DWORD kRestartSupportRestart = 1;
-    void SetRestartManagerSupport(DWORD flags) { m_restartFlags = flags; }
+    // Asks the base initialisation to register the process with the
+    // restart manager for restart.
+    void EnableRestartManagerRestart() { m_registerForRestart = true; }
 
     // The base initialisation that InitApplication runs first.
     void InitApplicationBase();
@@ -39,6 +38,6 @@ protected:
     INT_PTR RunMainDialog(CDialogBase& dialog);
 
 private:
-    DWORD m_restartFlags = 0;
+    bool m_registerForRestart = false;
     CDialogBase* m_mainDialog = nullptr;
 };

@@ -17,8 +17,6 @@
 #define IDC_LARGER_THAN 1004
 #define IDC_LARGER_UNITS 1005
 #define IDC_SMALLER_UNITS 1006
-// Names no control; the settings key "RecursiveSearch" refers to it.
-#define IDC_RECURSIVE 1007
 #define IDC_RESULTS 1008
 #define IDC_TEXT_FOR_SEARCH 1009
 #define IDC_SEARCH_TEXT 1010

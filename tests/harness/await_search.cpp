@@ -7,11 +7,13 @@
 #include <cstdio>
 #include <cstring>
 
+#include "res/resource.h"
+
 namespace {
 
-constexpr int kStatusLine = 1013;
-constexpr int kResultList = 1008;
-constexpr int kStopButton = 1019;
+constexpr int kStatusLine = IDC_STATUS;
+constexpr int kResultList = IDC_RESULTS;
+constexpr int kStopButton = IDC_STOP;
 constexpr DWORD kLimitMs = 120000;
 // Every search clears the status line when it starts and nothing else writes
 // this there: while it stays, no search has started since.

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "actions/DeleteAction.h"
-#include "actions/ResultActions.h"
+#include "actions/win32/DeleteAction.h"
+#include "actions/win32/ResultActions.h"
+#include "app/ResultSelection.h"
 #include "message_box_answerer.h"
 #include "result_window.h"
 #include "scratch_folder.h"
@@ -103,7 +104,7 @@ protected:
 TEST_F(DeleteSelectedFilesTest, YesDeletesTheSelectedFilesOfTheSearchedFolderOnly)
 {
     const CMessageBoxAnswerer answerer(IDYES);
-    EXPECT_TRUE(DeleteSelectedFiles(m_window.Handle(), m_searched.Path().c_str()));
+    EXPECT_TRUE(DeleteSelectedFiles(GetSelectedPaths(m_window.List(), m_searched.Path().c_str())));
     EXPECT_EQ(Strings{"Are you sure that you want to permenantly delete 2 files"}, answerer.Texts());
     EXPECT_FALSE(CScratchFolder::Exists(m_searched / "x.txt"));
     EXPECT_FALSE(CScratchFolder::Exists(m_searched / "sub\\y.txt"));
@@ -114,7 +115,7 @@ TEST_F(DeleteSelectedFilesTest, YesDeletesTheSelectedFilesOfTheSearchedFolderOnl
 TEST_F(DeleteSelectedFilesTest, NoDeletesNothing)
 {
     const CMessageBoxAnswerer answerer(IDNO);
-    EXPECT_FALSE(DeleteSelectedFiles(m_window.Handle(), m_searched.Path().c_str()));
+    EXPECT_FALSE(DeleteSelectedFiles(GetSelectedPaths(m_window.List(), m_searched.Path().c_str())));
     EXPECT_EQ(1u, answerer.Texts().size());
     EXPECT_TRUE(AllThere(m_searched));
     EXPECT_TRUE(AllThere(m_retyped));
@@ -124,7 +125,7 @@ TEST_F(DeleteSelectedFilesTest, ALockedFileIsShownAndNothingIsAsked)
 {
     ASSERT_TRUE(SetFileAttributesA((m_searched / "sub\\y.txt").c_str(), FILE_ATTRIBUTE_READONLY));
     const CMessageBoxAnswerer answerer(IDYES);
-    EXPECT_FALSE(DeleteSelectedFiles(m_window.Handle(), m_searched.Path().c_str()));
+    EXPECT_FALSE(DeleteSelectedFiles(GetSelectedPaths(m_window.List(), m_searched.Path().c_str())));
     EXPECT_EQ(Strings{"File is locked: " + (m_searched / "sub\\y.txt") + "\n"}, answerer.Texts());
     EXPECT_TRUE(AllThere(m_searched));
 }

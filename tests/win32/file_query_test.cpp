@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "actions/FileQuery.h"
+#include "actions/win32/FileQuery.h"
 #include "scratch_folder.h"
 
 namespace {

@@ -7,35 +7,26 @@
 #include <string>
 #include <vector>
 
-#include "actions/FilesReportAction.h"
-#include "actions/ReportFile.h"
-#include "actions/ResultActions.h"
+#include "actions/win32/FilesReportAction.h"
+#include "actions/win32/ReportFile.h"
+#include "actions/win32/ResultActions.h"
+#include "app/ResultSelection.h"
 #include "file_times.h"
 #include "message_box_answerer.h"
 #include "registered_extension.h"
 #include "result_window.h"
 #include "scratch_folder.h"
-#include "settings/SettingsPath.h"
 
 namespace
 {
 
 using Strings = std::vector<std::string>;
 
-// Points the settings path into a folder for the test; restored afterwards.
-class CSettingsIn
+// The path of a settings file in folder.
+std::string SettingsIn(const std::string& folder)
 {
-public:
-    explicit CSettingsIn(const std::string& folder) : m_path(folder + "\\Sorvane.ini"), m_saved(g_pszSettingsPath)
-    {
-        g_pszSettingsPath = m_path.c_str();
-    }
-    ~CSettingsIn() { g_pszSettingsPath = m_saved; }
-
-private:
-    std::string m_path;
-    const char* m_saved;
-};
+    return folder + "\\Sorvane.ini";
+}
 
 TEST(QueryFiles, ReportsSizesAndUtcTimesOfRealFiles)
 {
@@ -69,14 +60,14 @@ TEST(QueryFiles, ReportsSizesAndUtcTimesOfRealFiles)
 TEST(WriteAndOpenReport, WritesBesideTheSettingsFileAsWrittenAndOpensIt)
 {
     const CScratchFolder settings;
-    const CSettingsIn settingsPath(settings.Path());
+    const std::string settingsPath = SettingsIn(settings.Path());
     const CRegisteredExtension extension("\"" + RecorderProgram() + "\" \"%1\"");
     const CRecorderLog log;
     const std::string name = "report" + extension.Extension();
     settings.Write(name, "an older, longer report that must go");
 
     // Binary: the line ends arrive as written, a lone LF too.
-    WriteAndOpenReport(name.c_str(), [](std::FILE* file) { std::fprintf(file, "first\r\nsecond\n"); });
+    WriteAndOpenReport(settingsPath.c_str(), name.c_str(), [](std::FILE* file) { std::fprintf(file, "first\r\nsecond\n"); });
     EXPECT_EQ("first\r\nsecond\n", CScratchFolder::Read(settings / name));
     const std::vector<Recording> recordings = log.WaitFor(1);
     ASSERT_EQ(1u, recordings.size());
@@ -86,11 +77,11 @@ TEST(WriteAndOpenReport, WritesBesideTheSettingsFileAsWrittenAndOpensIt)
 TEST(WriteAndOpenReport, AReportThatCannotBeOpenedStaysWrittenAndTheReasonIsShown)
 {
     const CScratchFolder settings;
-    const CSettingsIn settingsPath(settings.Path());
+    const std::string settingsPath = SettingsIn(settings.Path());
     const CRegisteredExtension unregistered;
     const std::string name = "report" + unregistered.Extension();
     const CMessageBoxAnswerer answerer;
-    WriteAndOpenReport(name.c_str(), [](std::FILE* file) { std::fprintf(file, "kept\r\n"); });
+    WriteAndOpenReport(settingsPath.c_str(), name.c_str(), [](std::FILE* file) { std::fprintf(file, "kept\r\n"); });
     EXPECT_EQ("kept\r\n", CScratchFolder::Read(settings / name));
     EXPECT_EQ(Strings{"Extension: " + unregistered.Extension() + " is not registered."}, answerer.Texts());
 }
@@ -98,10 +89,10 @@ TEST(WriteAndOpenReport, AReportThatCannotBeOpenedStaysWrittenAndTheReasonIsShow
 TEST(WriteAndOpenReport, AFileThatCannotBeCreatedIsNamedAndNothingIsWritten)
 {
     const CScratchFolder settings;
-    const CSettingsIn settingsPath(settings / "missing folder");
+    const std::string settingsPath = SettingsIn(settings / "missing folder");
     const CMessageBoxAnswerer answerer;
     bool written = false;
-    WriteAndOpenReport("report.txt", [&written](std::FILE*) { written = true; });
+    WriteAndOpenReport(settingsPath.c_str(), "report.txt", [&written](std::FILE*) { written = true; });
     EXPECT_FALSE(written);
     EXPECT_EQ(Strings{"Unable to create file: " + (settings / "missing folder\\report.txt")}, answerer.Texts());
 }
@@ -109,12 +100,12 @@ TEST(WriteAndOpenReport, AFileThatCannotBeCreatedIsNamedAndNothingIsWritten)
 TEST(ReportSelectedFiles, QueriesTheSelectionAndNamesAReportThatCannotBeCreated)
 {
     const CScratchFolder settings;
-    const CSettingsIn settingsPath(settings / "missing folder");
+    const std::string settingsPath = SettingsIn(settings / "missing folder");
     const CResultWindow window;
     window.Add({"a.txt"});
     window.SelectAll();
     const CMessageBoxAnswerer answerer;
-    ReportSelectedFiles(window.Handle(), settings.Path().c_str());
+    ReportSelectedFiles(GetSelectedPaths(window.List(), settings.Path().c_str()), settingsPath.c_str());
     EXPECT_EQ(Strings{"Unable to create file: " + (settings / "missing folder\\report.txt")}, answerer.Texts());
 }
 

@@ -13,7 +13,8 @@
 
 #include "result_window.h"
 #include "scratch_folder.h"
-#include "shell/FolderPicker.h"
+#include "app/StartFolder.h"
+#include "shell/win32/FolderPicker.h"
 
 namespace
 {
@@ -143,13 +144,20 @@ std::string WindowsFolder()
     return path;
 }
 
+CEdit FolderEdit(const CResultWindow& window)
+{
+    CEdit edit;
+    edit.Attach(GetDlgItem(window.Handle(), CResultWindow::kFolderEdit));
+    return edit;
+}
+
 TEST(BrowseForStartFolder, OpensTitledOnTheFolderOfTheFieldAndCancelLeavesIt)
 {
     const CResultWindow window;
     const std::string folder = WindowsFolder();
     window.SetText(CResultWindow::kFolderEdit, folder);
     CFolderDialogDriver driver(IDCANCEL, true);
-    BrowseForStartFolder(window.Handle());
+    BrowseForStartFolder(FolderEdit(window));
     const DialogSeen& seen = driver.Seen();
     EXPECT_TRUE(seen.titled);
     EXPECT_EQ(0, lstrcmpiA(LastName(folder).c_str(), seen.selectedItem.c_str())) << seen.selectedItem;
@@ -164,7 +172,7 @@ TEST(BrowseForStartFolder, OkWritesTheChosenFolderIntoTheField)
     const CResultWindow window;
     window.SetText(CResultWindow::kFolderEdit, WindowsFolder());
     CFolderDialogDriver driver(IDOK, true, SelectPath(chosen), "chosen one");
-    BrowseForStartFolder(window.Handle());
+    BrowseForStartFolder(FolderEdit(window));
     driver.Seen();
     EXPECT_EQ(0, lstrcmpiA(chosen.c_str(), window.Text(CResultWindow::kFolderEdit).c_str()))
         << window.Text(CResultWindow::kFolderEdit);
@@ -176,7 +184,7 @@ TEST(BrowseForStartFolder, OkOnTheFolderAlreadyThereKeepsTheSameText)
     const CResultWindow window;
     window.SetText(CResultWindow::kFolderEdit, scratch.Path());
     CFolderDialogDriver driver(IDOK, true);
-    BrowseForStartFolder(window.Handle());
+    BrowseForStartFolder(FolderEdit(window));
     driver.Seen();
     EXPECT_EQ(0, lstrcmpiA(scratch.Path().c_str(), window.Text(CResultWindow::kFolderEdit).c_str()))
         << window.Text(CResultWindow::kFolderEdit);
@@ -187,7 +195,7 @@ TEST(PickFolder, AnEmptyTextOpensWithoutPreselectionAndReceivesTheChoice)
     const CScratchFolder scratch;
     CTextBuffer folder;
     CFolderDialogDriver driver(IDOK, false, SelectPath(scratch.Path()), LastName(scratch.Path()));
-    EXPECT_EQ(1, PickFolder(folder));
+    EXPECT_TRUE(PickFolder(folder));
     EXPECT_EQ("", driver.Seen().selectedItem);
     EXPECT_EQ(0, lstrcmpiA(scratch.Path().c_str(), folder.Text())) << folder.Text();
 }
@@ -204,7 +212,7 @@ TEST(PickFolder, AFolderWithoutAFileSystemPathIsNoChoice)
             CoTaskMemFree(computer);
         }
     });
-    EXPECT_EQ(0, PickFolder(folder));
+    EXPECT_FALSE(PickFolder(folder));
     driver.Seen();
     EXPECT_STREQ("C:\\before", folder.Text());
 }

@@ -11,7 +11,7 @@
 
 #include "registered_extension.h"
 #include "scratch_folder.h"
-#include "shell/AssociatedApp.h"
+#include "shell/win32/AssociatedApp.h"
 
 namespace
 {

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "actions/ResultActions.h"
+#include "actions/win32/ResultActions.h"
+#include "app/ResultSelection.h"
 #include "message_box_answerer.h"
 #include "registered_extension.h"
 #include "result_window.h"
@@ -33,7 +34,7 @@ TEST(OpenSelectedFiles, LaunchesEverySelectedFileAndShowsTheFailuresOnce)
     const std::string folder = "C:\\my folder";
 
     const CMessageBoxAnswerer answerer;
-    OpenSelectedFiles(window.Handle(), folder.c_str());
+    OpenSelectedFiles(GetSelectedPaths(window.List(), folder.c_str()));
     EXPECT_EQ(Strings{"Extension: " + unregistered.Extension() + " is not registered.\n"}, answerer.Texts());
     const std::vector<Recording> recordings = log.WaitFor(2);
     ASSERT_EQ(2u, recordings.size());
@@ -50,7 +51,7 @@ TEST(OpenSelectedFiles, NothingSelectedLaunchesNothing)
     const CResultWindow window;
     window.Add({"a" + extension.Extension()});
     const CMessageBoxAnswerer answerer;
-    OpenSelectedFiles(window.Handle(), "C:\\");
+    OpenSelectedFiles(GetSelectedPaths(window.List(), "C:\\"));
     Sleep(500);
     EXPECT_TRUE(log.WaitFor(0).empty());
     EXPECT_EQ(Strings{}, answerer.Texts());

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "search/ResultBatch.h"
+#include "framework/ListBox.h"
+#include "search/ResultQueue.h"
 
 namespace {
 
@@ -53,6 +54,14 @@ ResultBatch MakeBatch(const std::vector<std::string>& entries)
     return batch;
 }
 
+// As the dialog hands a batch to its result list.
+void AddBatch(HWND window, const ResultBatch& batch)
+{
+    CListBox list;
+    list.Attach(window);
+    list.AddSortedBatch(batch.texts.data(), batch.texts.size(), batch.count);
+}
+
 struct BatchCase
 {
     const char* name;
@@ -85,7 +94,7 @@ TEST(ResultBatch, EntriesLandWhereTheListBoxWouldSortThem)
             SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("m"));
         for (const auto& entries : row.batches)
         {
-            AddBatchToList(batched.Window(), MakeBatch(entries));
+            AddBatch(batched.Window(), MakeBatch(entries));
             for (const std::string& entry : entries)
                 SendMessageA(reference.Window(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry.c_str()));
         }
@@ -96,7 +105,7 @@ TEST(ResultBatch, EntriesLandWhereTheListBoxWouldSortThem)
 TEST(ResultBatch, AnEmptyListTakesAWholeBatch)
 {
     CSortedList list;
-    AddBatchToList(list.Window(), MakeBatch({"b", "a", "c"}));
+    AddBatch(list.Window(), MakeBatch({"b", "a", "c"}));
     EXPECT_EQ(list.Items(), (std::vector<std::string>{"a", "b", "c"}));
 }
 

@@ -1,19 +1,22 @@
 #pragma once
 // A hidden stand-in for the main dialog with the controls that the result
-// actions address: the sorted, extended-selection result list 1008, the
-// edits 1001 and 1010 and the four action buttons, disabled at first.
+// actions address: the sorted, extended-selection result list, the folder
+// and search-text edits and the four action buttons, disabled at first.
 #include <windows.h>
 
 #include <initializer_list>
 #include <string>
 
+#include "framework/ListBox.h"
+#include "res/resource.h"
+
 class CResultWindow
 {
 public:
-    static constexpr int kFolderEdit = 1001;
-    static constexpr int kList = 1008;
-    static constexpr int kSearchTextEdit = 1010;
-    static constexpr int kButtons[] = {1009, 1011, 1012, 1018};
+    static constexpr int kFolderEdit = IDC_FOLDER;
+    static constexpr int kList = IDC_RESULTS;
+    static constexpr int kSearchTextEdit = IDC_SEARCH_TEXT;
+    static constexpr int kButtons[] = {IDC_TEXT_FOR_SEARCH, IDC_OPEN, IDC_REPORT, IDC_DELETE};
 
     CResultWindow()
     {
@@ -37,6 +40,12 @@ public:
     CResultWindow& operator=(const CResultWindow&) = delete;
 
     HWND Handle() const { return m_window; }
+    CListBox List() const
+    {
+        CListBox list;
+        list.Attach(GetDlgItem(m_window, kList));
+        return list;
+    }
 
     void Add(std::initializer_list<std::string> entries) const
     {

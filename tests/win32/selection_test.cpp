@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "actions/ResultActions.h"
-#include "actions/ResultSelection.h"
+#include "app/ResultSelection.h"
 #include "result_window.h"
 
 namespace
@@ -27,31 +26,31 @@ TEST(ResultSelection, ButtonsFollowTheSelection)
 {
     const CResultWindow window;
     window.Add({"b.txt", "a.txt"});
-    UpdateActionButtons(window.Handle());
+    UpdateActionButtons(window.Handle(), window.List());
     EXPECT_TRUE(AllButtons(window, false));
 
     window.Select("b.txt");
-    UpdateActionButtons(window.Handle());
+    UpdateActionButtons(window.Handle(), window.List());
     EXPECT_TRUE(AllButtons(window, true));
 
     window.Select("b.txt", false);
-    UpdateActionButtons(window.Handle());
+    UpdateActionButtons(window.Handle(), window.List());
     EXPECT_TRUE(AllButtons(window, false));
 }
 
 TEST(ResultSelection, EntriesComeBackInListOrderWhateverTheOrderOfSelecting)
 {
     const CResultWindow window;
-    EXPECT_EQ(Strings{}, GetSelectedEntries(window.Handle()));
+    EXPECT_EQ(Strings{}, window.List().GetSelectedEntries());
     const std::string longEntry = std::string(300, 'z') + "\\" + std::string(500, 'y') + ".txt";
     window.Add({"sub\\d.txt", "b.txt", longEntry, "a.txt", "c.txt"});
-    EXPECT_EQ(Strings{}, GetSelectedEntries(window.Handle()));
+    EXPECT_EQ(Strings{}, window.List().GetSelectedEntries());
 
     window.Select("sub\\d.txt");
     window.Select(longEntry);
     window.Select("a.txt");
     window.Select("c.txt");
-    EXPECT_EQ((Strings{"a.txt", "c.txt", "sub\\d.txt", longEntry}), GetSelectedEntries(window.Handle()));
+    EXPECT_EQ((Strings{"a.txt", "c.txt", "sub\\d.txt", longEntry}), window.List().GetSelectedEntries());
 }
 
 TEST(ResultSelection, PathsAreRebuiltFromTheFolderGiven)
@@ -60,9 +59,9 @@ TEST(ResultSelection, PathsAreRebuiltFromTheFolderGiven)
     window.Add({"a.txt", "2023\\b.txt"});
     window.SelectAll();
     window.SetText(CResultWindow::kFolderEdit, "D:\\Elsewhere");
-    EXPECT_EQ((Strings{"D:\\Data\\2023\\b.txt", "D:\\Data\\a.txt"}), GetSelectedPaths(window.Handle(), "D:\\Data "));
-    EXPECT_EQ((Strings{"C:\\2023\\b.txt", "C:\\a.txt"}), GetSelectedPaths(window.Handle(), "C:\\"));
-    EXPECT_EQ((Strings{"2023\\b.txt", "a.txt"}), GetSelectedPaths(window.Handle(), " \t"));
+    EXPECT_EQ((Strings{"D:\\Data\\2023\\b.txt", "D:\\Data\\a.txt"}), GetSelectedPaths(window.List(), "D:\\Data "));
+    EXPECT_EQ((Strings{"C:\\2023\\b.txt", "C:\\a.txt"}), GetSelectedPaths(window.List(), "C:\\"));
+    EXPECT_EQ((Strings{"2023\\b.txt", "a.txt"}), GetSelectedPaths(window.List(), " \t"));
 }
 
 TEST(ResultSelection, ReadsAFullListOf65535Entries)
@@ -77,7 +76,7 @@ TEST(ResultSelection, ReadsAFullListOf65535Entries)
         SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry));
     }
     window.SelectAll();
-    const Strings paths = GetSelectedPaths(window.Handle(), "C:\\data");
+    const Strings paths = GetSelectedPaths(window.List(), "C:\\data");
     ASSERT_EQ(65535u, paths.size());
     EXPECT_EQ("C:\\data\\sub\\file00000.txt", paths.front());
     EXPECT_EQ("C:\\data\\sub\\file65534.txt", paths.back());

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "actions/ReportFile.h"
-#include "actions/ResultActions.h"
-#include "actions/TextSearchAction.h"
-#include "actions/Win32FileReader.h"
+#include "actions/win32/ReportFile.h"
+#include "actions/win32/ResultActions.h"
+#include "app/ResultSelection.h"
+#include "actions/win32/TextSearchAction.h"
+#include "actions/win32/Win32FileReader.h"
 #include "message_box_answerer.h"
 #include "result_window.h"
 #include "scratch_folder.h"
-#include "settings/SettingsPath.h"
 
 namespace
 {
@@ -160,37 +160,32 @@ class CTextForSearchHandler : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_saved = g_pszSettingsPath;
         m_settings = m_folder / "missing\\Sorvane.ini";
-        g_pszSettingsPath = m_settings.c_str();
         m_window.Add({"a.txt"});
         m_window.SelectAll();
         m_folder.Write("a.txt", "some text");
     }
-    void TearDown() override { g_pszSettingsPath = m_saved; }
 
     const CScratchFolder m_folder;
     const CResultWindow m_window;
     std::string m_settings;
-    const char* m_saved = nullptr;
 };
 
 TEST_F(CTextForSearchHandler, BlankSearchTextDoesNothing)
 {
     for (const char* blank : {"", " ", " \t  "})
     {
-        m_window.SetText(CResultWindow::kSearchTextEdit, blank);
         const CMessageBoxAnswerer answerer;
-        SearchTextInSelectedFiles(m_window.Handle(), m_folder.Path().c_str());
+        SearchTextInSelectedFiles(blank, GetSelectedPaths(m_window.List(), m_folder.Path().c_str()),
+                                  m_settings.c_str());
         EXPECT_EQ(Strings{}, answerer.Texts()) << "[" << blank << "]";
     }
 }
 
 TEST_F(CTextForSearchHandler, NamesAReportThatCannotBeCreated)
 {
-    m_window.SetText(CResultWindow::kSearchTextEdit, " text ");
     const CMessageBoxAnswerer answerer;
-    SearchTextInSelectedFiles(m_window.Handle(), m_folder.Path().c_str());
+    SearchTextInSelectedFiles(" text ", GetSelectedPaths(m_window.List(), m_folder.Path().c_str()), m_settings.c_str());
     EXPECT_EQ(Strings{"Unable to create file: " + (m_folder / "missing\\find.txt")}, answerer.Texts());
 }
 

@@ -1,0 +1,17 @@
+#pragma once
+// What the main dialog does with the selected results, given as full paths.
+// All run on the user-interface thread. settingsPath is the settings file's:
+// the reports are written beside it.
+#include <string>
+#include <vector>
+
+// Writes "report.txt" and opens it.
+void ReportSelectedFiles(const std::vector<std::string>& paths, const char* settingsPath);
+// Searches the files for text; writes and opens "find.txt". An empty text
+// does nothing.
+void SearchTextInSelectedFiles(const char* text, const std::vector<std::string>& paths, const char* settingsPath);
+// Opens every file with its associated application.
+void OpenSelectedFiles(const std::vector<std::string>& paths);
+// Deletes the files after an access test and a confirmation. True when the
+// user confirmed: the caller then rearms the search timer.
+bool DeleteSelectedFiles(const std::vector<std::string>& paths);

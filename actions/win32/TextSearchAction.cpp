@@ -1,0 +1,27 @@
+#include "actions/win32/TextSearchAction.h"
+
+#include "actions/win32/ReportFile.h"
+#include "actions/win32/ResultActions.h"
+#include "actions/win32/Win32FileReader.h"
+#include "framework/AppMessageBox.h"
+#include "text/TextBuffer.h"
+
+bool SearchFiles(const char* text, const std::vector<std::string>& paths, CTextSearchReport& report)
+{
+    CWin32FileReader reader;
+    return ScanFiles(text, paths, reader, report);
+}
+
+void SearchTextInSelectedFiles(const char* text, const std::vector<std::string>& paths, const char* settingsPath)
+{
+    if (IsBlank(text))
+        return;
+
+    CTextSearchReport report;
+    if (!SearchFiles(text, paths, report))
+    {
+        AppMessageBox("Not enough memory to search the selected files.");
+        return;
+    }
+    WriteAndOpenReport(settingsPath, "find.txt", [&report, text](std::FILE* file) { report.Write(file, text); });
+}

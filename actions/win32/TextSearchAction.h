@@ -1,0 +1,12 @@
+#pragma once
+// Text For Search: which selected files hold the search text.
+#include "actions/TextFileScan.h"
+#include "actions/TextSearchReport.h"
+
+#include <string>
+#include <vector>
+
+// Searches the first kTextSearchReadLimit bytes of every file, in order, for
+// text (byte for byte). Findings and failures go to report. False, with
+// nothing searched, when the memory for the search is missing.
+bool SearchFiles(const char* text, const std::vector<std::string>& paths, CTextSearchReport& report);

@@ -1,0 +1,146 @@
+#include "search/win32/SearchWorker.h"
+
+#include "framework/AnsiText.h"
+#include "framework/WorkerThread.h"
+
+namespace {
+
+// How long closing waits for a worker: ample for one that polls its stop
+// flag between entries, short enough for the process to end promptly.
+constexpr DWORD kStopWaitMs = 500;
+
+class CTickClock : public IMonotonicClock
+{
+public:
+    uint64_t NowMs() override { return GetTickCount64(); }
+};
+
+class CPostToDialog : public IResultsWaiting
+{
+public:
+    explicit CPostToDialog(HWND dialog) : m_dialog(dialog) {}
+    void Signal() override { PostMessageA(m_dialog, WM_SEARCH_RESULTS, 0, 0); }
+
+private:
+    HWND m_dialog;
+};
+
+class CStatusSink : public IProgressSink
+{
+public:
+    CStatusSink(CSearchStatus& status, CResultQueue& results) : m_status(status), m_results(results) {}
+
+    void ReadStatus(char* buffer, int capacity) override { m_status.Read(buffer, capacity); }
+    void WriteStatus(const char* text) override
+    {
+        m_status.Write(text);
+        // Entering or leaving a folder is a good moment to hand over entries
+        // that have waited, also when no further file matches for a while.
+        m_results.SignalIfDue();
+    }
+
+private:
+    CSearchStatus& m_status;
+    CResultQueue& m_results;
+};
+
+} // namespace
+
+struct CSearchRun::Shared
+{
+    Shared(HWND dialog, SearchRequest&& searchRequest, std::shared_ptr<IFolderEnumerator> enumerator)
+        : request(std::move(searchRequest)), folders(std::move(enumerator)), waiting(dialog), results(clock, waiting)
+    {
+    }
+
+    const SearchRequest request;
+    const std::shared_ptr<IFolderEnumerator> folders;
+    std::atomic<bool> stop{false};
+    CSearchStatus status;
+    CTickClock clock;
+    CPostToDialog waiting;
+    CResultQueue results;
+};
+
+namespace {
+
+// The worker's procedure; its parameter is a heap copy of the search's
+// shared pointer, which it owns. It never waits for the dialog's thread.
+unsigned __stdcall SearchThreadProc(void* parameter)
+{
+    const std::unique_ptr<std::shared_ptr<CSearchRun::Shared>> owner(
+        static_cast<std::shared_ptr<CSearchRun::Shared>*>(parameter));
+    CSearchRun::Shared& run = **owner;
+    CQueuedResultSink results(run.results);
+    CStatusSink progress(run.status, run.results);
+    const NameEncoding encoding = GetACP() == CP_UTF8 ? NameEncoding::Utf8 : NameEncoding::SingleByte;
+    const ScanContext context{*run.folders, results, progress, run.request.criteria, run.request.pattern.Text(),
+                              encoding, run.stop};
+    ScanFolder(context, run.request.folder.Text(), nullptr);
+    run.results.Finish(results.Count());
+    return 0;
+}
+
+} // namespace
+
+void CSearchStatus::Read(char* buffer, int capacity) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    CopyWholeCharacters(m_text, buffer, capacity);
+}
+
+void CSearchStatus::Write(const char* text)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    CopyWholeCharacters(text, m_text, sizeof m_text);
+    m_changed = true;
+}
+
+bool CSearchStatus::TakeChange(char* buffer, int capacity)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_changed)
+        return false;
+    CopyWholeCharacters(m_text, buffer, capacity);
+    m_changed = false;
+    return true;
+}
+
+std::unique_ptr<CSearchRun> CSearchRun::Start(HWND dialog, SearchRequest request,
+                                              std::shared_ptr<IFolderEnumerator> folders)
+{
+    auto shared = std::make_shared<Shared>(dialog, std::move(request), std::move(folders));
+    auto workerShare = std::make_unique<std::shared_ptr<Shared>>(shared);
+    UniqueKernelHandle thread = StartWorkerThread(SearchThreadProc, workerShare.get(), THREAD_PRIORITY_NORMAL);
+    if (!thread)
+        return nullptr;
+    workerShare.release();
+    return std::unique_ptr<CSearchRun>(new CSearchRun(std::move(shared), std::move(thread)));
+}
+
+CSearchRun::CSearchRun(std::shared_ptr<Shared> shared, UniqueKernelHandle thread)
+    : m_shared(std::move(shared)), m_thread(std::move(thread))
+{
+}
+
+CSearchRun::~CSearchRun()
+{
+    m_shared->results.Disconnect();
+    Stop();
+    WaitForSingleObject(m_thread.get(), kStopWaitMs);
+}
+
+void CSearchRun::Stop()
+{
+    m_shared->stop = true;
+}
+
+CResultQueue::Taken CSearchRun::Take()
+{
+    return m_shared->results.Take();
+}
+
+CSearchStatus& CSearchRun::Status()
+{
+    return m_shared->status;
+}
