@@ -4,11 +4,11 @@
 // text, and the message boxes that the actions show.
 #include "SorvaneTest.h"
 
-#include "driver/FileBytes.h"
+#include "support/FileBytes.h"
 #include "driver/MessageBoxes.h"
-#include "driver/Recorder.h"
+#include "support/Recorder.h"
 #include "driver/SorvaneControls.h"
-#include "driver/TestAssociation.h"
+#include "support/TestFileType.h"
 
 #include <algorithm>
 
@@ -94,7 +94,7 @@ protected:
     static Recording OpenedReport(const std::string& name) { return Opened(ReportPath(name)); }
 
     CRecorderLog m_recorder;
-    CTestAssociation m_txt{".txt", "\"" + RecorderProgram() + "\" \"%1\""};
+    CTestFileType m_txt{".txt", "\"" + RecorderProgram() + "\" \"%1\""};
 };
 
 // Lines joined as a text-mode file on Windows writes them: CR LF after each.

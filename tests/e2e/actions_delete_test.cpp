@@ -131,7 +131,7 @@ TEST_F(DeleteTest, AFileHeldOpenByAnotherProgramIsNamedAndTheOthersAreDeleted)
     Select(*session, {"a.txt", "held.txt", "z.txt"});
     {
         // Shared for reading only, so it cannot be deleted while open.
-        const UniqueFileHandle held(CreateFileA(tree.PathOf("held.txt").c_str(), GENERIC_READ, FILE_SHARE_READ,
+        const UniqueKernelHandle held(CreateFileA(tree.PathOf("held.txt").c_str(), GENERIC_READ, FILE_SHARE_READ,
                                                 nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
         ASSERT_TRUE(held);
 

@@ -32,8 +32,8 @@ protected:
 
 TEST_F(ListInputTest, ADoubleClickOpensThatOneFileAsOpenWould)
 {
-    const CTestAssociation registered(CTestAssociation::UniqueExtension(), "\"" + RecorderProgram() + "\" \"%1\"");
-    const std::string unregistered = CTestAssociation::UniqueExtension();
+    const CTestFileType registered(CTestFileType::UniqueExtension(), "\"" + RecorderProgram() + "\" \"%1\"");
+    const std::string unregistered = CTestFileType::UniqueExtension();
     CFixtureTree tree;
     const Strings files = {"a" + registered.Extension(), "b" + registered.Extension(), "c" + unregistered};
     for (const auto& file : files)

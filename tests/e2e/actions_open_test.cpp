@@ -15,8 +15,8 @@ protected:
 
 TEST_F(OpenTest, StartsTheRegisteredProgramWithThePathAsOneArgument)
 {
-    const CTestAssociation quoted(CTestAssociation::UniqueExtension(), "\"" + RecorderProgram() + "\" \"%1\"");
-    const CTestAssociation unquoted(CTestAssociation::UniqueExtension(), "\"" + RecorderProgram() + "\" %1");
+    const CTestFileType quoted(CTestFileType::UniqueExtension(), "\"" + RecorderProgram() + "\" \"%1\"");
+    const CTestFileType unquoted(CTestFileType::UniqueExtension(), "\"" + RecorderProgram() + "\" %1");
     CFixtureTree tree;
     const std::string a = "my documents\\a file" + quoted.Extension();
     const std::string b = "b  two blanks" + unquoted.Extension();
@@ -36,10 +36,10 @@ TEST_F(OpenTest, StartsTheRegisteredProgramWithThePathAsOneArgument)
 
 TEST_F(OpenTest, FilesStartInListOrderAndFailedLaunchesShowOneMessageAfterTheLast)
 {
-    const CTestAssociation registered(CTestAssociation::UniqueExtension(), "\"" + RecorderProgram() + "\" \"%1\"");
-    const CTestAssociation missingProgram(CTestAssociation::UniqueExtension(), "\"C:\\no such folder\\app.exe\" %1");
-    const std::string unregistered1 = CTestAssociation::UniqueExtension();
-    const std::string unregistered2 = CTestAssociation::UniqueExtension();
+    const CTestFileType registered(CTestFileType::UniqueExtension(), "\"" + RecorderProgram() + "\" \"%1\"");
+    const CTestFileType missingProgram(CTestFileType::UniqueExtension(), "\"C:\\no such folder\\app.exe\" %1");
+    const std::string unregistered1 = CTestFileType::UniqueExtension();
+    const std::string unregistered2 = CTestFileType::UniqueExtension();
     CFixtureTree tree;
     const Strings files = {"1" + unregistered2, "2" + registered.Extension(), "3" + missingProgram.Extension(),
                            "4" + registered.Extension(), "5" + unregistered1};

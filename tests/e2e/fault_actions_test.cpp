@@ -3,7 +3,7 @@
 // messages appear, and that nothing else on disk changes.
 #include "ActionsTest.h"
 
-#include "driver/FixtureTree.h"
+#include "support/FixtureTree.h"
 #include "driver/TreeSnapshot.h"
 #include "framework/UniqueHandle.h"
 
@@ -23,7 +23,7 @@ public:
     }
 
 private:
-    UniqueFileHandle m_file;
+    UniqueKernelHandle m_file;
 };
 
 // The reports open in the recorder, which shows whether they were opened.

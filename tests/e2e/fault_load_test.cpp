@@ -3,9 +3,9 @@
 // never two walks at once, no handle left behind.
 #include "ActionsTest.h"
 
-#include "driver/FixtureTree.h"
+#include "support/FixtureTree.h"
 #include "driver/HandleCount.h"
-#include "driver/LargeTree.h"
+#include "support/LargeTree.h"
 #include "driver/TreeSnapshot.h"
 #include "framework/UniqueHandle.h"
 
@@ -108,10 +108,10 @@ TEST_F(FaultLoadTest, ActionsThatFailOverAndOverLeakNothing)
     const CDialogDriver& dialog = session->Dialog();
     ASSERT_EQ(session->Entries().size(), 3u);
     const std::string heldPath = tree.PathOf("held.txt");
-    const UniqueFileHandle held(CreateFileA(heldPath.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    const UniqueKernelHandle held(CreateFileA(heldPath.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
     ASSERT_TRUE(held);
     // Both reports are held open too, so nothing is ever launched.
-    std::vector<UniqueFileHandle> heldReports;
+    std::vector<UniqueKernelHandle> heldReports;
     for (const char* report : {"report.txt", "find.txt"})
     {
         const std::string path = SettingsFolder() + "\\" + report;

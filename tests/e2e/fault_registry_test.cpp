@@ -4,8 +4,8 @@
 // message, and nothing is started that the registry did not name.
 #include "ActionsTest.h"
 
-#include "driver/FixtureTree.h"
-#include "driver/TestFileType.h"
+#include "support/FixtureTree.h"
+#include "support/TestFileType.h"
 #include "driver/TreeSnapshot.h"
 
 #include <functional>

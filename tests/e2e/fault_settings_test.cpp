@@ -3,7 +3,7 @@
 // action cannot write its report.
 #include "ActionsTest.h"
 
-#include "driver/FixtureTree.h"
+#include "support/FixtureTree.h"
 
 #include <optional>
 #include <random>

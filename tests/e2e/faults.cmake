@@ -2,10 +2,7 @@
 # or hostile file system, broken settings and registrations, and load.
 target_sources(sorvane_e2e_driver PRIVATE
     driver/HandleCount.cpp
-    driver/LongPath.cpp
-    driver/TestFileType.cpp
-    driver/TreeSnapshot.cpp
-    driver/UnixSide.cpp)
+    driver/TreeSnapshot.cpp)
 
 # The programs that Sorvane starts for files are the launcher tests' recorder.
 sorvane_add_e2e_test(e2e_faults_walk 300 fault_walk_test.cpp)

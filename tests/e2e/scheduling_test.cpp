@@ -2,7 +2,7 @@
 // last change, and only for the changes that count.
 #include "SorvaneTest.h"
 
-#include "driver/FixtureTree.h"
+#include "support/FixtureTree.h"
 #include "driver/SorvaneControls.h"
 
 #include <functional>

@@ -2,8 +2,8 @@
 // and date bounds, the controls while a search runs, and Stop.
 #include "SorvaneTest.h"
 
-#include "driver/FixtureTree.h"
-#include "driver/LargeTree.h"
+#include "support/FixtureTree.h"
+#include "support/LargeTree.h"
 #include "driver/SorvaneControls.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 // what the program writes back and when.
 #include "SorvaneTest.h"
 
-#include "driver/FixtureTree.h"
+#include "support/FixtureTree.h"
 #include "driver/SorvaneControls.h"
 
 #include <optional>

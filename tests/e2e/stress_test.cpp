@@ -2,7 +2,7 @@
 // no crash, no hang, never two walks at once.
 #include "SorvaneTest.h"
 
-#include "driver/LargeTree.h"
+#include "support/LargeTree.h"
 #include "driver/SorvaneControls.h"
 
 #include <algorithm>

@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "framework/UniqueHandle.h"
-#include "scratch_folder.h"
+#include "support/FileBytes.h"
+#include "support/FixtureTree.h"
 #include "search/FolderScan.h"
 #include "search/SearchFilter.h"
 #include "search/Win32FolderEnumerator.h"
@@ -85,7 +86,7 @@ protected:
     {
         for (const std::string& locked : m_locked)
             SetUnixLock(locked, false);
-        CScratchFolder::RemoveTree(m_root);
+        RemoveTree(m_root);
     }
 
     std::string PathOf(const std::string& relative) const { return m_root + "\\" + relative; }
@@ -102,7 +103,7 @@ protected:
     void MakeFile(const std::string& relative, uint64_t size = 0, DWORD attributes = 0, uint64_t lastWrite = kNextDay)
     {
         {
-            UniqueFileHandle file(CreateFileA(PathOf(relative).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+            UniqueKernelHandle file(CreateFileA(PathOf(relative).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                               FILE_ATTRIBUTE_NORMAL, nullptr));
             ASSERT_TRUE(file) << relative;
             LARGE_INTEGER end;
@@ -336,7 +337,7 @@ void MakeWide(const std::string& root, const std::wstring& relative, bool folder
         ASSERT_TRUE(CreateDirectoryW(path.c_str(), nullptr));
         return;
     }
-    const UniqueFileHandle file(
+    const UniqueKernelHandle file(
         CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
     ASSERT_TRUE(file);
 }

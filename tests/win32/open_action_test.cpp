@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "actions/ResultActions.h"
-#include "message_box_answerer.h"
-#include "registered_extension.h"
+#include "support/MessageBoxAnswerer.h"
+#include "support/Recorder.h"
+#include "support/TestFileType.h"
 #include "result_window.h"
 
 namespace
@@ -18,8 +19,8 @@ using Strings = std::vector<std::string>;
 
 TEST(OpenSelectedFiles, LaunchesEverySelectedFileAndShowsTheFailuresOnce)
 {
-    const CRegisteredExtension extension("\"" + RecorderProgram() + "\" \"%1\"");
-    const CRegisteredExtension unregistered;
+    const CTestFileType extension("\"" + RecorderProgram() + "\" \"%1\"");
+    const CTestFileType unregistered;
     const CRecorderLog log;
     const CResultWindow window;
     const std::string first = "a file" + extension.Extension();
@@ -45,7 +46,7 @@ TEST(OpenSelectedFiles, LaunchesEverySelectedFileAndShowsTheFailuresOnce)
 
 TEST(OpenSelectedFiles, NothingSelectedLaunchesNothing)
 {
-    const CRegisteredExtension extension(RecorderProgram() + " %1");
+    const CTestFileType extension(RecorderProgram() + " %1");
     const CRecorderLog log;
     const CResultWindow window;
     window.Add({"a" + extension.Extension()});

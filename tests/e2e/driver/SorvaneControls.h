@@ -1,30 +1,33 @@
 #pragma once
-// The main dialog's controls by identifier, and the groups the tests need.
+// The main dialog's controls by the program's own identifiers, in names that
+// read well in a test, and the groups the tests need.
+#include "res/resource.h"
+
 #include <array>
 
 namespace SorvaneId
 {
 enum : int
 {
-    Browse = 1000,
-    Folder = 1001,
-    NameFilter = 1002,
-    SmallerThan = 1003,
-    LargerThan = 1004,
-    LargerThanUnits = 1005,
-    SmallerThanUnits = 1006,
-    Results = 1008,
-    TextForSearch = 1009,
-    SearchText = 1010,
-    Open = 1011,
-    Report = 1012,
-    Status = 1013,
-    BeforeDate = 1014,
-    AfterDate = 1015,
-    UseBefore = 1016,
-    UseAfter = 1017,
-    Delete = 1018,
-    Stop = 1019,
+    Browse = IDC_BROWSE,
+    Folder = IDC_FOLDER,
+    NameFilter = IDC_NAME_FILTER,
+    SmallerThan = IDC_SMALLER_THAN,
+    LargerThan = IDC_LARGER_THAN,
+    LargerThanUnits = IDC_LARGER_UNITS,
+    SmallerThanUnits = IDC_SMALLER_UNITS,
+    Results = IDC_RESULTS,
+    TextForSearch = IDC_TEXT_FOR_SEARCH,
+    SearchText = IDC_SEARCH_TEXT,
+    Open = IDC_OPEN,
+    Report = IDC_REPORT,
+    Status = IDC_STATUS,
+    BeforeDate = IDC_BEFORE_DATE,
+    AfterDate = IDC_AFTER_DATE,
+    UseBefore = IDC_USE_BEFORE,
+    UseAfter = IDC_USE_AFTER,
+    Delete = IDC_DELETE,
+    Stop = IDC_STOP,
 };
 
 // Disabled while a search runs, enabled again when it ends.

@@ -1,6 +1,6 @@
 #include "driver/SorvaneSession.h"
 
-#include "driver/DriverError.h"
+#include "support/DriverError.h"
 #include "driver/SorvaneControls.h"
 #include "driver/TopWindows.h"
 

@@ -3,8 +3,8 @@
 // test needs to follow its searches from outside.
 #include "driver/AppProcess.h"
 #include "driver/DialogDriver.h"
-#include "driver/FixtureTree.h"
-#include "driver/Wait.h"
+#include "support/FixtureTree.h"
+#include "support/Wait.h"
 
 #include <string>
 #include <vector>
