@@ -44,8 +44,7 @@ TEST_F(FolderPickerTest, OpensWithItsTitleAndCancelLeavesTheFolderAlone)
     session->MarkStatus();
     Close(picker, IDCANCEL);
     EXPECT_EQ(session->Dialog().Text(Folder), tree.PathOf("sub"));
-    Sleep(2000); // the time in which a change of the folder would start a search
-    EXPECT_TRUE(session->StatusMarked()) << "no change, so no search";
+    EXPECT_TRUE(NoSearchFollows(*session)) << "no change, so no search";
 }
 
 TEST_F(FolderPickerTest, OkChoosesThePreselectedFolderAndASearchFollows)

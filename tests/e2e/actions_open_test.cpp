@@ -30,7 +30,7 @@ TEST_F(OpenTest, StartsTheRegisteredProgramWithThePathAsOneArgument)
     session->Dialog().Click(Open);
     // Sorted by command line, as the recordings are.
     EXPECT_EQ(m_recorder.WaitFor(2), (std::vector<Recording>{Opened(tree.PathOf(b)), Opened(tree.PathOf(a))}));
-    EXPECT_TRUE(NoMessageBoxFor(*session));
+    EXPECT_TRUE(NoMessageBoxAfterLaunchesSettle(*session));
     EXPECT_EQ(m_recorder.Recordings().size(), 2u) << "c was not selected";
 }
 
@@ -56,7 +56,7 @@ TEST_F(OpenTest, FilesStartInListOrderAndFailedLaunchesShowOneMessageAfterTheLas
               "Extension: " + unregistered2 + " is not registered.\n" +
                   "Unable to start the program for: " + tree.PathOf(files[2]) + "\n" +
                   "Extension: " + unregistered1 + " is not registered.\n");
-    EXPECT_TRUE(NoMessageBoxFor(*session)) << "one message for all";
+    EXPECT_TRUE(NoMessageBox(*session)) << "one message for all";
     EXPECT_EQ(m_recorder.WaitFor(2), (std::vector<Recording>{Opened(tree.PathOf(files[1])),
                                                             Opened(tree.PathOf(files[3]))}));
 }

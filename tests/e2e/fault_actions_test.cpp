@@ -135,7 +135,7 @@ TEST_F(FaultActionsTest, AReportFileHeldOpenWithoutSharingIsLeftAsItWas)
         }
         EXPECT_EQ(ReadFileBytes(path), older);
     }
-    EXPECT_TRUE(NoMessageBoxFor(*session));
+    EXPECT_TRUE(NoMessageBoxAfterLaunchesSettle(*session));
     EXPECT_TRUE(m_recorder.Recordings().empty()) << "a report was opened";
     EXPECT_EQ(SnapshotTree(m_tree.Root()), onDisk);
 }

@@ -307,7 +307,7 @@ TEST_F(FaultWalkTest, UnreadableSubfolderIsSkippedAndItsSiblingsAreFound)
     const auto session = StartWith({{"Directory", tree.Root()}, {"Filter", "*"}});
     EXPECT_EQ(session->Entries(), (Entries{"a\\a.txt", "top.txt", "z\\z.txt"}));
     EXPECT_EQ(session->Status(), FilesFound(3));
-    EXPECT_TRUE(NoMessageBoxFor(*session, Milliseconds(0)));
+    EXPECT_TRUE(NoMessageBox(*session));
 }
 
 TEST_F(FaultWalkTest, PathsBeyondMaxPathAndATreeAHundredLevelsDeep)

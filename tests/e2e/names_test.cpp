@@ -157,7 +157,7 @@ TEST_F(NamesTest, OpenStartsTheRegisteredProgramWithTheExactName)
     std::sort(expected.begin(), expected.end(),
               [](const Recording& a, const Recording& b) { return a.commandLine < b.commandLine; });
     EXPECT_EQ(m_recorder.WaitFor(expected.size()), expected);
-    EXPECT_TRUE(NoMessageBoxFor(*session));
+    EXPECT_TRUE(NoMessageBox(*session));
 }
 
 TEST_F(NamesTest, DeleteRemovesExactlyTheSelectedFiles)
@@ -190,7 +190,7 @@ TEST_F(NamesTest, DeleteRemovesExactlyTheSelectedFiles)
         << "still there: " << ::testing::PrintToString(existing());
     ASSERT_TRUE(session->WaitForSearchSinceMark(Milliseconds(10000)));
     EXPECT_EQ(Sorted(session->Entries()), Sorted(kept));
-    EXPECT_TRUE(NoMessageBoxFor(*session, Milliseconds(0)));
+    EXPECT_TRUE(NoMessageBox(*session));
 }
 
 TEST_F(NamesTest, TheFolderPickerReturnsAFolderWithSuchAName)

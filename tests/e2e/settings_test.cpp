@@ -209,8 +209,11 @@ TEST_F(SettingsTest, FolderChangesReachTheFileOnlyWithTheNextSaveForAnotherReaso
     session->MarkStatus();
     dialog.SetText(Folder, second.Root());
     ASSERT_TRUE(session->WaitForSearchSinceMark()) << "a folder change starts a search";
-    // Nothing can be awaited here: the point is that no save comes.
-    Sleep(1500);
+    // A save armed with the folder change would fall due before the search
+    // that a filter change arms now, which saves nothing.
+    session->MarkStatus();
+    dialog.SetText(NameFilter, "*.*");
+    ASSERT_TRUE(session->WaitForSearchSinceMark());
     EXPECT_EQ(ReadSetting("Directory"), first.Root());
 
     dialog.SetText(SearchText, "needle");
