@@ -1,5 +1,6 @@
 // The "..." button: the shell's folder dialog, opened on the folder typed.
 #include "ActionsTest.h"
+#include "support/ScopeExit.h"
 
 #include "driver/TopWindows.h"
 
@@ -53,11 +54,7 @@ TEST_F(FolderPickerTest, OkChoosesThePreselectedFolderAndASearchFollows)
     // that fixture trees use, so this one goes directly below C:.
     const std::string root = "C:\\sorvane-e2e-picker-" + std::to_string(GetCurrentProcessId());
     const std::string folder = root + "\\sub\\deeper";
-    const struct Removed
-    {
-        const std::string& root;
-        ~Removed() { RemoveTree(root); }
-    } removed{root};
+    const CScopeExit removed([&] { RemoveTree(root); });
     for (const auto& path : {root, root + "\\sub", folder})
         ASSERT_TRUE(CreateDirectoryA(path.c_str(), nullptr)) << path;
     WriteFileBytes(folder + "\\a.txt", "a");

@@ -6,6 +6,7 @@
 
 #include "driver/AppProcess.h"
 #include "driver/TopWindows.h"
+#include "support/ScopeExit.h"
 
 namespace
 {
@@ -18,10 +19,9 @@ protected:
     static std::unique_ptr<CAppProcess> StartHost(const char* walk, const CFixtureTree& currentFolder)
     {
         SetEnvironmentVariableA("SORVANE_TEST_WALK", walk);
-        auto host = std::make_unique<CAppProcess>(WindowsPathOfUnixPath(SORVANE_WALK_HOST_UNIX_PATH),
-                                                 currentFolder.Root());
-        SetEnvironmentVariableA("SORVANE_TEST_WALK", nullptr);
-        return host;
+        const CScopeExit unset([] { SetEnvironmentVariableA("SORVANE_TEST_WALK", nullptr); });
+        return std::make_unique<CAppProcess>(WindowsPathOfUnixPath(SORVANE_WALK_HOST_UNIX_PATH),
+                                             currentFolder.Root());
     }
 };
 

@@ -11,6 +11,7 @@
 #include "support/MessageBoxAnswerer.h"
 #include "result_window.h"
 #include "support/FileBytes.h"
+#include "framework/UniqueHandle.h"
 #include "support/FixtureTree.h"
 
 namespace
@@ -56,13 +57,13 @@ TEST(DeleteFiles, AFileHeldOpenIsReportedAndTheOthersAreDeleted)
     const std::string a = folder.AddFileBytes("a.txt", "a");
     const std::string held = folder.AddFileBytes("held.txt", "b");
     const std::string c = folder.AddFileBytes("c.txt", "c");
-    HANDLE holder = CreateFileA(held.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                                FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(INVALID_HANDLE_VALUE, holder);
-
     CConfirmingDeleteOperations operations;
-    EXPECT_TRUE(DeleteFilesAfterConfirmation({a, held, c}, operations));
-    CloseHandle(holder);
+    {
+        const UniqueKernelHandle holder(CreateFileA(held.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        ASSERT_TRUE(holder);
+        EXPECT_TRUE(DeleteFilesAfterConfirmation({a, held, c}, operations));
+    }
     EXPECT_EQ(Strings{"Are you sure that you want to permenantly delete 3 files"}, operations.questions);
     EXPECT_EQ(Strings{"Problem deleting: " + held + "\n"}, operations.messages);
     EXPECT_FALSE(FileExists(a));

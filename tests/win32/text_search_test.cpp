@@ -13,6 +13,7 @@
 #include "support/MessageBoxAnswerer.h"
 #include "result_window.h"
 #include "support/FileBytes.h"
+#include "framework/UniqueHandle.h"
 #include "support/FixtureTree.h"
 #include "settings/SettingsPath.h"
 
@@ -50,11 +51,13 @@ TEST(SearchFiles, ReportsEveryOccurrenceAndEveryFileThatCouldNotBeSearched)
     const std::string held = folder.AddFileBytes("held.txt", "needle");
     const std::string binary = folder.AddFileBytes("binary.bin", std::string("\0needle\xff\0", 9));
     // Open without sharing: the search cannot open it.
-    HANDLE holder = CreateFileA(held.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(INVALID_HANDLE_VALUE, holder);
-
-    const std::string text = Search("needle", {twice, gone, none, shorter, held, binary});
-    CloseHandle(holder);
+    std::string text;
+    {
+        const UniqueKernelHandle holder(
+            CreateFileA(held.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        ASSERT_TRUE(holder);
+        text = Search("needle", {twice, gone, none, shorter, held, binary});
+    }
     EXPECT_EQ(std::string(kHeading) + "search_text=\"needle\"\r\nFile\tStatus\r\n" + twice + "\tText found.\r\n" +
                   twice + "\tText found.\r\n" + gone + "\tUnable to access\r\n" + held +
                   "\tProblem opening file.\r\n" + binary + "\tText found.\r\n",

@@ -2,6 +2,7 @@
 
 #include "driver/HeldWalkNames.h"
 #include "support/DriverError.h"
+#include "support/ScopeExit.h"
 #include "support/UnixSide.h"
 
 namespace
@@ -13,9 +14,8 @@ constexpr LONG kReleasedAtTheEnd = 100;
 std::unique_ptr<CAppProcess> StartHeldWalkHost(const std::string& currentFolder)
 {
     SetEnvironmentVariableA("SORVANE_TEST_WALK", "held");
-    auto host = std::make_unique<CAppProcess>(WindowsPathOfUnixPath(SORVANE_WALK_HOST_UNIX_PATH), currentFolder);
-    SetEnvironmentVariableA("SORVANE_TEST_WALK", nullptr);
-    return host;
+    const CScopeExit unset([] { SetEnvironmentVariableA("SORVANE_TEST_WALK", nullptr); });
+    return std::make_unique<CAppProcess>(WindowsPathOfUnixPath(SORVANE_WALK_HOST_UNIX_PATH), currentFolder);
 }
 
 CHeldWalk::CHeldWalk(DWORD hostId)
