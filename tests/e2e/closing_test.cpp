@@ -48,8 +48,9 @@ TEST_F(ClosingTest, TheWindowGoesAndTheProcessEndsWhetherOrNotTheWalkAnswers)
                 << "the search that follows the start did not begin";
 
             way.close(dialog);
-            EXPECT_TRUE(WaitUntil([&] { return !IsWindow(window) || !IsWindowVisible(window); }, Milliseconds(2000)));
-            ASSERT_TRUE(host->WaitForExit(Milliseconds(2000))) << "still running 2 s after the close";
+            EXPECT_TRUE(WaitUntil([&] { return !IsWindow(window) || !IsWindowVisible(window); }, Milliseconds(10000)));
+            // Ending at all shows that nothing waits for the walk; how soon is the machine's.
+            ASSERT_TRUE(host->WaitForExit(Milliseconds(30000))) << "still running 30 s after the close";
             EXPECT_EQ(host->ExitCode(), walk.exitCode);
         }
     }

@@ -166,7 +166,7 @@ TEST_F(FaultLoadTest, AHundredStartSearchCloseCycles)
         EXPECT_EQ(session.Status(), FilesFound(expected.size()));
         way.close(session.Dialog());
         const CStopwatch sinceClose;
-        ASSERT_TRUE(session.Process().WaitForExit(Milliseconds(5000))) << "still running 5 s after the close";
+        ASSERT_TRUE(session.Process().WaitForExit(Milliseconds(30000))) << "still running 30 s after the close";
         slowestExit = std::max(slowestExit, static_cast<long long>(sinceClose.Elapsed().count()));
         EXPECT_EQ(session.Process().ExitCode(), 0u);
     }

@@ -12,6 +12,9 @@ namespace
 {
 using namespace SorvaneId;
 
+// The program's one-second timers, less what the clocks may round off.
+constexpr Milliseconds kDebounceLessClockSteps(950);
+
 class SchedulingTest : public SorvaneTest
 {
 protected:
@@ -60,24 +63,27 @@ TEST_F(SchedulingTest, TypingStartsOneSearchASecondAfterTheLastKey)
         RemoveSettings();
         const auto session = Start();
         session->MarkStatus();
+        // Measured from before each key, that is from before the program
+        // arms its timer: a slower machine only makes the time longer.
         CStopwatch sinceLastKey;
         for (const auto& text : row.keystrokes)
         {
-            session->Dialog().SetText(row.id, text);
             sinceLastKey = CStopwatch();
-            // A search may start only a full second after a key: 300 ms
-            // between keys is never enough.
-            EXPECT_FALSE(WaitUntil([&] { return !session->StatusMarked(); }, Milliseconds(300)))
+            session->Dialog().SetText(row.id, text);
+            // Keys 300 ms apart, as a user types: a search may start only a
+            // full second after a key.
+            const bool started = WaitUntil([&] { return !session->StatusMarked(); }, Milliseconds(300));
+            EXPECT_TRUE(!started || sinceLastKey.Elapsed() >= kDebounceLessClockSteps)
                 << "a search started while typing, after " << text;
         }
         ASSERT_TRUE(WaitUntil([&] { return !session->StatusMarked(); }, Milliseconds(5000)));
-        EXPECT_GE(sinceLastKey.Elapsed().count(), 800);
+        EXPECT_GE(sinceLastKey.Elapsed(), kDebounceLessClockSteps);
         ASSERT_TRUE(session->WaitForIdle());
         EXPECT_EQ(session->Entries(), row.entries);
 
         session->MarkStatus();
-        EXPECT_FALSE(WaitUntil([&] { return !session->StatusMarked(); }, Milliseconds(1500)))
-            << "a second search started";
+        EXPECT_TRUE(session->WaitPastArmedTimers());
+        EXPECT_TRUE(session->StatusMarked()) << "a second search started";
     }
 }
 
@@ -89,10 +95,12 @@ struct Observed
     std::optional<long long> savedMs;
 };
 
-Observed Observe(const CSorvaneSession& session, const std::function<bool()>& saved, bool bothExpected)
+// watch runs from before the change, so that the times cannot come out short
+// on a slow machine.
+Observed Observe(const CSorvaneSession& session, const CStopwatch& watch, const std::function<bool()>& saved,
+                 bool bothExpected)
 {
     Observed observed;
-    const CStopwatch watch;
     WaitUntil(
         [&] {
             if (!observed.searchStartedMs && !session.StatusMarked())
@@ -159,17 +167,18 @@ TEST_F(SchedulingTest, EachKindOfChangeArmsItsOwnTimers)
         const auto session = Start(row.settings);
         const auto storedBefore = ReadSetting(row.key);
         session->MarkStatus();
+        const CStopwatch sinceChange;
         row.change(session->Dialog());
         const auto saved = [&] {
             const auto stored = ReadSetting(row.key);
             return row.savedValue ? stored == row.savedValue : stored != storedBefore;
         };
-        const Observed observed = Observe(*session, saved, row.startsSearch && row.savedValue);
+        const Observed observed = Observe(*session, sinceChange, saved, row.startsSearch && row.savedValue);
 
         if (row.startsSearch)
         {
             ASSERT_TRUE(observed.searchStartedMs.has_value()) << "no search started";
-            EXPECT_GE(*observed.searchStartedMs, 800);
+            EXPECT_GE(*observed.searchStartedMs, kDebounceLessClockSteps.count());
         }
         else
         {
@@ -179,7 +188,7 @@ TEST_F(SchedulingTest, EachKindOfChangeArmsItsOwnTimers)
         {
             ASSERT_TRUE(observed.savedMs.has_value())
                 << "not saved:\n" << ReadSettingsText().value_or("(no file)");
-            EXPECT_GE(*observed.savedMs, 800);
+            EXPECT_GE(*observed.savedMs, kDebounceLessClockSteps.count());
         }
         else
         {

@@ -32,8 +32,10 @@ void ExpectPickerOn(const CDialogDriver& dialog, int id, const std::optional<SYS
 TEST_F(SettingsTest, FirstStartWithoutAFileShowsDefaultsAndWritesAllTwelveKeysASecondLater)
 {
     RemoveSettings(/*removeFolder=*/true);
+    // From before the start, that is before the program arms its timer: a
+    // slower machine only makes the time longer.
+    const CStopwatch sinceStart;
     CSorvaneSession session;
-    const CStopwatch sinceShown;
     const CDialogDriver& dialog = session.Dialog();
 
     EXPECT_EQ(GetFileAttributesA(SettingsFolder().c_str()) & FILE_ATTRIBUTE_DIRECTORY, FILE_ATTRIBUTE_DIRECTORY)
@@ -55,7 +57,7 @@ TEST_F(SettingsTest, FirstStartWithoutAFileShowsDefaultsAndWritesAllTwelveKeysAS
 
     // WritePrivateProfileString writes key by key: wait for the whole set.
     ASSERT_TRUE(WaitUntil([] { return ReadSettings().size() >= 12; }, Milliseconds(10000)));
-    EXPECT_GE(sinceShown.Elapsed().count(), 700) << "saved about one second after the start, not at once";
+    EXPECT_GE(sinceStart.Elapsed(), Milliseconds(950)) << "saved about one second after the start, not at once";
     const std::string today = DateText(Today());
     const std::vector<SettingsEntry> expected = {
         {"Directory", ""},          {"Filter", ""},          {"LargerThan", ""},       {"SmallerThan", ""},
