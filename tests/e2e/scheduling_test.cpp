@@ -87,8 +87,9 @@ TEST_F(SchedulingTest, TypingStartsOneSearchASecondAfterTheLastKey)
     }
 }
 
-// What a change set in motion, measured from it: watched for 2.5 s, or only
-// until both a search and a save have been seen when both are expected.
+// What a change set in motion, measured from it: watched until what is
+// expected has been seen; when nothing is, for 2.5 s (a change that arms no
+// timer leaves nothing to wait for).
 struct Observed
 {
     std::optional<long long> searchStartedMs;
@@ -98,7 +99,7 @@ struct Observed
 // watch runs from before the change, so that the times cannot come out short
 // on a slow machine.
 Observed Observe(const CSorvaneSession& session, const CStopwatch& watch, const std::function<bool()>& saved,
-                 bool bothExpected)
+                 bool searchExpected, bool saveExpected)
 {
     Observed observed;
     WaitUntil(
@@ -107,9 +108,10 @@ Observed Observe(const CSorvaneSession& session, const CStopwatch& watch, const 
                 observed.searchStartedMs = watch.Elapsed().count();
             if (!observed.savedMs && saved())
                 observed.savedMs = watch.Elapsed().count();
-            return bothExpected && observed.searchStartedMs && observed.savedMs;
+            return (searchExpected || saveExpected) && (!searchExpected || observed.searchStartedMs) &&
+                   (!saveExpected || observed.savedMs);
         },
-        Milliseconds(2500));
+        Milliseconds(searchExpected || saveExpected ? 10000 : 2500));
     return observed;
 }
 
@@ -173,7 +175,20 @@ TEST_F(SchedulingTest, EachKindOfChangeArmsItsOwnTimers)
             const auto stored = ReadSetting(row.key);
             return row.savedValue ? stored == row.savedValue : stored != storedBefore;
         };
-        const Observed observed = Observe(*session, sinceChange, saved, row.startsSearch && row.savedValue);
+        const Observed observed =
+            Observe(*session, sinceChange, saved, row.startsSearch, row.savedValue.has_value());
+        // What was not seen yet: the timer that the change would have armed
+        // falls due before one armed now (a save alone for the search text,
+        // a search alone for the name filter).
+        if (row.savedValue && !row.startsSearch)
+            EXPECT_TRUE(session->WaitPastArmedTimers());
+        if (row.startsSearch && !row.savedValue && observed.searchStartedMs)
+        {
+            ASSERT_TRUE(session->WaitForIdle());
+            session->MarkStatus();
+            session->Dialog().SetText(NameFilter, "*.lo");
+            ASSERT_TRUE(session->WaitForSearchSinceMark());
+        }
 
         if (row.startsSearch)
         {
@@ -182,7 +197,7 @@ TEST_F(SchedulingTest, EachKindOfChangeArmsItsOwnTimers)
         }
         else
         {
-            EXPECT_FALSE(observed.searchStartedMs.has_value()) << "a search started";
+            EXPECT_FALSE(observed.searchStartedMs.has_value() || !session->StatusMarked()) << "a search started";
         }
         if (row.savedValue)
         {
@@ -192,7 +207,7 @@ TEST_F(SchedulingTest, EachKindOfChangeArmsItsOwnTimers)
         }
         else
         {
-            EXPECT_FALSE(observed.savedMs.has_value()) << "saved: " << ReadSetting(row.key).value_or("");
+            EXPECT_FALSE(observed.savedMs.has_value() || saved()) << "saved: " << ReadSetting(row.key).value_or("");
         }
     }
 }
