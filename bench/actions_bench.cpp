@@ -47,7 +47,7 @@ void ReadFiles(const std::vector<std::string>& paths)
     std::unique_ptr<unsigned char[]> buffer(new unsigned char[kTextSearchReadLimit]);
     for (const std::string& path : paths)
     {
-        UniqueFileHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+        UniqueKernelHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                           OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
         LARGE_INTEGER size;
         if (!file || !GetFileSizeEx(file.get(), &size))

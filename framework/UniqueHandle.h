@@ -1,7 +1,7 @@
 #pragma once
-// One move-only owner for every kind of Win32 handle. The "empty" value is part
-// of the type, so FindFirstFile's INVALID_HANDLE_VALUE and a registry key's
-// null are both handled; no early return can leak a handle.
+// Move-only owners for Win32 handles. What counts as "empty" is part of the
+// traits, so no early return can leak a handle and no caller compares
+// against the wrong sentinel.
 #include <windows.h>
 
 #include <utility>
@@ -23,7 +23,7 @@ public:
     ~UniqueHandle() { reset(); }
 
     Handle get() const { return m_handle; }
-    explicit operator bool() const { return m_handle != Traits::Invalid(); }
+    explicit operator bool() const { return !Traits::IsEmpty(m_handle); }
 
     // Closes what is held, then hands out the slot for an API to fill.
     Handle* put()
@@ -31,40 +31,88 @@ public:
         reset();
         return &m_handle;
     }
-    Handle release() { return std::exchange(m_handle, Traits::Invalid()); }
-    void reset(Handle handle = Traits::Invalid())
+    Handle release() { return std::exchange(m_handle, Traits::Empty()); }
+    // Closing keeps the caller's last-error value: a failed call's error can
+    // still be read after the handles of its scope have gone.
+    void reset(Handle handle = Traits::Empty())
     {
         Handle old = std::exchange(m_handle, handle);
-        if (old != Traits::Invalid())
+        if (!Traits::IsEmpty(old))
+        {
+            const DWORD lastError = GetLastError();
             Traits::Close(old);
+            SetLastError(lastError);
+        }
     }
 
 private:
-    Handle m_handle = Traits::Invalid();
+    Handle m_handle = Traits::Empty();
 };
 
-struct FindHandleTraits
-{
-    static HANDLE Invalid() { return INVALID_HANDLE_VALUE; }
-    static void Close(HANDLE handle) { FindClose(handle); }
-};
+// Files, processes, threads, events, jobs: CreateFile fails with
+// INVALID_HANDLE_VALUE, the others with null; both mean empty.
 struct KernelHandleTraits
 {
-    static HANDLE Invalid() { return nullptr; }
+    static HANDLE Empty() { return nullptr; }
+    static bool IsEmpty(HANDLE handle) { return handle == nullptr || handle == INVALID_HANDLE_VALUE; }
     static void Close(HANDLE handle) { CloseHandle(handle); }
 };
-struct FileHandleTraits
+struct FindHandleTraits
 {
-    static HANDLE Invalid() { return INVALID_HANDLE_VALUE; }
-    static void Close(HANDLE handle) { CloseHandle(handle); }
+    static HANDLE Empty() { return INVALID_HANDLE_VALUE; }
+    static bool IsEmpty(HANDLE handle) { return handle == nullptr || handle == INVALID_HANDLE_VALUE; }
+    static void Close(HANDLE handle) { FindClose(handle); }
 };
 struct RegistryKeyTraits
 {
-    static HKEY Invalid() { return nullptr; }
+    static HKEY Empty() { return nullptr; }
+    static bool IsEmpty(HKEY key) { return key == nullptr; }
     static void Close(HKEY key) { RegCloseKey(key); }
 };
 
-using UniqueFindHandle = UniqueHandle<HANDLE, FindHandleTraits>;    // FindFirstFile
-using UniqueKernelHandle = UniqueHandle<HANDLE, KernelHandleTraits>; // process, thread, event
-using UniqueFileHandle = UniqueHandle<HANDLE, FileHandleTraits>;     // CreateFile
+using UniqueKernelHandle = UniqueHandle<HANDLE, KernelHandleTraits>; // CreateFile, processes, threads, events
+using UniqueFindHandle = UniqueHandle<HANDLE, FindHandleTraits>;     // FindFirstFile
 using UniqueRegistryKey = UniqueHandle<HKEY, RegistryKeyTraits>;
+
+// The process and the thread handle of a started process, one owner for both.
+class UniqueProcessInformation
+{
+public:
+    UniqueProcessInformation() = default;
+    UniqueProcessInformation(UniqueProcessInformation&& other) noexcept
+        : m_started(std::exchange(other.m_started, PROCESS_INFORMATION{}))
+    {
+    }
+    UniqueProcessInformation& operator=(UniqueProcessInformation&& other) noexcept
+    {
+        if (this != &other)
+        {
+            reset();
+            m_started = std::exchange(other.m_started, PROCESS_INFORMATION{});
+        }
+        return *this;
+    }
+    UniqueProcessInformation(const UniqueProcessInformation&) = delete;
+    UniqueProcessInformation& operator=(const UniqueProcessInformation&) = delete;
+    ~UniqueProcessInformation() { reset(); }
+
+    // For CreateProcess to fill; what was held is closed first.
+    PROCESS_INFORMATION* put()
+    {
+        reset();
+        return &m_started;
+    }
+    void reset()
+    {
+        UniqueKernelHandle(m_started.hThread).reset();
+        UniqueKernelHandle(m_started.hProcess).reset();
+        m_started = PROCESS_INFORMATION{};
+    }
+
+    HANDLE process() const { return m_started.hProcess; }
+    HANDLE thread() const { return m_started.hThread; }
+    DWORD processId() const { return m_started.dwProcessId; }
+
+private:
+    PROCESS_INFORMATION m_started{};
+};

@@ -1,9 +1,7 @@
 // Any text as a settings date, an option value, a unit or a size: no crash,
-// and the size bound agrees with the C library's own unsigned conversion.
-#include <cerrno>
+// and the size bound agrees with a model written from the rule itself
+// ("%llu" on the count, then a shift for the unit), not from the code.
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
 #include <string>
 
 #include "search/SizeBound.h"
@@ -17,15 +15,63 @@ void Check(bool ok)
         __builtin_trap();
 }
 
-uint64_t ReferenceBound(const std::string& size, const std::string& unit)
+char FoldLetter(char c)
 {
-    const char* text = size.c_str();
-    char* end = nullptr;
-    errno = 0;
-    unsigned long long value = std::strtoull(text, &end, 10);
-    if (end == text)
+    return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+}
+
+// "KB", "MB", "GB" in any a-z case, as the whole text; anything else is bytes.
+int ModelShift(const std::string& unit)
+{
+    if (unit.size() != 2 || FoldLetter(unit[1]) != 'B')
         return 0;
-    return uint64_t(value) << UnitShift(unit.c_str());
+    switch (FoldLetter(unit[0]))
+    {
+    case 'K':
+        return 10;
+    case 'M':
+        return 20;
+    case 'G':
+        return 30;
+    default:
+        return 0;
+    }
+}
+
+bool IsCSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// White space, an optional sign, then digits up to the first other
+// character. A count beyond 64 bits is the largest value whatever the sign;
+// a minus negates modulo 2^64; no digit at all means no bound (0). The
+// shift drops the bits it pushes out.
+uint64_t ModelBound(const std::string& size, const std::string& unit)
+{
+    size_t at = 0;
+    while (at < size.size() && IsCSpace(size[at]))
+        ++at;
+    bool negative = false;
+    if (at < size.size() && (size[at] == '+' || size[at] == '-'))
+        negative = size[at++] == '-';
+    const size_t firstDigit = at;
+    uint64_t count = 0;
+    bool outOfRange = false;
+    for (; at < size.size() && size[at] >= '0' && size[at] <= '9'; ++at)
+    {
+        const unsigned digit = unsigned(size[at] - '0');
+        if (count > (UINT64_MAX - digit) / 10)
+            outOfRange = true;
+        count = count * 10 + digit;
+    }
+    if (at == firstDigit)
+        return 0;
+    if (outOfRange)
+        count = UINT64_MAX;
+    else if (negative)
+        count = 0 - count;
+    return count << ModelShift(unit);
 }
 
 } // namespace
@@ -51,8 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     bool blank = IsBlankUnit(text.c_str());
     Check(blank == (text.find_first_not_of(" \t") == std::string::npos));
 
-    int shift = UnitShift(rest.c_str());
-    Check(shift == 0 || shift == 10 || shift == 20 || shift == 30);
-    Check(SizeBound(text.c_str(), rest.c_str()) == ReferenceBound(text, rest));
+    Check(UnitShift(rest.c_str()) == ModelShift(rest));
+    Check(SizeBound(text.c_str(), rest.c_str()) == ModelBound(text, rest));
     return 0;
 }

@@ -12,5 +12,5 @@ public:
     void Close() override;
 
 private:
-    UniqueFileHandle m_file;
+    UniqueKernelHandle m_file;
 };

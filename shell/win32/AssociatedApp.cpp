@@ -105,11 +105,9 @@ bool LaunchAssociatedApp(const char* path, CTextBuffer* message)
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESHOWWINDOW;
     startup.wShowWindow = SW_RESTORE;
-    PROCESS_INFORMATION started{};
-    if (!CreateProcessA(nullptr, writableLine, nullptr, nullptr, FALSE, 0, nullptr, "c:\\", &startup, &started))
+    // Nothing waits for the application: both handles go at the end of the scope.
+    UniqueProcessInformation started;
+    if (!CreateProcessA(nullptr, writableLine, nullptr, nullptr, FALSE, 0, nullptr, "c:\\", &startup, started.put()))
         return Fail(reason, {"Unable to start the program for: ", normalPath.Text()});
-    // Nothing waits for the application: both handles go at once.
-    UniqueKernelHandle process(started.hProcess);
-    UniqueKernelHandle thread(started.hThread);
     return true;
 }

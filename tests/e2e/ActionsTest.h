@@ -4,11 +4,11 @@
 // text, and the message boxes that the actions show.
 #include "SorvaneTest.h"
 
-#include "driver/FileBytes.h"
+#include "support/FileBytes.h"
 #include "driver/MessageBoxes.h"
-#include "driver/Recorder.h"
+#include "support/Recorder.h"
 #include "driver/SorvaneControls.h"
-#include "driver/TestAssociation.h"
+#include "support/TestFileType.h"
 
 #include <algorithm>
 
@@ -78,10 +78,28 @@ protected:
         return text;
     }
 
-    // An absence cannot be awaited: a box would show within this time.
-    static bool NoMessageBoxFor(const CSorvaneSession& session, Milliseconds time = Milliseconds(1500))
+    // No message box, once everything posted to the program so far has been
+    // handled: a box that an action shows would be up by then.
+    static bool NoMessageBox(const CSorvaneSession& session)
     {
-        return WaitForMessageBox(session, time) == nullptr;
+        session.WaitForPostedMessages();
+        return WaitForMessageBox(session, Milliseconds(0)) == nullptr;
+    }
+
+    // A program that Sorvane started by mistake announces nothing: give its
+    // recorder the time to record itself, then look for a box as well.
+    static bool NoMessageBoxAfterLaunchesSettle(const CSorvaneSession& session)
+    {
+        Sleep(1500);
+        return NoMessageBox(session);
+    }
+
+    // No search starts from what the program has been asked so far: a search
+    // timer armed by it would fire before the save that WaitPastArmedTimers
+    // awaits. The search text is a marker afterwards.
+    static bool NoSearchFollows(const CSorvaneSession& session)
+    {
+        return session.WaitPastArmedTimers() && session.StatusMarked();
     }
 };
 
@@ -94,7 +112,7 @@ protected:
     static Recording OpenedReport(const std::string& name) { return Opened(ReportPath(name)); }
 
     CRecorderLog m_recorder;
-    CTestAssociation m_txt{".txt", "\"" + RecorderProgram() + "\" \"%1\""};
+    CTestFileType m_txt{".txt", "\"" + RecorderProgram() + "\" \"%1\""};
 };
 
 // Lines joined as a text-mode file on Windows writes them: CR LF after each.

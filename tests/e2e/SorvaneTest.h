@@ -1,7 +1,7 @@
 #pragma once
 // What every end-to-end test of Sorvane shares: a clean settings file before
 // the test, a start with given settings, and dates in the pickers' form.
-#include "driver/DriverError.h"
+#include "support/DriverError.h"
 #include "driver/SettingsFile.h"
 #include "driver/SorvaneControls.h"
 #include "driver/SorvaneSession.h"

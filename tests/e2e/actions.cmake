@@ -1,14 +1,9 @@
 # The actions on selected results, driven in the real Sorvane.exe. The
 # programs that Sorvane starts for files are the launcher tests' recorder.
 target_sources(sorvane_e2e_driver PRIVATE
-    driver/FileBytes.cpp
     driver/ForegroundWindow.cpp
     driver/MessageBoxes.cpp
-    driver/RealInput.cpp
-    driver/Recorder.cpp
-    driver/TestAssociation.cpp)
-target_compile_definitions(sorvane_e2e_driver PRIVATE
-    SORVANE_RECORDER_UNIX_PATH="$<TARGET_FILE:launch_recorder>")
+    driver/RealInput.cpp)
 
 sorvane_add_e2e_test(e2e_actions_reports 150
     actions_selection_test.cpp actions_report_test.cpp actions_text_search_test.cpp)

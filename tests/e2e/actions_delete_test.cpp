@@ -22,13 +22,6 @@ protected:
         }
         return existing;
     }
-
-    // No search starts within a time in which the search timer would fire.
-    static bool NoSearchFollows(const CSorvaneSession& session)
-    {
-        Sleep(2000);
-        return session.StatusMarked();
-    }
 };
 
 TEST_F(DeleteTest, YesDeletesTheSelectedFilesAndTheListIsRebuiltASecondLater)
@@ -56,7 +49,7 @@ TEST_F(DeleteTest, YesDeletesTheSelectedFilesAndTheListIsRebuiltASecondLater)
     ASSERT_TRUE(session->WaitForSearchSinceMark(Milliseconds(10000)));
     EXPECT_EQ(session->Entries(), Strings{"keep.txt"});
     EXPECT_EQ(session->Status(), FilesFound(1));
-    EXPECT_TRUE(NoMessageBoxFor(*session, Milliseconds(0)));
+    EXPECT_TRUE(NoMessageBox(*session));
 }
 
 TEST_F(DeleteTest, NoDeletesNothingAndStartsNoSearch)
@@ -75,7 +68,7 @@ TEST_F(DeleteTest, NoDeletesNothingAndStartsNoSearch)
     EXPECT_EQ(Existing(tree, files), files);
     EXPECT_EQ(session->Entries(), files);
     EXPECT_EQ(SelectedEntries(*session), (Strings{"a.txt", "c.txt"}));
-    EXPECT_TRUE(NoMessageBoxFor(*session, Milliseconds(0)));
+    EXPECT_TRUE(NoMessageBox(*session));
 }
 
 TEST_F(DeleteTest, AReadOnlyFileAmongTheSelectedBlocksEveryDeletion)
@@ -115,8 +108,8 @@ TEST_F(DeleteTest, AReadOnlyFileAmongTheSelectedBlocksEveryDeletion)
         session->Dialog().PostClick(Delete);
         session->MarkStatus();
         EXPECT_EQ(AnswerNextBox(*session, IDOK), row.message);
-        EXPECT_TRUE(NoMessageBoxFor(*session)) << "no question follows";
-        EXPECT_TRUE(session->StatusMarked()) << "no search follows";
+        EXPECT_TRUE(NoMessageBox(*session)) << "no question follows";
+        EXPECT_TRUE(NoSearchFollows(*session));
         EXPECT_EQ(Existing(tree, files), files);
     }
 }
@@ -131,7 +124,7 @@ TEST_F(DeleteTest, AFileHeldOpenByAnotherProgramIsNamedAndTheOthersAreDeleted)
     Select(*session, {"a.txt", "held.txt", "z.txt"});
     {
         // Shared for reading only, so it cannot be deleted while open.
-        const UniqueFileHandle held(CreateFileA(tree.PathOf("held.txt").c_str(), GENERIC_READ, FILE_SHARE_READ,
+        const UniqueKernelHandle held(CreateFileA(tree.PathOf("held.txt").c_str(), GENERIC_READ, FILE_SHARE_READ,
                                                 nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
         ASSERT_TRUE(held);
 
@@ -169,6 +162,6 @@ TEST_F(DeleteTest, AFolderRetypedAfterTheSearchDeletesOnlyFilesOfTheSearchedFold
     EXPECT_TRUE(WaitUntil([&] { return Existing(searched, files) == Strings{"other.txt"}; }, Milliseconds(5000)))
         << "still there: " << ::testing::PrintToString(Existing(searched, files));
     EXPECT_EQ(Existing(retyped, files), files);
-    EXPECT_TRUE(NoMessageBoxFor(*session, Milliseconds(0)));
+    EXPECT_TRUE(NoMessageBox(*session));
 }
 } // namespace

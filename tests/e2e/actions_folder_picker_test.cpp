@@ -1,5 +1,6 @@
 // The "..." button: the shell's folder dialog, opened on the folder typed.
 #include "ActionsTest.h"
+#include "support/ScopeExit.h"
 
 #include "driver/TopWindows.h"
 
@@ -44,8 +45,7 @@ TEST_F(FolderPickerTest, OpensWithItsTitleAndCancelLeavesTheFolderAlone)
     session->MarkStatus();
     Close(picker, IDCANCEL);
     EXPECT_EQ(session->Dialog().Text(Folder), tree.PathOf("sub"));
-    Sleep(2000); // the time in which a change of the folder would start a search
-    EXPECT_TRUE(session->StatusMarked()) << "no change, so no search";
+    EXPECT_TRUE(NoSearchFollows(*session)) << "no change, so no search";
 }
 
 TEST_F(FolderPickerTest, OkChoosesThePreselectedFolderAndASearchFollows)
@@ -54,11 +54,7 @@ TEST_F(FolderPickerTest, OkChoosesThePreselectedFolderAndASearchFollows)
     // that fixture trees use, so this one goes directly below C:.
     const std::string root = "C:\\sorvane-e2e-picker-" + std::to_string(GetCurrentProcessId());
     const std::string folder = root + "\\sub\\deeper";
-    const struct Removed
-    {
-        const std::string& root;
-        ~Removed() { RemoveTree(root); }
-    } removed{root};
+    const CScopeExit removed([&] { RemoveTree(root); });
     for (const auto& path : {root, root + "\\sub", folder})
         ASSERT_TRUE(CreateDirectoryA(path.c_str(), nullptr)) << path;
     WriteFileBytes(folder + "\\a.txt", "a");

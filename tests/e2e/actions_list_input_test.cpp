@@ -32,8 +32,8 @@ protected:
 
 TEST_F(ListInputTest, ADoubleClickOpensThatOneFileAsOpenWould)
 {
-    const CTestAssociation registered(CTestAssociation::UniqueExtension(), "\"" + RecorderProgram() + "\" \"%1\"");
-    const std::string unregistered = CTestAssociation::UniqueExtension();
+    const CTestFileType registered(CTestFileType::UniqueExtension(), "\"" + RecorderProgram() + "\" \"%1\"");
+    const std::string unregistered = CTestFileType::UniqueExtension();
     CFixtureTree tree;
     const Strings files = {"a" + registered.Extension(), "b" + registered.Extension(), "c" + unregistered};
     for (const auto& file : files)
@@ -46,7 +46,7 @@ TEST_F(ListInputTest, ADoubleClickOpensThatOneFileAsOpenWould)
 
     ClickOnScreen(ListItemCentreOnScreen(list, 1), 2);
     EXPECT_EQ(m_recorder.WaitFor(1), std::vector<Recording>{Opened(tree.PathOf(files[1]))});
-    EXPECT_TRUE(NoMessageBoxFor(*session));
+    EXPECT_TRUE(NoMessageBoxAfterLaunchesSettle(*session));
     EXPECT_EQ(m_recorder.Recordings().size(), 1u) << "started once";
 
     ClickOnScreen(ListItemCentreOnScreen(list, 2), 2);
@@ -55,7 +55,7 @@ TEST_F(ListInputTest, ADoubleClickOpensThatOneFileAsOpenWould)
     // Below the last entry there is nothing to open.
     const POINT last = ListItemCentreOnScreen(list, 2);
     ClickOnScreen({last.x, last.y + 60}, 2);
-    EXPECT_TRUE(NoMessageBoxFor(*session));
+    EXPECT_TRUE(NoMessageBoxAfterLaunchesSettle(*session));
     EXPECT_EQ(m_recorder.Recordings().size(), 1u);
 }
 

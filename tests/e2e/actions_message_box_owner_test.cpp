@@ -18,9 +18,9 @@ class MessageBoxOwnerTest : public ActionsTest
 
 TEST_F(MessageBoxOwnerTest, TheMainDialogOwnsEveryBoxAndIsDisabledWhileItIsUp)
 {
-    const std::string unregistered = CTestAssociation::UniqueExtension();
+    const std::string unregistered = CTestFileType::UniqueExtension();
     // The report is written but cannot be opened.
-    const CTestAssociation txt(".txt", "\"C:\\no such folder\\app.exe\" \"%1\"");
+    const CTestFileType txt(".txt", "\"C:\\no such folder\\app.exe\" \"%1\"");
     CFixtureTree tree;
     const std::string file = "a" + unregistered;
     tree.AddFile(file);

@@ -15,8 +15,8 @@ protected:
 
 TEST_F(OpenTest, StartsTheRegisteredProgramWithThePathAsOneArgument)
 {
-    const CTestAssociation quoted(CTestAssociation::UniqueExtension(), "\"" + RecorderProgram() + "\" \"%1\"");
-    const CTestAssociation unquoted(CTestAssociation::UniqueExtension(), "\"" + RecorderProgram() + "\" %1");
+    const CTestFileType quoted(CTestFileType::UniqueExtension(), "\"" + RecorderProgram() + "\" \"%1\"");
+    const CTestFileType unquoted(CTestFileType::UniqueExtension(), "\"" + RecorderProgram() + "\" %1");
     CFixtureTree tree;
     const std::string a = "my documents\\a file" + quoted.Extension();
     const std::string b = "b  two blanks" + unquoted.Extension();
@@ -30,16 +30,16 @@ TEST_F(OpenTest, StartsTheRegisteredProgramWithThePathAsOneArgument)
     session->Dialog().Click(Open);
     // Sorted by command line, as the recordings are.
     EXPECT_EQ(m_recorder.WaitFor(2), (std::vector<Recording>{Opened(tree.PathOf(b)), Opened(tree.PathOf(a))}));
-    EXPECT_TRUE(NoMessageBoxFor(*session));
+    EXPECT_TRUE(NoMessageBoxAfterLaunchesSettle(*session));
     EXPECT_EQ(m_recorder.Recordings().size(), 2u) << "c was not selected";
 }
 
 TEST_F(OpenTest, FilesStartInListOrderAndFailedLaunchesShowOneMessageAfterTheLast)
 {
-    const CTestAssociation registered(CTestAssociation::UniqueExtension(), "\"" + RecorderProgram() + "\" \"%1\"");
-    const CTestAssociation missingProgram(CTestAssociation::UniqueExtension(), "\"C:\\no such folder\\app.exe\" %1");
-    const std::string unregistered1 = CTestAssociation::UniqueExtension();
-    const std::string unregistered2 = CTestAssociation::UniqueExtension();
+    const CTestFileType registered(CTestFileType::UniqueExtension(), "\"" + RecorderProgram() + "\" \"%1\"");
+    const CTestFileType missingProgram(CTestFileType::UniqueExtension(), "\"C:\\no such folder\\app.exe\" %1");
+    const std::string unregistered1 = CTestFileType::UniqueExtension();
+    const std::string unregistered2 = CTestFileType::UniqueExtension();
     CFixtureTree tree;
     const Strings files = {"1" + unregistered2, "2" + registered.Extension(), "3" + missingProgram.Extension(),
                            "4" + registered.Extension(), "5" + unregistered1};
@@ -56,7 +56,7 @@ TEST_F(OpenTest, FilesStartInListOrderAndFailedLaunchesShowOneMessageAfterTheLas
               "Extension: " + unregistered2 + " is not registered.\n" +
                   "Unable to start the program for: " + tree.PathOf(files[2]) + "\n" +
                   "Extension: " + unregistered1 + " is not registered.\n");
-    EXPECT_TRUE(NoMessageBoxFor(*session)) << "one message for all";
+    EXPECT_TRUE(NoMessageBox(*session)) << "one message for all";
     EXPECT_EQ(m_recorder.WaitFor(2), (std::vector<Recording>{Opened(tree.PathOf(files[1])),
                                                             Opened(tree.PathOf(files[3]))}));
 }

@@ -79,7 +79,7 @@ TEST_F(ReportTest, WritesSizesAndUtcTimesOfTheSelectedFilesAndOpensTheReport)
 // A report that cannot be opened stays written, and the launcher's reason shows.
 TEST_F(ReportTest, AReportThatCannotBeOpenedIsWrittenAndTheReasonShown)
 {
-    const CTestAssociation missingProgram(".txt", "\"C:\\no such folder\\editor.exe\" \"%1\"");
+    const CTestFileType missingProgram(".txt", "\"C:\\no such folder\\editor.exe\" \"%1\"");
     CFixtureTree tree;
     tree.AddFile("a.txt", 3);
     tree.SetLastWriteTime("a.txt", MakeTime(2020, 2, 3, 4, 5, 6));

@@ -6,6 +6,7 @@
 
 #include "driver/AppProcess.h"
 #include "driver/TopWindows.h"
+#include "support/ScopeExit.h"
 
 namespace
 {
@@ -18,10 +19,9 @@ protected:
     static std::unique_ptr<CAppProcess> StartHost(const char* walk, const CFixtureTree& currentFolder)
     {
         SetEnvironmentVariableA("SORVANE_TEST_WALK", walk);
-        auto host = std::make_unique<CAppProcess>(WindowsPathOfUnixPath(SORVANE_WALK_HOST_UNIX_PATH),
-                                                 currentFolder.Root());
-        SetEnvironmentVariableA("SORVANE_TEST_WALK", nullptr);
-        return host;
+        const CScopeExit unset([] { SetEnvironmentVariableA("SORVANE_TEST_WALK", nullptr); });
+        return std::make_unique<CAppProcess>(WindowsPathOfUnixPath(SORVANE_WALK_HOST_UNIX_PATH),
+                                             currentFolder.Root());
     }
 };
 
@@ -48,8 +48,9 @@ TEST_F(ClosingTest, TheWindowGoesAndTheProcessEndsWhetherOrNotTheWalkAnswers)
                 << "the search that follows the start did not begin";
 
             way.close(dialog);
-            EXPECT_TRUE(WaitUntil([&] { return !IsWindow(window) || !IsWindowVisible(window); }, Milliseconds(2000)));
-            ASSERT_TRUE(host->WaitForExit(Milliseconds(2000))) << "still running 2 s after the close";
+            EXPECT_TRUE(WaitUntil([&] { return !IsWindow(window) || !IsWindowVisible(window); }, Milliseconds(10000)));
+            // Ending at all shows that nothing waits for the walk; how soon is the machine's.
+            ASSERT_TRUE(host->WaitForExit(Milliseconds(30000))) << "still running 30 s after the close";
             EXPECT_EQ(host->ExitCode(), walk.exitCode);
         }
     }

@@ -3,7 +3,7 @@
 // messages appear, and that nothing else on disk changes.
 #include "ActionsTest.h"
 
-#include "driver/FixtureTree.h"
+#include "support/FixtureTree.h"
 #include "driver/TreeSnapshot.h"
 #include "framework/UniqueHandle.h"
 
@@ -23,7 +23,7 @@ public:
     }
 
 private:
-    UniqueFileHandle m_file;
+    UniqueKernelHandle m_file;
 };
 
 // The reports open in the recorder, which shows whether they were opened.
@@ -135,7 +135,7 @@ TEST_F(FaultActionsTest, AReportFileHeldOpenWithoutSharingIsLeftAsItWas)
         }
         EXPECT_EQ(ReadFileBytes(path), older);
     }
-    EXPECT_TRUE(NoMessageBoxFor(*session));
+    EXPECT_TRUE(NoMessageBoxAfterLaunchesSettle(*session));
     EXPECT_TRUE(m_recorder.Recordings().empty()) << "a report was opened";
     EXPECT_EQ(SnapshotTree(m_tree.Root()), onDisk);
 }

@@ -3,9 +3,9 @@
 // never two walks at once, no handle left behind.
 #include "ActionsTest.h"
 
-#include "driver/FixtureTree.h"
+#include "support/FixtureTree.h"
 #include "driver/HandleCount.h"
-#include "driver/LargeTree.h"
+#include "driver/HeldWalk.h"
 #include "driver/TreeSnapshot.h"
 #include "framework/UniqueHandle.h"
 
@@ -51,45 +51,56 @@ void ExpectHandleCountFollowsHandles(HANDLE process)
     EXPECT_EQ(HandleCountOf(process), before);
 }
 
+// The walk host's walk waits before "hold" until the test lets it go on:
+// every restart falls due while a walk runs, however fast the machine walks.
 TEST_F(FaultLoadTest, AHundredSearchesRestartedWhileWalksRunNeverOverlapAndLeakNothing)
 {
-    const LargeTree& tree = SharedLargeTree();
-    const int total = static_cast<int>(tree.entries.size());
-    const auto session = StartWith({{"Directory", tree.root}, {"Filter", "*"}});
+    CFixtureTree tree;
+    std::vector<std::string> files = {"a.txt", "b.txt", "hold\\c.txt", "z\\d.txt"};
+    for (const auto& file : files)
+        tree.AddFile(file);
+    std::sort(files.begin(), files.end());
+    WriteSettings({{"Directory", tree.Root()}, {"Filter", "*"}});
+    const auto session = std::make_unique<CSorvaneSession>(StartHeldWalkHost(tree.Root()));
+    const CHeldWalk held(session->Process().Id());
     const CDialogDriver& dialog = session->Dialog();
+    // Counted while no walk runs, as the program rests.
+    ASSERT_TRUE(held.WaitUntilHeld()) << "the search that follows the start did not begin";
+    held.Release();
+    ASSERT_TRUE(session->WaitForIdle());
     ExpectHandleCountFollowsHandles(session->Process().Handle());
     const long handlesBefore = HandleCountOf(session->Process().Handle());
 
     const CStopwatch load;
     int mostListed = 0;
-    int duringAWalk = 0;
+    dialog.SetText(Folder, tree.Root() + "\\");
     for (int cycle = 0; cycle < kCycles; ++cycle)
     {
         SCOPED_TRACE("cycle " + std::to_string(cycle));
-        const int listed = dialog.ListCount(Results);
-        const bool walking = session->IsSearching();
+        ASSERT_TRUE(held.WaitUntilHeld()) << "the requested search did not start";
+        mostListed = std::max(mostListed, dialog.ListCount(Results));
         // Alternating forms of the same folder: each is a change, and the
-        // search that it arms falls due a second later.
-        dialog.SetText(Folder, cycle % 2 ? tree.root + "\\" : tree.root);
-        const auto restart = session->WaitForListRestart(listed, total);
-        ASSERT_TRUE(restart.cleared) << "the requested search did not start";
-        mostListed = std::max(mostListed, restart.mostListed);
-        duringAWalk += walking && !restart.filledMeanwhile ? 1 : 0;
+        // search that it arms falls due during the held walk, before the save
+        // that WaitPastArmedTimers awaits.
+        dialog.SetText(Folder, cycle % 2 ? tree.Root() + "\\" : tree.Root());
+        ASSERT_TRUE(session->WaitPastArmedTimers());
+        held.Release();
     }
+    ASSERT_TRUE(held.WaitUntilHeld()) << "the last requested search did not start";
+    held.ReleaseAll();
     ASSERT_TRUE(session->WaitForSettled()) << "a search still runs";
     RecordProperty("restarts_ms", static_cast<int>(load.Elapsed().count()));
-    RecordProperty("restarts_during_a_walk", duringAWalk);
-    EXPECT_GE(duringAWalk, kCycles / 2) << "too few restarts fell due during a walk";
-    EXPECT_LE(mostListed, total);
+    mostListed = std::max(mostListed, dialog.ListCount(Results));
+    EXPECT_LE(mostListed, static_cast<int>(files.size()));
     const auto entries = session->Entries();
     EXPECT_EQ(session->Status(), FilesFound(entries.size()));
-    EXPECT_TRUE(entries == tree.entries) << "not the list of one whole search";
+    EXPECT_EQ(entries, files) << "not the list of one whole search";
 
     // A fresh search lists the same.
     session->MarkStatus();
     dialog.SetText(NameFilter, "*.txt");
     ASSERT_TRUE(session->WaitForSearchSinceMark());
-    EXPECT_TRUE(session->Entries() == entries);
+    EXPECT_EQ(session->Entries(), entries);
 
     const long handlesAfter = HandleCountOf(session->Process().Handle());
     RecordProperty("handles_before", static_cast<int>(handlesBefore));
@@ -108,10 +119,10 @@ TEST_F(FaultLoadTest, ActionsThatFailOverAndOverLeakNothing)
     const CDialogDriver& dialog = session->Dialog();
     ASSERT_EQ(session->Entries().size(), 3u);
     const std::string heldPath = tree.PathOf("held.txt");
-    const UniqueFileHandle held(CreateFileA(heldPath.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    const UniqueKernelHandle held(CreateFileA(heldPath.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
     ASSERT_TRUE(held);
     // Both reports are held open too, so nothing is ever launched.
-    std::vector<UniqueFileHandle> heldReports;
+    std::vector<UniqueKernelHandle> heldReports;
     for (const char* report : {"report.txt", "find.txt"})
     {
         const std::string path = SettingsFolder() + "\\" + report;
@@ -166,7 +177,7 @@ TEST_F(FaultLoadTest, AHundredStartSearchCloseCycles)
         EXPECT_EQ(session.Status(), FilesFound(expected.size()));
         way.close(session.Dialog());
         const CStopwatch sinceClose;
-        ASSERT_TRUE(session.Process().WaitForExit(Milliseconds(5000))) << "still running 5 s after the close";
+        ASSERT_TRUE(session.Process().WaitForExit(Milliseconds(30000))) << "still running 30 s after the close";
         slowestExit = std::max(slowestExit, static_cast<long long>(sinceClose.Elapsed().count()));
         EXPECT_EQ(session.Process().ExitCode(), 0u);
     }

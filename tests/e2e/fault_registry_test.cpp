@@ -4,8 +4,8 @@
 // message, and nothing is started that the registry did not name.
 #include "ActionsTest.h"
 
-#include "driver/FixtureTree.h"
-#include "driver/TestFileType.h"
+#include "support/FixtureTree.h"
+#include "support/TestFileType.h"
 #include "driver/TreeSnapshot.h"
 
 #include <functional>
@@ -210,7 +210,7 @@ TEST_F(FaultRegistryTest, OpenShowsWhyALaunchFailedAndStartsOnlyWhatTheRegistryN
             std::sort(expectedLaunches.begin(), expectedLaunches.end(),
                       [](const Recording& a, const Recording& b) { return a.commandLine < b.commandLine; });
             EXPECT_EQ(recorder.WaitFor(expectedLaunches.size()), expectedLaunches);
-            EXPECT_TRUE(NoMessageBoxFor(*session, Milliseconds(0)));
+            EXPECT_TRUE(NoMessageBox(*session));
         }
         else
         {
@@ -218,8 +218,7 @@ TEST_F(FaultRegistryTest, OpenShowsWhyALaunchFailedAndStartsOnlyWhatTheRegistryN
             EXPECT_EQ(AnswerNextBox(*session, IDOK), ExpectedMessage(row.outcome, types[i]->Extension(), path));
         }
     }
-    // Anything started by mistake has had the time to record itself.
-    EXPECT_TRUE(NoMessageBoxFor(*session));
+    EXPECT_TRUE(NoMessageBoxAfterLaunchesSettle(*session));
     EXPECT_EQ(recorder.Recordings(), expectedLaunches);
     EXPECT_EQ(SnapshotTree(tree.Root()), onDisk);
 }

@@ -3,7 +3,7 @@
 // action cannot write its report.
 #include "ActionsTest.h"
 
-#include "driver/FixtureTree.h"
+#include "support/FixtureTree.h"
 
 #include <optional>
 #include <random>
@@ -36,12 +36,13 @@ TEST_F(SettingsFolderIsAFileTest, TheProgramSearchesSilentlyAndOnlyAReportCannot
     const CDialogDriver& dialog = session.Dialog();
     for (int id : {LargerThanUnits, SmallerThanUnits})
         EXPECT_EQ(dialog.Text(id), "MB") << "control " << id;
-    EXPECT_TRUE(NoMessageBoxFor(session)) << "the start-up save failed with a word";
 
     session.MarkStatus();
     dialog.SetText(NameFilter, "*.txt");
     dialog.SetText(Folder, tree.Root());
     ASSERT_TRUE(session.WaitForSearchSinceMark());
+    // The start-up save fell due before this search, and failed without a word.
+    EXPECT_TRUE(NoMessageBox(session)) << "the start-up save failed with a word";
     EXPECT_EQ(session.Entries(), (std::vector<std::string>{"a.txt", "sub\\b.txt"}));
     EXPECT_EQ(session.Status(), FilesFound(2));
 
@@ -133,7 +134,7 @@ TEST_F(GarbageSettingsTest, TheProgramStartsWithSaneFields)
             EXPECT_EQ(dialog.Text(id), "MB") << "control " << id;
         EXPECT_FALSE(dialog.IsChecked(UseBefore));
         EXPECT_FALSE(dialog.IsChecked(UseAfter));
-        EXPECT_TRUE(NoMessageBoxFor(session, Milliseconds(0)));
+        EXPECT_TRUE(NoMessageBox(session));
         EXPECT_TRUE(session.Process().IsRunning());
     }
 }

@@ -5,10 +5,10 @@
 // the list, and the list holds every file that stayed put.
 #include "ActionsTest.h"
 
-#include "driver/FixtureTree.h"
-#include "driver/LongPath.h"
+#include "support/FixtureTree.h"
+#include "support/LongPath.h"
 #include "driver/TreeSnapshot.h"
-#include "driver/UnixSide.h"
+#include "support/UnixSide.h"
 #include "framework/UniqueHandle.h"
 
 #include <algorithm>
@@ -35,7 +35,7 @@ std::string Numbered(const char* prefix, int number)
 
 void MakeEmptyFile(const std::string& path)
 {
-    const UniqueFileHandle file(
+    const UniqueKernelHandle file(
         CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file)
         throw CDriverError("cannot create " + path);
@@ -151,7 +151,7 @@ private:
             {
                 if (m_kind == Kind::Folders)
                     CreateDirectoryA((m_root + "\\" + folder + "\\" + Numbered("new", serial)).c_str(), nullptr);
-                const UniqueFileHandle file(CreateFileA((m_root + "\\" + created).c_str(), GENERIC_WRITE, 0, nullptr,
+                const UniqueKernelHandle file(CreateFileA((m_root + "\\" + created).c_str(), GENERIC_WRITE, 0, nullptr,
                                                         CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
                 if (file)
                 {
@@ -307,13 +307,12 @@ TEST_F(FaultWalkTest, UnreadableSubfolderIsSkippedAndItsSiblingsAreFound)
     const auto session = StartWith({{"Directory", tree.Root()}, {"Filter", "*"}});
     EXPECT_EQ(session->Entries(), (Entries{"a\\a.txt", "top.txt", "z\\z.txt"}));
     EXPECT_EQ(session->Status(), FilesFound(3));
-    EXPECT_TRUE(NoMessageBoxFor(*session, Milliseconds(0)));
+    EXPECT_TRUE(NoMessageBox(*session));
 }
 
 TEST_F(FaultWalkTest, PathsBeyondMaxPathAndATreeAHundredLevelsDeep)
 {
     CFixtureTree tree;
-    const CVerbatimTreeRemoval removal(tree.Root());
     const std::string root = tree.Root();
     Entries expected;
 
@@ -417,7 +416,6 @@ TEST_F(FaultWalkTest, AFolderOfFiftyThousandEntries)
 TEST_F(FaultWalkTest, NamesWithBlanksDotsAndCharactersAbove127)
 {
     CFixtureTree tree;
-    const CVerbatimTreeRemoval removal(tree.Root());
     const std::string root = tree.Root();
     // Made with the narrow functions, in the system code page.
     const Entries plain = {
@@ -429,7 +427,7 @@ TEST_F(FaultWalkTest, NamesWithBlanksDotsAndCharactersAbove127)
         const auto slash = entry.find('\\');
         if (slash != std::string::npos)
             CreateDirectoryA((root + "\\" + entry.substr(0, slash)).c_str(), nullptr);
-        const UniqueFileHandle file(CreateFileA((root + "\\" + entry).c_str(), GENERIC_WRITE, 0, nullptr,
+        const UniqueKernelHandle file(CreateFileA((root + "\\" + entry).c_str(), GENERIC_WRITE, 0, nullptr,
                                                 CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
         ASSERT_TRUE(file) << entry;
     }

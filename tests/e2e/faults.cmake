@@ -2,16 +2,14 @@
 # or hostile file system, broken settings and registrations, and load.
 target_sources(sorvane_e2e_driver PRIVATE
     driver/HandleCount.cpp
-    driver/LongPath.cpp
-    driver/TestFileType.cpp
-    driver/TreeSnapshot.cpp
-    driver/UnixSide.cpp)
+    driver/TreeSnapshot.cpp)
 
 # The programs that Sorvane starts for files are the launcher tests' recorder.
 sorvane_add_e2e_test(e2e_faults_walk 300 fault_walk_test.cpp)
 sorvane_add_e2e_test(e2e_faults_actions 300 fault_actions_test.cpp fault_settings_test.cpp)
 sorvane_add_e2e_test(e2e_faults_registry 180 fault_registry_test.cpp)
 sorvane_add_e2e_test(e2e_faults_load 600 fault_load_test.cpp)
+add_dependencies(e2e_faults_load walk_host)
 foreach(target e2e_faults_walk e2e_faults_actions e2e_faults_registry e2e_faults_load)
     add_dependencies(${target} launch_recorder)
 endforeach()

@@ -4,6 +4,7 @@
 // runs under UTF-8 itself (utf8_driver.manifest), so every string here is
 // UTF-8 and the driver's narrow calls make and read the names as they are.
 #include "ActionsTest.h"
+#include "support/ScopeExit.h"
 
 #include "driver/TopWindows.h"
 
@@ -157,7 +158,7 @@ TEST_F(NamesTest, OpenStartsTheRegisteredProgramWithTheExactName)
     std::sort(expected.begin(), expected.end(),
               [](const Recording& a, const Recording& b) { return a.commandLine < b.commandLine; });
     EXPECT_EQ(m_recorder.WaitFor(expected.size()), expected);
-    EXPECT_TRUE(NoMessageBoxFor(*session));
+    EXPECT_TRUE(NoMessageBox(*session));
 }
 
 TEST_F(NamesTest, DeleteRemovesExactlyTheSelectedFiles)
@@ -190,7 +191,7 @@ TEST_F(NamesTest, DeleteRemovesExactlyTheSelectedFiles)
         << "still there: " << ::testing::PrintToString(existing());
     ASSERT_TRUE(session->WaitForSearchSinceMark(Milliseconds(10000)));
     EXPECT_EQ(Sorted(session->Entries()), Sorted(kept));
-    EXPECT_TRUE(NoMessageBoxFor(*session, Milliseconds(0)));
+    EXPECT_TRUE(NoMessageBox(*session));
 }
 
 TEST_F(NamesTest, TheFolderPickerReturnsAFolderWithSuchAName)
@@ -200,11 +201,7 @@ TEST_F(NamesTest, TheFolderPickerReturnsAFolderWithSuchAName)
     // and the user walks down to its one subfolder.
     const std::string root = "C:\\sorvane-e2e-names-" + std::to_string(GetCurrentProcessId());
     const std::string folder = root + "\\Папка 日本 😀";
-    const struct Removed
-    {
-        const std::string& root;
-        ~Removed() { RemoveTree(root); }
-    } removed{root};
+    const CScopeExit removed([&] { RemoveTree(root); });
     for (const auto& path : {root, folder})
         ASSERT_TRUE(CreateDirectoryA(path.c_str(), nullptr)) << path;
     WriteFileBytes(folder + "\\Жизнь.txt", "a");

@@ -3,9 +3,9 @@
 // follow: anyone may post that message number, with any parameters.
 #include "SorvaneTest.h"
 
-#include "driver/LargeTree.h"
+#include "support/LargeTree.h"
 #include "driver/SorvaneControls.h"
-#include "driver/UnixSide.h"
+#include "support/UnixSide.h"
 #include "framework/UniqueHandle.h"
 
 namespace

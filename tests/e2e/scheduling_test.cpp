@@ -2,7 +2,7 @@
 // last change, and only for the changes that count.
 #include "SorvaneTest.h"
 
-#include "driver/FixtureTree.h"
+#include "support/FixtureTree.h"
 #include "driver/SorvaneControls.h"
 
 #include <functional>
@@ -11,6 +11,9 @@
 namespace
 {
 using namespace SorvaneId;
+
+// The program's one-second timers, less what the clocks may round off.
+constexpr Milliseconds kDebounceLessClockSteps(950);
 
 class SchedulingTest : public SorvaneTest
 {
@@ -60,48 +63,55 @@ TEST_F(SchedulingTest, TypingStartsOneSearchASecondAfterTheLastKey)
         RemoveSettings();
         const auto session = Start();
         session->MarkStatus();
+        // Measured from before each key, that is from before the program
+        // arms its timer: a slower machine only makes the time longer.
         CStopwatch sinceLastKey;
         for (const auto& text : row.keystrokes)
         {
-            session->Dialog().SetText(row.id, text);
             sinceLastKey = CStopwatch();
-            // A search may start only a full second after a key: 300 ms
-            // between keys is never enough.
-            EXPECT_FALSE(WaitUntil([&] { return !session->StatusMarked(); }, Milliseconds(300)))
+            session->Dialog().SetText(row.id, text);
+            // Keys 300 ms apart, as a user types: a search may start only a
+            // full second after a key.
+            const bool started = WaitUntil([&] { return !session->StatusMarked(); }, Milliseconds(300));
+            EXPECT_TRUE(!started || sinceLastKey.Elapsed() >= kDebounceLessClockSteps)
                 << "a search started while typing, after " << text;
         }
         ASSERT_TRUE(WaitUntil([&] { return !session->StatusMarked(); }, Milliseconds(5000)));
-        EXPECT_GE(sinceLastKey.Elapsed().count(), 800);
+        EXPECT_GE(sinceLastKey.Elapsed(), kDebounceLessClockSteps);
         ASSERT_TRUE(session->WaitForIdle());
         EXPECT_EQ(session->Entries(), row.entries);
 
         session->MarkStatus();
-        EXPECT_FALSE(WaitUntil([&] { return !session->StatusMarked(); }, Milliseconds(1500)))
-            << "a second search started";
+        EXPECT_TRUE(session->WaitPastArmedTimers());
+        EXPECT_TRUE(session->StatusMarked()) << "a second search started";
     }
 }
 
-// What a change set in motion, measured from it: watched for 2.5 s, or only
-// until both a search and a save have been seen when both are expected.
+// What a change set in motion, measured from it: watched until what is
+// expected has been seen; when nothing is, for 2.5 s (a change that arms no
+// timer leaves nothing to wait for).
 struct Observed
 {
     std::optional<long long> searchStartedMs;
     std::optional<long long> savedMs;
 };
 
-Observed Observe(const CSorvaneSession& session, const std::function<bool()>& saved, bool bothExpected)
+// watch runs from before the change, so that the times cannot come out short
+// on a slow machine.
+Observed Observe(const CSorvaneSession& session, const CStopwatch& watch, const std::function<bool()>& saved,
+                 bool searchExpected, bool saveExpected)
 {
     Observed observed;
-    const CStopwatch watch;
     WaitUntil(
         [&] {
             if (!observed.searchStartedMs && !session.StatusMarked())
                 observed.searchStartedMs = watch.Elapsed().count();
             if (!observed.savedMs && saved())
                 observed.savedMs = watch.Elapsed().count();
-            return bothExpected && observed.searchStartedMs && observed.savedMs;
+            return (searchExpected || saveExpected) && (!searchExpected || observed.searchStartedMs) &&
+                   (!saveExpected || observed.savedMs);
         },
-        Milliseconds(2500));
+        Milliseconds(searchExpected || saveExpected ? 10000 : 2500));
     return observed;
 }
 
@@ -159,31 +169,45 @@ TEST_F(SchedulingTest, EachKindOfChangeArmsItsOwnTimers)
         const auto session = Start(row.settings);
         const auto storedBefore = ReadSetting(row.key);
         session->MarkStatus();
+        const CStopwatch sinceChange;
         row.change(session->Dialog());
         const auto saved = [&] {
             const auto stored = ReadSetting(row.key);
             return row.savedValue ? stored == row.savedValue : stored != storedBefore;
         };
-        const Observed observed = Observe(*session, saved, row.startsSearch && row.savedValue);
+        const Observed observed =
+            Observe(*session, sinceChange, saved, row.startsSearch, row.savedValue.has_value());
+        // What was not seen yet: the timer that the change would have armed
+        // falls due before one armed now (a save alone for the search text,
+        // a search alone for the name filter).
+        if (row.savedValue && !row.startsSearch)
+            EXPECT_TRUE(session->WaitPastArmedTimers());
+        if (row.startsSearch && !row.savedValue && observed.searchStartedMs)
+        {
+            ASSERT_TRUE(session->WaitForIdle());
+            session->MarkStatus();
+            session->Dialog().SetText(NameFilter, "*.lo");
+            ASSERT_TRUE(session->WaitForSearchSinceMark());
+        }
 
         if (row.startsSearch)
         {
             ASSERT_TRUE(observed.searchStartedMs.has_value()) << "no search started";
-            EXPECT_GE(*observed.searchStartedMs, 800);
+            EXPECT_GE(*observed.searchStartedMs, kDebounceLessClockSteps.count());
         }
         else
         {
-            EXPECT_FALSE(observed.searchStartedMs.has_value()) << "a search started";
+            EXPECT_FALSE(observed.searchStartedMs.has_value() || !session->StatusMarked()) << "a search started";
         }
         if (row.savedValue)
         {
             ASSERT_TRUE(observed.savedMs.has_value())
                 << "not saved:\n" << ReadSettingsText().value_or("(no file)");
-            EXPECT_GE(*observed.savedMs, 800);
+            EXPECT_GE(*observed.savedMs, kDebounceLessClockSteps.count());
         }
         else
         {
-            EXPECT_FALSE(observed.savedMs.has_value()) << "saved: " << ReadSetting(row.key).value_or("");
+            EXPECT_FALSE(observed.savedMs.has_value() || saved()) << "saved: " << ReadSetting(row.key).value_or("");
         }
     }
 }

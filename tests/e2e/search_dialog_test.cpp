@@ -45,8 +45,9 @@ TEST_F(SearchDialogTest, SystemCommands15And32OpenNoAboutBox)
     {
         SCOPED_TRACE("command " + std::to_string(command));
         PostMessageA(session.Dialog().Window(), WM_SYSCOMMAND, command, 0);
-        // An absence cannot be awaited: give a box the time that 16 needs.
-        EXPECT_EQ(session.WaitForAboutBox(Milliseconds(1000)), nullptr);
+        // The About box is modal: once the command has been handled, it is up.
+        session.WaitForPostedMessages();
+        EXPECT_EQ(session.WaitForAboutBox(Milliseconds(0)), nullptr);
     }
     EXPECT_TRUE(session.Process().IsRunning());
 }

@@ -2,8 +2,8 @@
 // and date bounds, the controls while a search runs, and Stop.
 #include "SorvaneTest.h"
 
-#include "driver/FixtureTree.h"
-#include "driver/LargeTree.h"
+#include "support/FixtureTree.h"
+#include "driver/HeldWalk.h"
 #include "driver/SorvaneControls.h"
 
 #include <algorithm>
@@ -178,35 +178,61 @@ TEST_F(SearchTest, DateBoundsIncludeTheirOwnInstant)
     EXPECT_EQ(session->Status(), "");
 }
 
-// A search of the large tree runs long enough under Wine to be watched.
+// A running search, watched for as long as a test needs: the real main
+// dialog in the walk host, its walk waiting before each "hold" folder until
+// the test lets it go on.
 class RunningSearchTest : public SearchTest
 {
 protected:
     void SetUp() override
     {
         SearchTest::SetUp();
-        m_tree = &SharedLargeTree();
+        for (const auto& file : m_files)
+            m_tree.AddFile(file);
+        WriteSettings({{"Directory", m_tree.Root()}, {"Filter", "*"}});
+        m_session = std::make_unique<CSorvaneSession>(StartHeldWalkHost(m_tree.Root()));
+        m_held = std::make_unique<CHeldWalk>(m_session->Process().Id());
     }
 
-    std::unique_ptr<CSorvaneSession> StartSearchingLargeTree() const { return StartSearching(m_tree->root); }
+    // Once the walk waits before a "hold" folder: the status line's text, the
+    // folder it shows.
+    std::string WaitUntilHeldShowingAHoldFolder(const std::set<std::string>& shownBefore = {}) const
+    {
+        if (!m_held->WaitUntilHeld())
+            throw CDriverError("the walk did not reach a hold folder");
+        const std::regex holdFolder(R"(\\hold\d)");
+        std::string status;
+        if (!WaitUntil(
+                [&] {
+                    status = m_session->Status();
+                    return std::regex_match(status, holdFolder) && shownBefore.count(status) == 0;
+                },
+                Milliseconds(10000)))
+            throw CDriverError("the status line shows no new hold folder but " + status);
+        return status;
+    }
 
-    const LargeTree* m_tree = nullptr;
+    const std::vector<std::string> m_files = {"a.txt",         "hold1\\b.txt", "hold2\\c.txt",
+                                              "hold3\\d.txt", "hold3\\more\\e.txt", "open\\f.txt"};
+    CFixtureTree m_tree;
+    std::unique_ptr<CSorvaneSession> m_session;
+    std::unique_ptr<CHeldWalk> m_held; // released first: the host can then close
 };
 
 TEST_F(RunningSearchTest, OnlyStopTheFolderButtonTheSearchTextAndTheListStayEnabled)
 {
-    const auto session = StartSearchingLargeTree();
-    const CDialogDriver& dialog = session->Dialog();
+    const CDialogDriver& dialog = m_session->Dialog();
+    ASSERT_TRUE(m_held->WaitUntilHeld());
     for (int id : kCriterionControls)
         EXPECT_FALSE(dialog.IsEnabled(id)) << "control " << id;
     for (int id : kActionButtons)
         EXPECT_FALSE(dialog.IsEnabled(id)) << "control " << id;
     for (int id : {Stop, Browse, SearchText, Results})
         EXPECT_TRUE(dialog.IsEnabled(id)) << "control " << id;
-    EXPECT_TRUE(session->IsSearching()) << "the search outlasted the checks";
 
-    ASSERT_TRUE(session->WaitForIdle());
-    EXPECT_EQ(session->Status(), FilesFound(m_tree->entries.size()));
+    m_held->ReleaseAll();
+    ASSERT_TRUE(m_session->WaitForIdle());
+    EXPECT_EQ(m_session->Status(), FilesFound(m_files.size()));
     for (int id : kActionButtons)
         EXPECT_FALSE(dialog.IsEnabled(id)) << "control " << id << " waits for a selection";
 }
@@ -215,53 +241,50 @@ TEST_F(RunningSearchTest, OnlyStopTheFolderButtonTheSearchTextAndTheListStayEnab
 // move on with the walk, not stay on one folder until the end.
 TEST_F(RunningSearchTest, TheStatusLineFollowsTheWalk)
 {
-    const auto session = StartSearchingLargeTree();
-    const std::regex subfolder(R"(\\g\d+\\d\d+)");
-    std::set<std::string> subfolders;
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            const std::string status = session->Status();
-            if (std::regex_match(status, subfolder))
-                subfolders.insert(status);
-            return session->IsIdle();
-        },
-        Milliseconds(60000), Milliseconds(5)));
-    EXPECT_GE(subfolders.size(), 3u) << ::testing::PrintToString(subfolders);
-    EXPECT_EQ(session->Status(), FilesFound(m_tree->entries.size()));
+    std::set<std::string> shown;
+    for (int hold = 0; hold < 3; ++hold)
+    {
+        shown.insert(WaitUntilHeldShowingAHoldFolder(shown));
+        m_held->Release();
+    }
+    ASSERT_TRUE(m_session->WaitForIdle());
+    EXPECT_EQ(shown, (std::set<std::string>{"\\hold1", "\\hold2", "\\hold3"}));
+    EXPECT_EQ(m_session->Status(), FilesFound(m_files.size()));
 }
 
 TEST_F(RunningSearchTest, StopEndsTheSearchKeepingTheEntriesFoundSoFar)
 {
-    const auto session = StartSearchingLargeTree();
-    const CDialogDriver& dialog = session->Dialog();
-    // While it walks, the status line shows the subfolder being scanned.
-    const std::regex subfolder(R"(\\g\d+\\d\d+)");
-    std::set<std::string> statusTexts;
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            statusTexts.insert(session->Status());
-            return std::regex_match(session->Status(), subfolder) && dialog.ListCount(Results) > 0;
-        },
-        Milliseconds(10000), Milliseconds(10)))
-        << "status texts seen: " << ::testing::PrintToString(statusTexts);
+    const CDialogDriver& dialog = m_session->Dialog();
+    // Past one hold folder, so that there are entries; held before the next.
+    const std::string first = WaitUntilHeldShowingAHoldFolder();
+    m_held->Release();
+    const std::string second = WaitUntilHeldShowingAHoldFolder({first});
+    ASSERT_TRUE(WaitUntil([&] { return dialog.ListCount(Results) > 0; }, Milliseconds(10000)));
 
     dialog.Click(Stop);
-    const CStopwatch sinceStop;
-    ASSERT_TRUE(session->WaitForIdle(Milliseconds(5000)));
-    EXPECT_LT(sinceStop.Elapsed().count(), 1000) << "Stop takes effect at the next directory entry";
+    m_held->ReleaseAll();
+    ASSERT_TRUE(m_session->WaitForIdle());
 
-    const auto entries = session->Entries();
+    // Stop takes effect at the next directory entry: the first one of the
+    // folder that the walk was about to open.
+    const auto entries = m_session->Entries();
+    const std::string heldFolder = second.substr(1) + "\\";
+    EXPECT_TRUE(std::none_of(entries.begin(), entries.end(),
+                             [&](const std::string& entry) { return entry.rfind(heldFolder, 0) == 0; }))
+        << ::testing::PrintToString(entries);
     EXPECT_GT(entries.size(), 0u);
-    EXPECT_LT(entries.size(), m_tree->entries.size()) << "the search ran to its end before Stop";
-    EXPECT_EQ(session->Status(), FilesFound(entries.size()));
+    EXPECT_LT(entries.size(), m_files.size()) << "the search ran to its end before Stop";
+    EXPECT_EQ(m_session->Status(), FilesFound(entries.size()));
     EXPECT_TRUE(std::is_sorted(entries.begin(), entries.end()));
-    EXPECT_TRUE(std::includes(m_tree->entries.begin(), m_tree->entries.end(), entries.begin(), entries.end()))
+    std::vector<std::string> files = m_files;
+    std::sort(files.begin(), files.end());
+    EXPECT_TRUE(std::includes(files.begin(), files.end(), entries.begin(), entries.end()))
         << "only files of the tree, each once";
     for (int id : kActionButtons)
         EXPECT_FALSE(dialog.IsEnabled(id)) << "control " << id;
 
     // The stop request is spent: the next search runs to its end.
-    SearchAfter(*session, [&] { dialog.SetText(NameFilter, "*.txt"); });
-    EXPECT_EQ(session->Status(), FilesFound(m_tree->entries.size()));
+    SearchAfter(*m_session, [&] { dialog.SetText(NameFilter, "*.txt"); });
+    EXPECT_EQ(m_session->Status(), FilesFound(m_files.size()));
 }
 } // namespace

@@ -2,7 +2,7 @@
 // what the program writes back and when.
 #include "SorvaneTest.h"
 
-#include "driver/FixtureTree.h"
+#include "support/FixtureTree.h"
 #include "driver/SorvaneControls.h"
 
 #include <optional>
@@ -32,8 +32,10 @@ void ExpectPickerOn(const CDialogDriver& dialog, int id, const std::optional<SYS
 TEST_F(SettingsTest, FirstStartWithoutAFileShowsDefaultsAndWritesAllTwelveKeysASecondLater)
 {
     RemoveSettings(/*removeFolder=*/true);
+    // From before the start, that is before the program arms its timer: a
+    // slower machine only makes the time longer.
+    const CStopwatch sinceStart;
     CSorvaneSession session;
-    const CStopwatch sinceShown;
     const CDialogDriver& dialog = session.Dialog();
 
     EXPECT_EQ(GetFileAttributesA(SettingsFolder().c_str()) & FILE_ATTRIBUTE_DIRECTORY, FILE_ATTRIBUTE_DIRECTORY)
@@ -55,7 +57,7 @@ TEST_F(SettingsTest, FirstStartWithoutAFileShowsDefaultsAndWritesAllTwelveKeysAS
 
     // WritePrivateProfileString writes key by key: wait for the whole set.
     ASSERT_TRUE(WaitUntil([] { return ReadSettings().size() >= 12; }, Milliseconds(10000)));
-    EXPECT_GE(sinceShown.Elapsed().count(), 700) << "saved about one second after the start, not at once";
+    EXPECT_GE(sinceStart.Elapsed(), Milliseconds(950)) << "saved about one second after the start, not at once";
     const std::string today = DateText(Today());
     const std::vector<SettingsEntry> expected = {
         {"Directory", ""},          {"Filter", ""},          {"LargerThan", ""},       {"SmallerThan", ""},
@@ -209,8 +211,11 @@ TEST_F(SettingsTest, FolderChangesReachTheFileOnlyWithTheNextSaveForAnotherReaso
     session->MarkStatus();
     dialog.SetText(Folder, second.Root());
     ASSERT_TRUE(session->WaitForSearchSinceMark()) << "a folder change starts a search";
-    // Nothing can be awaited here: the point is that no save comes.
-    Sleep(1500);
+    // A save armed with the folder change would fall due before the search
+    // that a filter change arms now, which saves nothing.
+    session->MarkStatus();
+    dialog.SetText(NameFilter, "*.*");
+    ASSERT_TRUE(session->WaitForSearchSinceMark());
     EXPECT_EQ(ReadSetting("Directory"), first.Root());
 
     dialog.SetText(SearchText, "needle");

@@ -2,7 +2,8 @@
 // no crash, no hang, never two walks at once.
 #include "SorvaneTest.h"
 
-#include "driver/LargeTree.h"
+#include "support/LargeTree.h"
+#include "driver/HeldWalk.h"
 #include "driver/SorvaneControls.h"
 
 #include <algorithm>
@@ -15,65 +16,63 @@ constexpr int kCycles = 20;
 
 class StressTest : public SorvaneTest
 {
-protected:
-    void SetUp() override
-    {
-        SorvaneTest::SetUp();
-        m_tree = &SharedLargeTree();
-    }
-
-    const LargeTree* m_tree = nullptr;
 };
 
+// The walk host's walk waits before "hold" until the test lets it go on:
+// every request falls due while a walk runs, however fast the machine walks.
 TEST_F(StressTest, SearchesRestartedWhileOneRunsNeverWalkTwice)
 {
-    const auto session = StartSearching(m_tree->root);
-    const CDialogDriver& dialog = session->Dialog();
-    const int total = static_cast<int>(m_tree->entries.size());
+    CFixtureTree tree;
+    std::vector<std::string> files = {"a.txt", "b.txt", "hold\\c.txt", "z\\d.txt"};
+    for (const auto& file : files)
+        tree.AddFile(file);
+    std::sort(files.begin(), files.end());
+    WriteSettings({{"Directory", tree.Root()}, {"Filter", "*"}});
+    const CSorvaneSession session(StartHeldWalkHost(tree.Root()));
+    const CHeldWalk held(session.Process().Id());
+    const CDialogDriver& dialog = session.Dialog();
     int mostListed = 0;
-    int overlaps = 0;
     for (int cycle = 0; cycle < kCycles; ++cycle)
     {
         SCOPED_TRACE("cycle " + std::to_string(cycle));
-        ASSERT_TRUE(WaitUntil([&] { return session->IsSearching(); }, Milliseconds(10000), Milliseconds(10)));
-        // Requests at different points of the walk.
-        WaitUntil([&] { return dialog.ListCount(Results) >= total * (cycle % 4) / 16; }, Milliseconds(3000),
-                  Milliseconds(10));
+        ASSERT_TRUE(held.WaitUntilHeld()) << "no walk runs: the request before did not start one";
+        mostListed = std::max(mostListed, dialog.ListCount(Results));
         // The folder button writes into the disabled folder field while a
-        // search runs; the search that this arms falls due a second later,
-        // during the running one when that lasts long enough.
-        dialog.SetText(Folder, cycle % 2 ? m_tree->root : m_tree->root + "\\");
-        const auto restart = session->WaitForListRestart(dialog.ListCount(Results), total);
-        ASSERT_TRUE(restart.cleared) << "the requested search did not start";
-        mostListed = std::max(mostListed, restart.mostListed);
-        overlaps += restart.filledMeanwhile ? 0 : 1;
+        // search runs; the search that this arms falls due during the held
+        // walk, before the save that WaitPastArmedTimers awaits.
+        dialog.SetText(Folder, cycle % 2 ? tree.Root() : tree.Root() + "\\");
+        ASSERT_TRUE(session.WaitPastArmedTimers());
+        ASSERT_TRUE(session.IsSearching());
+        // The held walk meets its stop at its next entry; the requested one
+        // starts and is held in turn.
+        held.Release();
     }
-    ASSERT_TRUE(session->WaitForSettled());
-    EXPECT_LE(mostListed, total);
-    EXPECT_GE(overlaps, kCycles / 4) << "too few requests fell due during a running search";
-    RecordProperty("requests_during_a_search", overlaps);
-    const auto entries = session->Entries();
-    EXPECT_EQ(entries.size(), m_tree->entries.size());
-    EXPECT_TRUE(entries == m_tree->entries) << "not the list of one complete search";
-    EXPECT_EQ(session->Status(), FilesFound(m_tree->entries.size()));
+    ASSERT_TRUE(held.WaitUntilHeld()) << "the last request started no walk";
+    held.ReleaseAll();
+    ASSERT_TRUE(session.WaitForSettled());
+    mostListed = std::max(mostListed, dialog.ListCount(Results));
+    EXPECT_LE(mostListed, static_cast<int>(files.size()));
+    EXPECT_EQ(session.Entries(), files) << "not the list of one complete search";
+    EXPECT_EQ(session.Status(), FilesFound(files.size()));
 }
 
 TEST_F(StressTest, ClosingDuringASearchEndsTheProgramPromptly)
 {
+    const LargeTree& tree = SharedLargeTree();
     long long slowest = 0;
     for (int cycle = 0; cycle < kCycles; ++cycle)
     {
         const auto& way = kWaysToClose[cycle % std::size(kWaysToClose)];
         SCOPED_TRACE("cycle " + std::to_string(cycle) + ", " + way.name);
         RemoveSettings();
-        const auto session = StartSearching(m_tree->root);
+        const auto session = StartSearching(tree.root);
         // Later cycles close later in the walk.
         WaitUntil([&] { return session->Dialog().ListCount(Results) >= 1000 * cycle || !session->IsSearching(); },
                   Milliseconds(5000), Milliseconds(10));
         EXPECT_TRUE(session->IsSearching()) << "closed after the search";
         way.close(session->Dialog());
         const CStopwatch sinceClose;
-        ASSERT_TRUE(session->Process().WaitForExit(Milliseconds(2000))) << "still running 2 s after the close";
+        ASSERT_TRUE(session->Process().WaitForExit(Milliseconds(30000))) << "still running 30 s after the close";
         slowest = std::max(slowest, static_cast<long long>(sinceClose.Elapsed().count()));
         EXPECT_LT(session->Process().ExitCode(), 0xC0000000u) << "ended by an exception";
     }

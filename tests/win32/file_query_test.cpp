@@ -4,14 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "actions/win32/FileQuery.h"
-#include "scratch_folder.h"
+#include "support/FileBytes.h"
+#include "support/FixtureTree.h"
 
 namespace {
 
 TEST(QueryFile, AnswersOnlyForTheFileNamedAndNeverThroughAWildcard)
 {
-    const CScratchFolder folder;
-    folder.Write("abcde.txt", std::string(100, 'x'));
+    const CFixtureTree folder;
+    folder.AddFileBytes("abcde.txt", std::string(100, 'x'));
     const struct
     {
         const char* name;
@@ -24,7 +25,7 @@ TEST(QueryFile, AnswersOnlyForTheFileNamedAndNeverThroughAWildcard)
     {
         SCOPED_TRACE(row.name);
         FileFacts facts{0, 0};
-        ASSERT_EQ(QueryFile((folder / row.name).c_str(), facts), row.found);
+        ASSERT_EQ(QueryFile((folder.PathOf(row.name)).c_str(), facts), row.found);
         if (row.found)
         {
             EXPECT_EQ(facts.size, 100u);

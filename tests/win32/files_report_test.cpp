@@ -12,10 +12,12 @@
 #include "actions/win32/ResultActions.h"
 #include "app/ResultSelection.h"
 #include "file_times.h"
-#include "message_box_answerer.h"
-#include "registered_extension.h"
+#include "support/MessageBoxAnswerer.h"
+#include "support/Recorder.h"
+#include "support/TestFileType.h"
 #include "result_window.h"
-#include "scratch_folder.h"
+#include "support/FileBytes.h"
+#include "support/FixtureTree.h"
 
 namespace
 {
@@ -30,18 +32,18 @@ std::string SettingsIn(const std::string& folder)
 
 TEST(QueryFiles, ReportsSizesAndUtcTimesOfRealFiles)
 {
-    const CScratchFolder folder;
-    const std::string small = folder.Write("a b.txt", "0123456789");
-    const std::string empty = folder.Write("empty.txt", "");
-    const std::string large = folder / "large.bin";
+    const CFixtureTree folder;
+    const std::string small = folder.AddFileBytes("a b.txt", "0123456789");
+    const std::string empty = folder.AddFileBytes("empty.txt", "");
+    const std::string large = folder.PathOf("large.bin");
     ASSERT_TRUE(MakeLargeFile(large, 5 * (1ull << 30) + 7));
     ASSERT_TRUE(SetLastWriteTime(small, kJuly5th2023));
     ASSERT_TRUE(SetLastWriteTime(empty, kJuly5th2023 + 7 * kTicksPerDay + 3600ull * 10000000 * 14));
     ASSERT_TRUE(SetLastWriteTime(large, kJuly5th2023 + 200 * kTicksPerDay));
-    const std::string gone = folder / "gone.txt";
+    const std::string gone = folder.PathOf("gone.txt");
 
     const CFilesReport report = QueryFiles({small, gone, large, empty});
-    const std::string reportPath = folder / "report.txt";
+    const std::string reportPath = folder.PathOf("report.txt");
     {
         const UniqueStdioFile file = OpenStdioFile(reportPath.c_str(), "wb");
         ASSERT_TRUE(file);
@@ -54,59 +56,59 @@ TEST(QueryFiles, ReportsSizesAndUtcTimesOfRealFiles)
               "file\tsize\tDate\tTime\r\n" +
                   small + "\t10\t2023/07/ 5\t09:04:03\r\n" + gone + "\tUnable to access\r\n" + large +
                   "\t5368709127\t2024/01/21\t09:04:03\r\n" + empty + "\t0\t2023/07/12\t23:04:03\r\n",
-              CScratchFolder::Read(reportPath));
+              ReadFileBytes(reportPath).value_or("<missing>"));
 }
 
 TEST(WriteAndOpenReport, WritesBesideTheSettingsFileAsWrittenAndOpensIt)
 {
-    const CScratchFolder settings;
-    const std::string settingsPath = SettingsIn(settings.Path());
-    const CRegisteredExtension extension("\"" + RecorderProgram() + "\" \"%1\"");
+    const CFixtureTree settings;
+    const std::string settingsPath = SettingsIn(settings.Root());
+    const CTestFileType extension("\"" + RecorderProgram() + "\" \"%1\"");
     const CRecorderLog log;
     const std::string name = "report" + extension.Extension();
-    settings.Write(name, "an older, longer report that must go");
+    settings.AddFileBytes(name, "an older, longer report that must go");
 
     // Binary: the line ends arrive as written, a lone LF too.
     WriteAndOpenReport(settingsPath.c_str(), name.c_str(), [](std::FILE* file) { std::fprintf(file, "first\r\nsecond\n"); });
-    EXPECT_EQ("first\r\nsecond\n", CScratchFolder::Read(settings / name));
+    EXPECT_EQ("first\r\nsecond\n", ReadFileBytes(settings.PathOf(name)).value_or("<missing>"));
     const std::vector<Recording> recordings = log.WaitFor(1);
     ASSERT_EQ(1u, recordings.size());
-    EXPECT_EQ("\"" + RecorderProgram() + "\" \"" + (settings / name) + "\"", recordings[0].commandLine);
+    EXPECT_EQ("\"" + RecorderProgram() + "\" \"" + (settings.PathOf(name)) + "\"", recordings[0].commandLine);
 }
 
 TEST(WriteAndOpenReport, AReportThatCannotBeOpenedStaysWrittenAndTheReasonIsShown)
 {
-    const CScratchFolder settings;
-    const std::string settingsPath = SettingsIn(settings.Path());
-    const CRegisteredExtension unregistered;
+    const CFixtureTree settings;
+    const std::string settingsPath = SettingsIn(settings.Root());
+    const CTestFileType unregistered;
     const std::string name = "report" + unregistered.Extension();
     const CMessageBoxAnswerer answerer;
     WriteAndOpenReport(settingsPath.c_str(), name.c_str(), [](std::FILE* file) { std::fprintf(file, "kept\r\n"); });
-    EXPECT_EQ("kept\r\n", CScratchFolder::Read(settings / name));
+    EXPECT_EQ("kept\r\n", ReadFileBytes(settings.PathOf(name)).value_or("<missing>"));
     EXPECT_EQ(Strings{"Extension: " + unregistered.Extension() + " is not registered."}, answerer.Texts());
 }
 
 TEST(WriteAndOpenReport, AFileThatCannotBeCreatedIsNamedAndNothingIsWritten)
 {
-    const CScratchFolder settings;
-    const std::string settingsPath = SettingsIn(settings / "missing folder");
+    const CFixtureTree settings;
+    const std::string settingsPath = SettingsIn(settings.PathOf("missing folder"));
     const CMessageBoxAnswerer answerer;
     bool written = false;
     WriteAndOpenReport(settingsPath.c_str(), "report.txt", [&written](std::FILE*) { written = true; });
     EXPECT_FALSE(written);
-    EXPECT_EQ(Strings{"Unable to create file: " + (settings / "missing folder\\report.txt")}, answerer.Texts());
+    EXPECT_EQ(Strings{"Unable to create file: " + (settings.PathOf("missing folder\\report.txt"))}, answerer.Texts());
 }
 
 TEST(ReportSelectedFiles, QueriesTheSelectionAndNamesAReportThatCannotBeCreated)
 {
-    const CScratchFolder settings;
-    const std::string settingsPath = SettingsIn(settings / "missing folder");
+    const CFixtureTree settings;
+    const std::string settingsPath = SettingsIn(settings.PathOf("missing folder"));
     const CResultWindow window;
     window.Add({"a.txt"});
     window.SelectAll();
     const CMessageBoxAnswerer answerer;
-    ReportSelectedFiles(GetSelectedPaths(window.List(), settings.Path().c_str()), settingsPath.c_str());
-    EXPECT_EQ(Strings{"Unable to create file: " + (settings / "missing folder\\report.txt")}, answerer.Texts());
+    ReportSelectedFiles(GetSelectedPaths(window.List(), settings.Root().c_str()), settingsPath.c_str());
+    EXPECT_EQ(Strings{"Unable to create file: " + (settings.PathOf("missing folder\\report.txt"))}, answerer.Texts());
 }
 
 } // namespace

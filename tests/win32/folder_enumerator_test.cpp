@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "framework/UniqueHandle.h"
-#include "scratch_folder.h"
+#include "support/FileBytes.h"
+#include "support/FixtureTree.h"
+#include "support/UnixSide.h"
 #include "search/FolderScan.h"
 #include "search/SearchFilter.h"
 #include "search/win32/Win32FolderEnumerator.h"
@@ -31,41 +33,12 @@ FILETIME ToFileTime(uint64_t count)
     return {static_cast<DWORD>(count), static_cast<DWORD>(count >> 32)};
 }
 
-// Locks a folder (mode 000) or unlocks it (755) by running /bin/chmod on the
-// Linux folder behind it, which Wine can start through CreateProcess; false
-// where that is not possible.
+// Locks a folder (mode 000) or unlocks it (755) with chmod on the Linux
+// folder behind it; false where Wine cannot run it.
 bool SetUnixLock(const std::string& path, bool locked)
 {
-    using UnixFileName = char*(CDECL*)(const WCHAR*);
-    const auto toUnix = reinterpret_cast<UnixFileName>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
-    if (!toUnix)
-        return false;
-    WCHAR wide[MAX_PATH];
-    if (!MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, wide, MAX_PATH))
-        return false;
-    char* unixPath = toUnix(wide);
-    if (!unixPath)
-        return false;
-    std::string command = std::string("/bin/chmod ") + (locked ? "000" : "755") + " \"" + unixPath + "\"";
-    HeapFree(GetProcessHeap(), 0, unixPath);
-
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION started{};
-    if (!CreateProcessA("Z:\\bin\\chmod", command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                        &started))
-        return false;
-    // Wine hands back no handle to wait on for a Unix program; the read-only
-    // attribute mirrors the write bits, so it shows when chmod has run.
-    for (int attempt = 0; attempt < 1000; ++attempt)
-    {
-        const DWORD attributes = GetFileAttributesA(path.c_str());
-        if (attributes != INVALID_FILE_ATTRIBUTES && ((attributes & FILE_ATTRIBUTE_READONLY) != 0) == locked)
-            return true;
-        Sleep(10);
-    }
-    return false;
+    const auto unixPath = UnixPathOf(path);
+    return unixPath && RunUnixScript(std::string("chmod ") + (locked ? "000 " : "755 ") + ShellQuoted(*unixPath));
 }
 
 class TempTree : public testing::Test
@@ -85,7 +58,7 @@ protected:
     {
         for (const std::string& locked : m_locked)
             SetUnixLock(locked, false);
-        CScratchFolder::RemoveTree(m_root);
+        RemoveTree(m_root);
     }
 
     std::string PathOf(const std::string& relative) const { return m_root + "\\" + relative; }
@@ -102,7 +75,7 @@ protected:
     void MakeFile(const std::string& relative, uint64_t size = 0, DWORD attributes = 0, uint64_t lastWrite = kNextDay)
     {
         {
-            UniqueFileHandle file(CreateFileA(PathOf(relative).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+            UniqueKernelHandle file(CreateFileA(PathOf(relative).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                               FILE_ATTRIBUTE_NORMAL, nullptr));
             ASSERT_TRUE(file) << relative;
             LARGE_INTEGER end;
@@ -336,7 +309,7 @@ void MakeWide(const std::string& root, const std::wstring& relative, bool folder
         ASSERT_TRUE(CreateDirectoryW(path.c_str(), nullptr));
         return;
     }
-    const UniqueFileHandle file(
+    const UniqueKernelHandle file(
         CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
     ASSERT_TRUE(file);
 }

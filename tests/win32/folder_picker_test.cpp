@@ -12,7 +12,8 @@
 #include <thread>
 
 #include "result_window.h"
-#include "scratch_folder.h"
+#include "support/FileBytes.h"
+#include "support/FixtureTree.h"
 #include "app/StartFolder.h"
 #include "shell/win32/FolderPicker.h"
 
@@ -166,9 +167,9 @@ TEST(BrowseForStartFolder, OpensTitledOnTheFolderOfTheFieldAndCancelLeavesIt)
 
 TEST(BrowseForStartFolder, OkWritesTheChosenFolderIntoTheField)
 {
-    const CScratchFolder scratch;
-    scratch.MakeFolder("chosen one");
-    const std::string chosen = scratch / "chosen one";
+    const CFixtureTree scratch;
+    scratch.AddFolder("chosen one");
+    const std::string chosen = scratch.PathOf("chosen one");
     const CResultWindow window;
     window.SetText(CResultWindow::kFolderEdit, WindowsFolder());
     CFolderDialogDriver driver(IDOK, true, SelectPath(chosen), "chosen one");
@@ -180,24 +181,24 @@ TEST(BrowseForStartFolder, OkWritesTheChosenFolderIntoTheField)
 
 TEST(BrowseForStartFolder, OkOnTheFolderAlreadyThereKeepsTheSameText)
 {
-    const CScratchFolder scratch;
+    const CFixtureTree scratch;
     const CResultWindow window;
-    window.SetText(CResultWindow::kFolderEdit, scratch.Path());
+    window.SetText(CResultWindow::kFolderEdit, scratch.Root());
     CFolderDialogDriver driver(IDOK, true);
     BrowseForStartFolder(FolderEdit(window));
     driver.Seen();
-    EXPECT_EQ(0, lstrcmpiA(scratch.Path().c_str(), window.Text(CResultWindow::kFolderEdit).c_str()))
+    EXPECT_EQ(0, lstrcmpiA(scratch.Root().c_str(), window.Text(CResultWindow::kFolderEdit).c_str()))
         << window.Text(CResultWindow::kFolderEdit);
 }
 
 TEST(PickFolder, AnEmptyTextOpensWithoutPreselectionAndReceivesTheChoice)
 {
-    const CScratchFolder scratch;
+    const CFixtureTree scratch;
     CTextBuffer folder;
-    CFolderDialogDriver driver(IDOK, false, SelectPath(scratch.Path()), LastName(scratch.Path()));
+    CFolderDialogDriver driver(IDOK, false, SelectPath(scratch.Root()), LastName(scratch.Root()));
     EXPECT_TRUE(PickFolder(folder));
     EXPECT_EQ("", driver.Seen().selectedItem);
-    EXPECT_EQ(0, lstrcmpiA(scratch.Path().c_str(), folder.Text())) << folder.Text();
+    EXPECT_EQ(0, lstrcmpiA(scratch.Root().c_str(), folder.Text())) << folder.Text();
 }
 
 TEST(PickFolder, AFolderWithoutAFileSystemPathIsNoChoice)

@@ -9,9 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "registered_extension.h"
-#include "scratch_folder.h"
 #include "shell/win32/AssociatedApp.h"
+#include "support/FileBytes.h"
+#include "support/FixtureTree.h"
+#include "support/Recorder.h"
+#include "support/ScopeExit.h"
+#include "support/TestFileType.h"
 
 namespace
 {
@@ -25,12 +28,12 @@ std::string Replace(std::string text, const std::string& find, const std::string
 
 TEST(LookUpOpenCommand, RegistryLayouts)
 {
-    using Setup = std::function<void(const CRegisteredExtension&)>;
+    using Setup = std::function<void(const CTestFileType&)>;
     const std::string problem = "Problem looking up information for extension: {ext} Windows registry may be corrupt.";
     const auto registered = [](const char* commandTemplate) -> Setup {
-        return [commandTemplate](const CRegisteredExtension& e) {
-            CRegisteredExtension::Set(e.Extension(), e.ProgId());
-            CRegisteredExtension::Set(e.ProgId() + "\\shell\\open\\command", commandTemplate);
+        return [commandTemplate](const CTestFileType& e) {
+            CTestFileType::SetDefault(e.Extension(), e.ProgId());
+            CTestFileType::SetDefault(e.ProgId() + "\\shell\\open\\command", commandTemplate);
         };
     };
     const std::string template127 = "app.exe " + std::string(119, 'x');
@@ -49,28 +52,28 @@ TEST(LookUpOpenCommand, RegistryLayouts)
         {"registered", registered("tool.exe \"%1\""), true, 1, "", "tool.exe \"%1\""},
         {"registered, asked without the dot", registered("tool.exe %1"), false, 1, "", "tool.exe %1"},
         {"template of 127 characters", registered(template127.c_str()), true, 1, "", template127},
-        {"not registered", [](const CRegisteredExtension&) {}, true, 0, "Extension: {ext} is not registered.", ""},
-        {"not registered, asked without the dot", [](const CRegisteredExtension&) {}, false, 0,
+        {"not registered", [](const CTestFileType&) {}, true, 0, "Extension: {ext} is not registered.", ""},
+        {"not registered, asked without the dot", [](const CTestFileType&) {}, false, 0,
          "Extension: {ext} is not registered.", ""},
         {"no program identifier key",
-         [](const CRegisteredExtension& e) { CRegisteredExtension::Set(e.Extension(), e.ProgId()); }, true, 0, problem,
+         [](const CTestFileType& e) { CTestFileType::SetDefault(e.Extension(), e.ProgId()); }, true, 0, problem,
          ""},
         {"no shell key",
-         [](const CRegisteredExtension& e) {
-             CRegisteredExtension::Set(e.Extension(), e.ProgId());
-             CRegisteredExtension::Set(e.ProgId(), "A test file");
+         [](const CTestFileType& e) {
+             CTestFileType::SetDefault(e.Extension(), e.ProgId());
+             CTestFileType::SetDefault(e.ProgId(), "A test file");
          },
          true, 0, problem, ""},
         {"no open action",
-         [](const CRegisteredExtension& e) {
-             CRegisteredExtension::Set(e.Extension(), e.ProgId());
-             CRegisteredExtension::Set(e.ProgId() + "\\shell\\edit\\command", "editor.exe %1");
+         [](const CTestFileType& e) {
+             CTestFileType::SetDefault(e.Extension(), e.ProgId());
+             CTestFileType::SetDefault(e.ProgId() + "\\shell\\edit\\command", "editor.exe %1");
          },
          true, 0, "Extension: {ext} is registered.  But does not have action: open", ""},
         {"no command key",
-         [](const CRegisteredExtension& e) {
-             CRegisteredExtension::Set(e.Extension(), e.ProgId());
-             CRegisteredExtension::Set(e.ProgId() + "\\shell\\open", nullptr);
+         [](const CTestFileType& e) {
+             CTestFileType::SetDefault(e.Extension(), e.ProgId());
+             CTestFileType::SetDefault(e.ProgId() + "\\shell\\open", nullptr);
          },
          true, 0, problem, ""},
         {"template of 128 characters", registered(template128.c_str()), true, 0, problem, ""},
@@ -83,7 +86,7 @@ TEST(LookUpOpenCommand, RegistryLayouts)
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.name);
-        const CRegisteredExtension extension(row.progIdLength);
+        const CTestFileType extension(row.progIdLength);
         row.setup(extension);
         const std::string asked = row.withDot ? extension.Extension() : extension.Extension().substr(1);
         CTextBuffer command("before");
@@ -106,11 +109,11 @@ TEST(LookUpOpenCommand, RegistryLayouts)
 // terminator; the text taken from it must still end inside the buffer.
 TEST(LookUpOpenCommand, ACommandValueThatIsNotAStringEndsInsideItsBuffer)
 {
-    const CRegisteredExtension extension;
-    CRegisteredExtension::Set(extension.Extension(), extension.ProgId());
+    const CTestFileType extension;
+    CTestFileType::SetDefault(extension.Extension(), extension.ProgId());
     const std::string binary(128, 'b');
-    CRegisteredExtension::Set(extension.ProgId() + "\\shell\\open\\command", binary.c_str(), REG_BINARY,
-                             static_cast<DWORD>(binary.size()));
+    CTestFileType::SetDefault(extension.ProgId() + "\\shell\\open\\command", binary.c_str(),
+                              static_cast<DWORD>(binary.size()), REG_BINARY);
     CTextBuffer command;
     CTextBuffer message;
     EXPECT_EQ(1, LookUpOpenCommand(extension.Extension().c_str(), command, message)) << message.Text();
@@ -133,9 +136,9 @@ TEST_F(LaunchAssociatedAppTest, StartsTheProgramWithTheQuotedPathInC)
         std::string expectedArguments; // what follows the program
     };
     const std::string recorder = RecorderProgram();
-    const CRegisteredExtension quoted("\"" + recorder + "\" \"%1\"");
-    const CRegisteredExtension unquoted(recorder + " %1");
-    const CRegisteredExtension noPlaceholder(recorder + " /view");
+    const CTestFileType quoted("\"" + recorder + "\" \"%1\"");
+    const CTestFileType unquoted(recorder + " %1");
+    const CTestFileType noPlaceholder(recorder + " /view");
     const Row rows[] = {
         {"quoted %1, blanks in the path", "\"" + recorder + "\" ", "C:\\my docs\\a file" + quoted.Extension(),
          "\"C:\\my docs\\a file" + quoted.Extension() + "\""},
@@ -174,21 +177,22 @@ TEST_F(LaunchAssociatedAppTest, FillsTheSystemRootOfTheTemplate)
     root.erase(root.find_last_of('\\') + 1);
     const std::string name = "sorvane_recorder_" + std::to_string(GetCurrentProcessId()) + ".exe";
     ASSERT_TRUE(CopyFileA(RecorderProgram().c_str(), (root + name).c_str(), FALSE));
+    // The copy can be deleted once the recorder started from it has ended.
+    const CScopeExit removeCopy([&] {
+        WaitUntil([&] { return DeleteFileA((root + name).c_str()) != FALSE; }, Milliseconds(5000), Milliseconds(50));
+    });
 
-    const CRegisteredExtension extension("%SystemRoot%\\" + name + " %1");
+    const CTestFileType extension("%SystemRoot%\\" + name + " %1");
     const std::string path = "C:\\data\\x" + extension.Extension();
     EXPECT_EQ(1, LaunchAssociatedApp(path.c_str()));
     const std::vector<Recording> recordings = m_log.WaitFor(1);
     ASSERT_EQ(1u, recordings.size());
     EXPECT_EQ(root + name + " \"" + path + "\"", recordings[0].commandLine);
-
-    for (int i = 0; i < 100 && !DeleteFileA((root + name).c_str()); ++i)
-        Sleep(50);
 }
 
 TEST_F(LaunchAssociatedAppTest, LaunchingThreeFilesStartsThreeProcessesWithoutWaiting)
 {
-    const CRegisteredExtension extension(RecorderProgram() + " %1");
+    const CTestFileType extension(RecorderProgram() + " %1");
     for (const char* name : {"C:\\one", "C:\\two", "C:\\three"})
         EXPECT_EQ(1, LaunchAssociatedApp((name + extension.Extension()).c_str()));
     const std::vector<Recording> recordings = m_log.WaitFor(3);
@@ -200,9 +204,9 @@ TEST_F(LaunchAssociatedAppTest, LaunchingThreeFilesStartsThreeProcessesWithoutWa
 
 TEST_F(LaunchAssociatedAppTest, FailuresStartNothingAndSayWhy)
 {
-    const CRegisteredExtension unregistered;
-    const CRegisteredExtension missingProgram("C:\\no\\such\\program.exe \"%1\"");
-    const CRegisteredExtension recorder(RecorderProgram() + " %1");
+    const CTestFileType unregistered;
+    const CTestFileType missingProgram("C:\\no\\such\\program.exe \"%1\"");
+    const CTestFileType recorder(RecorderProgram() + " %1");
     const std::string longPath = "C:\\" + std::string(1100, 'l') + recorder.Extension();
     struct Row
     {

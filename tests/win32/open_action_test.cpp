@@ -8,8 +8,9 @@
 
 #include "actions/win32/ResultActions.h"
 #include "app/ResultSelection.h"
-#include "message_box_answerer.h"
-#include "registered_extension.h"
+#include "support/MessageBoxAnswerer.h"
+#include "support/Recorder.h"
+#include "support/TestFileType.h"
 #include "result_window.h"
 
 namespace
@@ -19,8 +20,8 @@ using Strings = std::vector<std::string>;
 
 TEST(OpenSelectedFiles, LaunchesEverySelectedFileAndShowsTheFailuresOnce)
 {
-    const CRegisteredExtension extension("\"" + RecorderProgram() + "\" \"%1\"");
-    const CRegisteredExtension unregistered;
+    const CTestFileType extension("\"" + RecorderProgram() + "\" \"%1\"");
+    const CTestFileType unregistered;
     const CRecorderLog log;
     const CResultWindow window;
     const std::string first = "a file" + extension.Extension();
@@ -46,7 +47,7 @@ TEST(OpenSelectedFiles, LaunchesEverySelectedFileAndShowsTheFailuresOnce)
 
 TEST(OpenSelectedFiles, NothingSelectedLaunchesNothing)
 {
-    const CRegisteredExtension extension(RecorderProgram() + " %1");
+    const CTestFileType extension(RecorderProgram() + " %1");
     const CRecorderLog log;
     const CResultWindow window;
     window.Add({"a" + extension.Extension()});

@@ -8,12 +8,14 @@
 
 #include "actions/win32/ReportFile.h"
 #include "actions/win32/ResultActions.h"
-#include "app/ResultSelection.h"
 #include "actions/win32/TextSearchAction.h"
 #include "actions/win32/Win32FileReader.h"
-#include "message_box_answerer.h"
+#include "app/ResultSelection.h"
+#include "framework/UniqueHandle.h"
 #include "result_window.h"
-#include "scratch_folder.h"
+#include "support/FileBytes.h"
+#include "support/FixtureTree.h"
+#include "support/MessageBoxAnswerer.h"
 
 namespace
 {
@@ -22,12 +24,12 @@ using Strings = std::vector<std::string>;
 
 std::string Written(const CTextSearchReport& report, const char* text)
 {
-    const CScratchFolder out;
+    const CFixtureTree out;
     {
-        const UniqueStdioFile file = OpenStdioFile((out / "find.txt").c_str(), "wb");
+        const UniqueStdioFile file = OpenStdioFile((out.PathOf("find.txt")).c_str(), "wb");
         report.Write(file.get(), text);
     }
-    return CScratchFolder::Read(out / "find.txt");
+    return ReadFileBytes(out.PathOf("find.txt")).value_or("<missing>");
 }
 
 std::string Search(const char* text, const std::vector<std::string>& paths)
@@ -41,19 +43,21 @@ const char kHeading[] = "*********  Find Text Report **************\r\n";
 
 TEST(SearchFiles, ReportsEveryOccurrenceAndEveryFileThatCouldNotBeSearched)
 {
-    const CScratchFolder folder;
-    const std::string twice = folder.Write("twice.txt", "needle, then\r\nneedle");
-    const std::string gone = folder / "gone.txt";
-    const std::string none = folder.Write("none.txt", "no such text; Needle, needl");
-    const std::string shorter = folder.Write("short.txt", "needl");
-    const std::string held = folder.Write("held.txt", "needle");
-    const std::string binary = folder.Write("binary.bin", std::string("\0needle\xff\0", 9));
+    const CFixtureTree folder;
+    const std::string twice = folder.AddFileBytes("twice.txt", "needle, then\r\nneedle");
+    const std::string gone = folder.PathOf("gone.txt");
+    const std::string none = folder.AddFileBytes("none.txt", "no such text; Needle, needl");
+    const std::string shorter = folder.AddFileBytes("short.txt", "needl");
+    const std::string held = folder.AddFileBytes("held.txt", "needle");
+    const std::string binary = folder.AddFileBytes("binary.bin", std::string("\0needle\xff\0", 9));
     // Open without sharing: the search cannot open it.
-    HANDLE holder = CreateFileA(held.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(INVALID_HANDLE_VALUE, holder);
-
-    const std::string text = Search("needle", {twice, gone, none, shorter, held, binary});
-    CloseHandle(holder);
+    std::string text;
+    {
+        const UniqueKernelHandle holder(
+            CreateFileA(held.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        ASSERT_TRUE(holder);
+        text = Search("needle", {twice, gone, none, shorter, held, binary});
+    }
     EXPECT_EQ(std::string(kHeading) + "search_text=\"needle\"\r\nFile\tStatus\r\n" + twice + "\tText found.\r\n" +
                   twice + "\tText found.\r\n" + gone + "\tUnable to access\r\n" + held +
                   "\tProblem opening file.\r\n" + binary + "\tText found.\r\n",
@@ -62,10 +66,10 @@ TEST(SearchFiles, ReportsEveryOccurrenceAndEveryFileThatCouldNotBeSearched)
 
 TEST(SearchFiles, OverlappingOccurrencesAndFilesAsLongAsTheText)
 {
-    const CScratchFolder folder;
-    const std::string four = folder.Write("four.txt", "aaaa");
-    const std::string exact = folder.Write("exact.txt", "aa");
-    const std::string upper = folder.Write("upper.txt", "AAAA");
+    const CFixtureTree folder;
+    const std::string four = folder.AddFileBytes("four.txt", "aaaa");
+    const std::string exact = folder.AddFileBytes("exact.txt", "aa");
+    const std::string upper = folder.AddFileBytes("upper.txt", "AAAA");
     EXPECT_EQ(std::string(kHeading) + "search_text=\"aa\"\r\nFile\tStatus\r\n" + four + "\tText found.\r\n" + four +
                   "\tText found.\r\n" + four + "\tText found.\r\n" + exact + "\tText found.\r\n",
               Search("aa", {four, upper, exact}));
@@ -73,21 +77,21 @@ TEST(SearchFiles, OverlappingOccurrencesAndFilesAsLongAsTheText)
 
 TEST(SearchFiles, OnlyTheFirst20MiBAreSearched)
 {
-    const CScratchFolder folder;
+    const CFixtureTree folder;
     const size_t limit = kTextSearchReadLimit;
     // Ends exactly at the limit, then once more after it.
-    const std::string inside = folder.Write("inside.bin", std::string(limit - 3, '.') + "XYZ" + "XYZ");
+    const std::string inside = folder.AddFileBytes("inside.bin", std::string(limit - 3, '.') + "XYZ" + "XYZ");
     // Begins before the limit and ends after it.
-    const std::string across = folder.Write("across.bin", std::string(limit - 2, '.') + "XYZ");
+    const std::string across = folder.AddFileBytes("across.bin", std::string(limit - 2, '.') + "XYZ");
     // After a longer file, the buffer's stale bytes beyond a short file are not compared.
-    const std::string small = folder.Write("small.bin", "..X");
+    const std::string small = folder.AddFileBytes("small.bin", "..X");
     EXPECT_EQ(std::string(kHeading) + "search_text=\"XYZ\"\r\nFile\tStatus\r\n" + inside + "\tText found.\r\n",
               Search("XYZ", {inside, across, small}));
 }
 
 TEST(SearchFiles, ReadsTheFirst20MiBInPiecesAndNoMore)
 {
-    const CScratchFolder folder;
+    const CFixtureTree folder;
     const size_t limit = kTextSearchReadLimit;
     const size_t piece = kScanPieceSize;
     const struct
@@ -107,7 +111,7 @@ TEST(SearchFiles, ReadsTheFirst20MiBInPiecesAndNoMore)
         SCOPED_TRACE(row.name);
         std::string bytes(row.size, '.');
         bytes.replace(row.textEnd - 3, 3, "XYZ");
-        const std::string path = folder.Write("file.bin", bytes);
+        const std::string path = folder.AddFileBytes("file.bin", bytes);
         EXPECT_EQ(std::string(kHeading) + "search_text=\"XYZ\"\r\nFile\tStatus\r\n" +
                       (row.found ? path + "\tText found.\r\n" : "Text not found in any of the selected files.\r\n"),
                   Search("XYZ", {path}));
@@ -123,7 +127,7 @@ public:
     {
         if (!CWin32FileReader::Query(path, size))
             return false;
-        const UniqueFileHandle file(
+        const UniqueKernelHandle file(
             CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
         LARGE_INTEGER half;
         half.QuadPart = static_cast<LONGLONG>(size / 2);
@@ -140,10 +144,10 @@ private:
 
 TEST(SearchFiles, AFileThatShrankAfterItsQueryCouldNotBeRead)
 {
-    const CScratchFolder folder;
+    const CFixtureTree folder;
     // The text stands in the half that is left, and in the first piece.
-    const std::string small = folder.Write("small.txt", "XYZ" + std::string(100, '.'));
-    const std::string large = folder.Write("large.txt", "XYZ" + std::string(3 * kScanPieceSize, '.'));
+    const std::string small = folder.AddFileBytes("small.txt", "XYZ" + std::string(100, '.'));
+    const std::string large = folder.AddFileBytes("large.txt", "XYZ" + std::string(3 * kScanPieceSize, '.'));
     CShrinkingFiles reader;
     CTextSearchReport report;
     ASSERT_TRUE(ScanFiles("XYZ", {small, large}, reader, report));
@@ -160,13 +164,13 @@ class CTextForSearchHandler : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_settings = m_folder / "missing\\Sorvane.ini";
+        m_settings = m_folder.PathOf("missing\\Sorvane.ini");
         m_window.Add({"a.txt"});
         m_window.SelectAll();
-        m_folder.Write("a.txt", "some text");
+        m_folder.AddFileBytes("a.txt", "some text");
     }
 
-    const CScratchFolder m_folder;
+    const CFixtureTree m_folder;
     const CResultWindow m_window;
     std::string m_settings;
 };
@@ -176,7 +180,7 @@ TEST_F(CTextForSearchHandler, BlankSearchTextDoesNothing)
     for (const char* blank : {"", " ", " \t  "})
     {
         const CMessageBoxAnswerer answerer;
-        SearchTextInSelectedFiles(blank, GetSelectedPaths(m_window.List(), m_folder.Path().c_str()),
+        SearchTextInSelectedFiles(blank, GetSelectedPaths(m_window.List(), m_folder.Root().c_str()),
                                   m_settings.c_str());
         EXPECT_EQ(Strings{}, answerer.Texts()) << "[" << blank << "]";
     }
@@ -185,8 +189,8 @@ TEST_F(CTextForSearchHandler, BlankSearchTextDoesNothing)
 TEST_F(CTextForSearchHandler, NamesAReportThatCannotBeCreated)
 {
     const CMessageBoxAnswerer answerer;
-    SearchTextInSelectedFiles(" text ", GetSelectedPaths(m_window.List(), m_folder.Path().c_str()), m_settings.c_str());
-    EXPECT_EQ(Strings{"Unable to create file: " + (m_folder / "missing\\find.txt")}, answerer.Texts());
+    SearchTextInSelectedFiles(" text ", GetSelectedPaths(m_window.List(), m_folder.Root().c_str()), m_settings.c_str());
+    EXPECT_EQ(Strings{"Unable to create file: " + (m_folder.PathOf("missing\\find.txt"))}, answerer.Texts());
 }
 
 } // namespace

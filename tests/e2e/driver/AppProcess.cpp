@@ -1,16 +1,8 @@
 #include "driver/AppProcess.h"
 
-#include "driver/DriverError.h"
+#include "support/DriverError.h"
 
-#include <algorithm>
 #include <vector>
-
-std::string WindowsPathOfUnixPath(const std::string& unixPath)
-{
-    std::string path = "Z:" + unixPath;
-    std::replace(path.begin(), path.end(), '/', '\\');
-    return path;
-}
 
 namespace
 {
@@ -26,10 +18,10 @@ UniqueKernelHandle CreateKillOnCloseJob()
     return job;
 }
 
-UniqueFileHandle OpenNulForChild()
+UniqueKernelHandle OpenNulForChild()
 {
     SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
-    UniqueFileHandle nul(CreateFileA("NUL", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+    UniqueKernelHandle nul(CreateFileA("NUL", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                      &inheritable, OPEN_EXISTING, 0, nullptr));
     if (!nul)
         throw CDriverError("cannot open NUL");
@@ -40,7 +32,7 @@ UniqueFileHandle OpenNulForChild()
 CAppProcess::CAppProcess(const std::string& exePath, const std::string& currentFolder)
     : m_job(CreateKillOnCloseJob())
 {
-    const UniqueFileHandle nul = OpenNulForChild();
+    const UniqueKernelHandle nul = OpenNulForChild();
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
@@ -50,44 +42,40 @@ CAppProcess::CAppProcess(const std::string& exePath, const std::string& currentF
     std::vector<char> writableCommandLine(commandLine.begin(), commandLine.end());
     writableCommandLine.push_back('\0');
 
-    PROCESS_INFORMATION started{};
     // Suspended until it is in the job, so that not even its start escapes.
     if (!CreateProcessA(exePath.c_str(), writableCommandLine.data(), nullptr, nullptr, TRUE, CREATE_SUSPENDED,
-                        nullptr, currentFolder.c_str(), &startup, &started))
+                        nullptr, currentFolder.c_str(), &startup, m_started.put()))
         throw CDriverError("cannot start " + exePath + " (error " + std::to_string(GetLastError()) + ")");
-    m_process.reset(started.hProcess);
-    const UniqueKernelHandle thread(started.hThread);
-    m_id = started.dwProcessId;
-    if (!AssignProcessToJobObject(m_job.get(), m_process.get()))
+    if (!AssignProcessToJobObject(m_job.get(), m_started.process()))
     {
-        TerminateProcess(m_process.get(), 1);
+        TerminateProcess(m_started.process(), 1);
         throw CDriverError("AssignProcessToJobObject failed");
     }
-    ResumeThread(thread.get());
+    ResumeThread(m_started.thread());
 }
 
 CAppProcess::~CAppProcess()
 {
     if (IsRunning())
     {
-        TerminateProcess(m_process.get(), 1);
+        TerminateProcess(m_started.process(), 1);
         WaitForExit(Milliseconds(5000));
     }
 }
 
 bool CAppProcess::IsRunning() const
 {
-    return WaitForSingleObject(m_process.get(), 0) == WAIT_TIMEOUT;
+    return WaitForSingleObject(m_started.process(), 0) == WAIT_TIMEOUT;
 }
 
 bool CAppProcess::WaitForExit(Milliseconds timeout) const
 {
-    return WaitForSingleObject(m_process.get(), static_cast<DWORD>(timeout.count())) == WAIT_OBJECT_0;
+    return WaitForSingleObject(m_started.process(), static_cast<DWORD>(timeout.count())) == WAIT_OBJECT_0;
 }
 
 DWORD CAppProcess::ExitCode() const
 {
     DWORD code = STILL_ACTIVE;
-    GetExitCodeProcess(m_process.get(), &code);
+    GetExitCodeProcess(m_started.process(), &code);
     return code;
 }

@@ -4,14 +4,12 @@
 // the test process itself die.
 #include "framework/UniqueHandle.h"
 
-#include "driver/Wait.h"
+#include "support/UnixSide.h"
+#include "support/Wait.h"
 
 #include <windows.h>
 
 #include <string>
-
-// "/work/x/a.exe" -> "Z:\work\x\a.exe" (Wine maps the Unix root to drive Z:).
-std::string WindowsPathOfUnixPath(const std::string& unixPath);
 
 class CAppProcess
 {
@@ -23,8 +21,8 @@ public:
     CAppProcess(const CAppProcess&) = delete;
     CAppProcess& operator=(const CAppProcess&) = delete;
 
-    DWORD Id() const { return m_id; }
-    HANDLE Handle() const { return m_process.get(); }
+    DWORD Id() const { return m_started.processId(); }
+    HANDLE Handle() const { return m_started.process(); }
     bool IsRunning() const;
     // True when the process has ended within timeout.
     bool WaitForExit(Milliseconds timeout) const;
@@ -33,6 +31,5 @@ public:
 
 private:
     UniqueKernelHandle m_job;
-    UniqueKernelHandle m_process;
-    DWORD m_id = 0;
+    UniqueProcessInformation m_started;
 };

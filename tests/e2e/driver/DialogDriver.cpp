@@ -1,6 +1,6 @@
 #include "driver/DialogDriver.h"
 
-#include "driver/DriverError.h"
+#include "support/DriverError.h"
 
 #include <commctrl.h>
 

@@ -1,7 +1,7 @@
 #include "driver/ForegroundWindow.h"
 
-#include "driver/DriverError.h"
-#include "driver/Wait.h"
+#include "support/DriverError.h"
+#include "support/Wait.h"
 #include "framework/UniqueHandle.h"
 
 CForegroundWindow::CForegroundWindow()

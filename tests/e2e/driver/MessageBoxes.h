@@ -1,24 +1,11 @@
 #pragma once
-// The message boxes that Sorvane shows: top-level "#32770" windows of its
-// process with the program's name as caption and their text in the static
-// 0xFFFF. A test answers them as a user would, with a click on a button.
+// The message boxes that Sorvane shows, found beside its main dialog.
 #include "driver/SorvaneSession.h"
-#include "driver/Wait.h"
+#include "support/MessageBoxes.h"
+#include "support/Wait.h"
 
 #include <windows.h>
-
-#include <string>
 
 // The message box of session's program, once visible; nullptr when none
 // appears within timeout.
 HWND WaitForMessageBox(const CSorvaneSession& session, Milliseconds timeout = Milliseconds(10000));
-
-// The box's text as the static shows it (Wine keeps a trailing line feed).
-std::string MessageBoxText(HWND box);
-
-bool HasButton(HWND box, int button);
-
-// Posts a click on button (IDOK, IDYES, IDNO), so that whatever the program
-// does next cannot block the test, and waits until the box has gone.
-// Throws CDriverError when the box has no such button or stays open.
-void AnswerMessageBox(HWND box, int button);

@@ -1,6 +1,6 @@
 #include "driver/RealInput.h"
 
-#include "driver/DriverError.h"
+#include "support/DriverError.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "driver/SettingsFile.h"
 
-#include "driver/DriverError.h"
+#include "support/DriverError.h"
 #include "framework/UniqueHandle.h"
 
 #include <windows.h>

@@ -1,5 +1,8 @@
 #pragma once
-// The main dialog's controls by identifier, and the groups the tests need.
+// The main dialog's controls by the program's own identifiers, in names that
+// read well in a test, and the groups the tests need.
+#include "res/resource.h"
+
 #include <array>
 
 #include "res/resource.h"

@@ -1,6 +1,7 @@
 #include "driver/SorvaneSession.h"
 
-#include "driver/DriverError.h"
+#include "support/DriverError.h"
+#include "driver/SettingsFile.h"
 #include "driver/SorvaneControls.h"
 #include "driver/TopWindows.h"
 
@@ -27,8 +28,14 @@ std::string SorvaneExePath()
 }
 
 CSorvaneSession::CSorvaneSession()
-    : m_process(SorvaneExePath(), m_currentFolder.Root()),
-      m_dialog(WaitForMainDialog(m_process), m_process.Handle())
+    : m_process(std::make_unique<CAppProcess>(SorvaneExePath(), m_currentFolder.Root())),
+      m_dialog(WaitForMainDialog(*m_process), m_process->Handle())
+{
+    MarkStatus();
+}
+
+CSorvaneSession::CSorvaneSession(std::unique_ptr<CAppProcess> process)
+    : m_process(std::move(process)), m_dialog(WaitForMainDialog(*m_process), m_process->Handle())
 {
     MarkStatus();
 }
@@ -67,17 +74,22 @@ bool CSorvaneSession::WaitForIdle(Milliseconds timeout) const
 
 bool CSorvaneSession::WaitForSettled(Milliseconds timeout) const
 {
-    CStopwatch idleFor;
-    bool wasIdle = false;
-    return WaitUntil(
-        [&] {
-            const bool idle = IsIdle();
-            if (idle && !wasIdle)
-                idleFor = CStopwatch();
-            wasIdle = idle;
-            return idle && idleFor.Elapsed() >= Milliseconds(500);
-        },
-        timeout);
+    // A search requested during the last one has its timer armed by now; it
+    // would clear the mark before the timers armed later have fired.
+    const CStopwatch watch;
+    while (WaitForIdle(timeout - watch.Elapsed()))
+    {
+        const std::string status = Status();
+        MarkStatus();
+        if (!WaitPastArmedTimers(timeout - watch.Elapsed()))
+            return false;
+        if (StatusMarked() && IsIdle())
+        {
+            m_dialog.SetText(SorvaneId::Status, status); // the mark goes, the program's text comes back
+            return true;
+        }
+    }
+    return false;
 }
 
 CSorvaneSession::ListRestart CSorvaneSession::WaitForListRestart(int listedBefore, int total,
@@ -113,7 +125,31 @@ bool CSorvaneSession::WaitForSearchSinceMark(Milliseconds timeout) const
     return WaitUntil([this] { return !StatusMarked() && IsIdle(); }, timeout);
 }
 
+void CSorvaneSession::WaitForPostedMessages() const
+{
+    // The marker: a left margin of the folder edit that nothing else sets,
+    // put back afterwards.
+    constexpr WORD kMarkerMargin = 7;
+    HWND edit = m_dialog.Item(SorvaneId::Folder);
+    const LRESULT before = m_dialog.Send(edit, EM_GETMARGINS, 0, 0);
+    m_dialog.Send(edit, EM_SETMARGINS, EC_LEFTMARGIN, MAKELPARAM(0, 0));
+    PostMessageA(edit, EM_SETMARGINS, EC_LEFTMARGIN, MAKELPARAM(kMarkerMargin, 0));
+    const bool handled = WaitUntil([&] { return LOWORD(m_dialog.Send(edit, EM_GETMARGINS, 0, 0)) == kMarkerMargin; },
+                                   Milliseconds(10000), Milliseconds(10));
+    m_dialog.Send(edit, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, before);
+    if (!handled)
+        throw CDriverError("the program handled no posted message within 10 s");
+}
+
+bool CSorvaneSession::WaitPastArmedTimers(Milliseconds timeout) const
+{
+    static unsigned s_serial = 0;
+    const std::string marker = "<timer marker " + std::to_string(++s_serial) + ">";
+    m_dialog.SetText(SorvaneId::SearchText, marker);
+    return WaitUntil([&] { return ReadSetting("SearchText") == marker; }, timeout);
+}
+
 HWND CSorvaneSession::WaitForAboutBox(Milliseconds timeout) const
 {
-    return WaitForDialogWindow(m_process.Id(), "About Sorvane", timeout);
+    return WaitForDialogWindow(m_process->Id(), "About Sorvane", timeout);
 }

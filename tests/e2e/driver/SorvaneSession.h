@@ -3,9 +3,10 @@
 // test needs to follow its searches from outside.
 #include "driver/AppProcess.h"
 #include "driver/DialogDriver.h"
-#include "driver/FixtureTree.h"
-#include "driver/Wait.h"
+#include "support/FixtureTree.h"
+#include "support/Wait.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,11 @@ public:
     // the status line (see MarkStatus) so that the start-up search shows.
     // Throws CDriverError when no dialog appears.
     CSorvaneSession();
+    // The same for a program already started: the walk host (driver/HeldWalk.h).
+    explicit CSorvaneSession(std::unique_ptr<CAppProcess> process);
 
-    const CAppProcess& Process() const { return m_process; }
+    const CAppProcess& Process() const { return *m_process; }
+    const CFixtureTree& CurrentFolder() const { return m_currentFolder; }
     const CDialogDriver& Dialog() const { return m_dialog; }
 
     std::string Status() const;
@@ -31,8 +35,9 @@ public:
     // Stop disabled and every criterion control enabled: no search runs.
     bool IsIdle() const;
     bool WaitForIdle(Milliseconds timeout = Milliseconds(30000)) const;
-    // Idle, and still idle half a second later: no search is running or about
-    // to start from a request made during the last one.
+    // Idle, and no search starts from a request made before: no search is
+    // running or about to start. The search text is a marker afterwards
+    // (see WaitPastArmedTimers).
     bool WaitForSettled(Milliseconds timeout = Milliseconds(60000)) const;
 
     // What the result list did while a test waited for a requested search.
@@ -55,11 +60,22 @@ public:
     // The search that loading the settings starts has run.
     bool WaitForStartupSearch() const { return WaitForSearchSinceMark(); }
 
+    // Every message posted to the program before this call has been handled,
+    // or one of them opened a modal loop (a message box) that handles the
+    // rest: a marker posted after them is awaited.
+    // Throws CDriverError when the marker is not handled.
+    void WaitForPostedMessages() const;
+    // Every timer armed before this call has fired: the search text is set
+    // to a new marker, which arms the save timer alone, and the save that
+    // writes it is awaited. Timers of one length fire in the order they were
+    // armed. The program's search text is that marker afterwards.
+    bool WaitPastArmedTimers(Milliseconds timeout = Milliseconds(10000)) const;
+
     // The "About Sorvane" box, once shown; nullptr when it does not appear.
     HWND WaitForAboutBox(Milliseconds timeout) const;
 
 private:
     CFixtureTree m_currentFolder; // empty, so a search of an empty folder text is quick
-    CAppProcess m_process;
+    std::unique_ptr<CAppProcess> m_process;
     CDialogDriver m_dialog;
 };

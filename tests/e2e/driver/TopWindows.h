@@ -1,7 +1,7 @@
 #pragma once
 // Finding the windows that a program under test shows: its dialogs, message
 // boxes and About box are top-level windows of its process.
-#include "driver/Wait.h"
+#include "support/Wait.h"
 
 #include <windows.h>
 

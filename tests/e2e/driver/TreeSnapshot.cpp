@@ -1,6 +1,6 @@
 #include "driver/TreeSnapshot.h"
 
-#include "driver/LongPath.h"
+#include "support/LongPath.h"
 #include "framework/UniqueHandle.h"
 
 #include <windows.h>
@@ -21,7 +21,7 @@ std::uint64_t Combine(DWORD high, DWORD low)
 // FNV-1a over the file's bytes; "unreadable" when it cannot be read.
 std::string ContentHash(const std::wstring& path)
 {
-    const UniqueFileHandle file(CreateFileW(path.c_str(), GENERIC_READ,
+    const UniqueKernelHandle file(CreateFileW(path.c_str(), GENERIC_READ,
                                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                             OPEN_EXISTING, 0, nullptr));
     if (!file)

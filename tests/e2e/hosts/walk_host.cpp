@@ -2,7 +2,9 @@
 // a folder enumeration chosen by SORVANE_TEST_WALK: "stuck" never returns
 // from opening a folder, as a dead network share can hold the platform's
 // enumeration; "endless" hands out names that never match, without end, and
-// so answers Stop at its next entry. Exits with 0 when every enumeration
+// so answers Stop at its next entry; "held" walks the real folders but waits
+// before opening each folder whose name begins with "hold" until the test
+// lets it go on (see driver/HeldWalk.h). Exits with 0 when every enumeration
 // opened has been closed by the time the dialog has gone, 3 otherwise.
 #include <windows.h>
 #include <commctrl.h>
@@ -11,8 +13,12 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "app/SorvaneDlg.h"
+#include "framework/UniqueHandle.h"
+#include "search/win32/Win32FolderEnumerator.h"
+#include "driver/HeldWalkNames.h"
 
 namespace {
 
@@ -59,6 +65,43 @@ public:
     }
 };
 
+class CHeldFolders : public IFolderEnumerator
+{
+public:
+    CHeldFolders()
+        : m_held(CreateEventA(nullptr, FALSE, FALSE, HeldWalkEventName(GetCurrentProcessId()).c_str())),
+          m_release(CreateSemaphoreA(nullptr, 0, kHeldWalkMostReleases,
+                                     HeldWalkReleaseName(GetCurrentProcessId()).c_str()))
+    {
+    }
+
+    std::unique_ptr<IFolderEnumeration> Open(const char* pattern, FolderEntry& first) override
+    {
+        if (IsHoldFolder(pattern))
+        {
+            SetEvent(m_held.get());
+            WaitForSingleObject(m_release.get(), INFINITE);
+        }
+        return m_folders.Open(pattern, first);
+    }
+
+private:
+    // "...\hold2\*"
+    static bool IsHoldFolder(const char* pattern)
+    {
+        const std::string text = pattern;
+        const size_t end = text.rfind('\\');
+        if (end == std::string::npos || end == 0)
+            return false;
+        const size_t start = text.rfind('\\', end - 1);
+        return text.compare(start == std::string::npos ? 0 : start + 1, 4, "hold") == 0;
+    }
+
+    UniqueKernelHandle m_held;
+    UniqueKernelHandle m_release;
+    CWin32FolderEnumerator m_folders;
+};
+
 } // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
@@ -72,6 +115,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
         folders = std::make_shared<CStuckFolders>();
     else if (std::strcmp(walk, "endless") == 0)
         folders = std::make_shared<CEndlessFolders>();
+    else if (std::strcmp(walk, "held") == 0)
+        folders = std::make_shared<CHeldFolders>();
     else
         return 2;
     {

@@ -1,13 +1,13 @@
-#include "driver/FileBytes.h"
+#include "support/FileBytes.h"
 
-#include "driver/DriverError.h"
+#include "support/DriverError.h"
 #include "framework/UniqueHandle.h"
 
 #include <windows.h>
 
 void WriteFileBytes(const std::string& path, const std::string& bytes)
 {
-    const UniqueFileHandle file(
+    const UniqueKernelHandle file(
         CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     DWORD written = 0;
     if (!file || !WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) ||
@@ -18,7 +18,7 @@ void WriteFileBytes(const std::string& path, const std::string& bytes)
 std::optional<std::string> ReadFileBytes(const std::string& path)
 {
     // Shared every way, so that reading never disturbs the program under test.
-    const UniqueFileHandle file(CreateFileA(path.c_str(), GENERIC_READ,
+    const UniqueKernelHandle file(CreateFileA(path.c_str(), GENERIC_READ,
                                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file)

@@ -1,6 +1,6 @@
-#include "driver/LongPath.h"
+#include "support/LongPath.h"
 
-#include "driver/DriverError.h"
+#include "support/DriverError.h"
 #include "framework/UniqueHandle.h"
 
 #include <windows.h>
@@ -40,40 +40,10 @@ void CreateFolderVerbatim(const std::string& absolutePath)
 
 void WriteFileVerbatim(const std::string& absolutePath, const std::string& bytes)
 {
-    const UniqueFileHandle file(CreateFileW(VerbatimPath(absolutePath).c_str(), GENERIC_WRITE, 0, nullptr,
+    const UniqueKernelHandle file(CreateFileW(VerbatimPath(absolutePath).c_str(), GENERIC_WRITE, 0, nullptr,
                                             CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     DWORD written = 0;
     if (!file || !WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) ||
         written != bytes.size())
         throw CDriverError("cannot write " + absolutePath + " (error " + std::to_string(GetLastError()) + ")");
-}
-
-namespace
-{
-void RemoveWideTree(const std::wstring& folder)
-{
-    {
-        WIN32_FIND_DATAW entry;
-        const UniqueFindHandle find(FindFirstFileW((folder + L"\\*").c_str(), &entry));
-        for (bool more = bool(find); more; more = FindNextFileW(find.get(), &entry))
-        {
-            const std::wstring name = entry.cFileName;
-            if (name == L"." || name == L"..")
-                continue;
-            const std::wstring path = folder + L"\\" + name;
-            SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-            if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-                RemoveWideTree(path);
-            else
-                DeleteFileW(path.c_str());
-        }
-    }
-    SetFileAttributesW(folder.c_str(), FILE_ATTRIBUTE_NORMAL);
-    RemoveDirectoryW(folder.c_str());
-}
-} // namespace
-
-void RemoveTreeVerbatim(const std::string& absolutePath)
-{
-    RemoveWideTree(VerbatimPath(absolutePath));
 }

@@ -1,7 +1,7 @@
-#include "driver/Recorder.h"
+#include "support/Recorder.h"
 
-#include "driver/AppProcess.h"
-#include "driver/FileBytes.h"
+#include "support/FileBytes.h"
+#include "support/UnixSide.h"
 #include "framework/UniqueHandle.h"
 
 #include <windows.h>

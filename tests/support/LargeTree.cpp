@@ -1,6 +1,6 @@
-#include "driver/LargeTree.h"
+#include "support/LargeTree.h"
 
-#include "driver/DriverError.h"
+#include "support/DriverError.h"
 #include "framework/UniqueHandle.h"
 
 #include <windows.h>
@@ -64,7 +64,7 @@ void Generate(const LargeTree& tree)
             folderMade = folder;
         }
         const std::string path = tree.root + "\\" + entry;
-        const UniqueFileHandle file(
+        const UniqueKernelHandle file(
             CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
         if (!file)
             throw CDriverError("cannot create " + path);
@@ -90,7 +90,7 @@ const LargeTree& SharedLargeTree(int groups, int foldersPerGroup, int filesPerFo
     if (GetFileAttributesA(doneMark.c_str()) == INVALID_FILE_ATTRIBUTES)
     {
         Generate(tree);
-        const UniqueFileHandle mark(
+        const UniqueKernelHandle mark(
             CreateFileA(doneMark.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
         if (!mark)
             throw CDriverError("cannot write " + doneMark);

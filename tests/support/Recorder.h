@@ -2,8 +2,8 @@
 // launch_recorder.exe stands in for an application that Sorvane starts: it
 // writes the command line it received and its current directory into the
 // folder named by SORVANE_RECORDER_DIR, one file per start.
-#include "driver/FixtureTree.h"
-#include "driver/Wait.h"
+#include "support/FixtureTree.h"
+#include "support/Wait.h"
 
 #include <ostream>
 #include <string>

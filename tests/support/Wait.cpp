@@ -1,4 +1,4 @@
-#include "driver/Wait.h"
+#include "support/Wait.h"
 
 #include <windows.h>
 

@@ -1,11 +1,19 @@
-#include "driver/UnixSide.h"
+#include "support/UnixSide.h"
 
 #include "framework/UniqueHandle.h"
 
 #include <windows.h>
 
+#include <algorithm>
 #include <atomic>
 #include <vector>
+
+std::string WindowsPathOfUnixPath(const std::string& unixPath)
+{
+    std::string path = "Z:" + unixPath;
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return path;
+}
 
 std::optional<std::string> UnixPathOf(const std::string& windowsPath)
 {
@@ -45,12 +53,10 @@ bool RunUnixScript(const std::string& script, Milliseconds timeout)
     std::string commandLine = "/bin/sh -c \"(" + script + ") && touch " + ShellQuoted(*unixMark) + "\"";
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
-    PROCESS_INFORMATION started{};
+    UniqueProcessInformation started;
     if (!CreateProcessA("Z:\\bin\\sh", commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                        &started))
+                        started.put()))
         return false;
-    const UniqueKernelHandle process(started.hProcess);
-    const UniqueKernelHandle thread(started.hThread);
     const bool done = WaitUntil([&] { return GetFileAttributesA(mark.c_str()) != INVALID_FILE_ATTRIBUTES; },
                                 timeout, Milliseconds(20));
     DeleteFileA(mark.c_str());

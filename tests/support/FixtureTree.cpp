@@ -1,6 +1,8 @@
-#include "driver/FixtureTree.h"
+#include "support/FixtureTree.h"
 
-#include "driver/DriverError.h"
+#include "support/DriverError.h"
+#include "support/FileBytes.h"
+#include "support/LongPath.h"
 #include "framework/UniqueHandle.h"
 
 #include <atomic>
@@ -14,6 +16,13 @@ std::string TempFolder()
     if (length == 0 || length >= sizeof temp)
         throw CDriverError("no temp folder");
     return temp; // ends in a backslash
+}
+
+std::string FullPath(const std::string& path)
+{
+    char full[4096] = "";
+    const DWORD length = GetFullPathNameA(path.c_str(), sizeof full, full, nullptr);
+    return length == 0 || length >= sizeof full ? path : std::string(full);
 }
 
 std::string ParentOf(const std::string& path)
@@ -55,7 +64,7 @@ void CFixtureTree::AddFile(const std::string& relative, std::uint64_t size) cons
 {
     const std::string path = PathOf(relative);
     CreateFolders(ParentOf(path));
-    const UniqueFileHandle file(
+    const UniqueKernelHandle file(
         CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file)
         throw CDriverError("cannot create " + path);
@@ -63,6 +72,21 @@ void CFixtureTree::AddFile(const std::string& relative, std::uint64_t size) cons
     end.QuadPart = static_cast<LONGLONG>(size);
     if (size && (!SetFilePointerEx(file.get(), end, nullptr, FILE_BEGIN) || !SetEndOfFile(file.get())))
         throw CDriverError("cannot size " + path);
+}
+
+std::string CFixtureTree::AddFileBytes(const std::string& relative, const std::string& bytes) const
+{
+    const std::string path = PathOf(relative);
+    CreateFolders(ParentOf(path));
+    WriteFileBytes(path, bytes);
+    return path;
+}
+
+std::string CFixtureTree::AddFolder(const std::string& relative) const
+{
+    const std::string path = PathOf(relative);
+    CreateFolders(path);
+    return path;
 }
 
 void CFixtureTree::SetAttributes(const std::string& relative, DWORD attributes) const
@@ -78,31 +102,41 @@ void CFixtureTree::SetLastWriteTime(const std::string& relative, const SYSTEMTIM
     if (!SystemTimeToFileTime(&utc, &time))
         throw CDriverError("not a time");
     // Folders open only with FILE_FLAG_BACKUP_SEMANTICS.
-    const UniqueFileHandle file(CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES,
+    const UniqueKernelHandle file(CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES,
                                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                             OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     if (!file || !SetFileTime(file.get(), nullptr, nullptr, &time))
         throw CDriverError("cannot set the last-write time of " + path);
 }
 
-void RemoveTree(const std::string& folder)
+namespace
+{
+void RemoveWideTree(const std::wstring& folder)
 {
     {
-        WIN32_FIND_DATAA entry;
-        const UniqueFindHandle find(FindFirstFileA((folder + "\\*").c_str(), &entry));
-        for (bool more = bool(find); more; more = FindNextFileA(find.get(), &entry))
+        WIN32_FIND_DATAW entry;
+        const UniqueFindHandle find(FindFirstFileW((folder + L"\\*").c_str(), &entry));
+        for (bool more = bool(find); more; more = FindNextFileW(find.get(), &entry))
         {
-            const std::string name = entry.cFileName;
-            if (name == "." || name == "..")
+            const std::wstring name = entry.cFileName;
+            if (name == L"." || name == L"..")
                 continue;
-            const std::string path = folder + "\\" + name;
-            SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+            const std::wstring path = folder + L"\\" + name;
+            SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
             if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-                RemoveTree(path);
+                RemoveWideTree(path);
             else
-                DeleteFileA(path.c_str());
+                DeleteFileW(path.c_str());
         }
     }
-    SetFileAttributesA(folder.c_str(), FILE_ATTRIBUTE_NORMAL);
-    RemoveDirectoryA(folder.c_str());
+    SetFileAttributesW(folder.c_str(), FILE_ATTRIBUTE_NORMAL);
+    RemoveDirectoryW(folder.c_str());
+}
+} // namespace
+
+void RemoveTree(const std::string& folder)
+{
+    // Through "\\?\" paths: names ending in a dot or a blank and paths
+    // beyond MAX_PATH go too.
+    RemoveWideTree(VerbatimPath(FullPath(folder)));
 }

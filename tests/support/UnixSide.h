@@ -3,10 +3,13 @@
 // cannot be read) or makes too slowly (a folder of 50,000 entries: Wine
 // looks through the whole folder for every new name). Wine starts Linux
 // programs through CreateProcess; elsewhere these calls report false.
-#include "driver/Wait.h"
+#include "support/Wait.h"
 
 #include <optional>
 #include <string>
+
+// "/work/x/a.exe" -> "Z:\work\x\a.exe" (Wine maps the Unix root to drive Z:).
+std::string WindowsPathOfUnixPath(const std::string& unixPath);
 
 // The Linux path behind a Windows path; nothing when not under Wine.
 std::optional<std::string> UnixPathOf(const std::string& windowsPath);
