@@ -80,18 +80,17 @@ int main(int argc, char** argv)
 
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
+    UniqueProcessInformation process;
     std::string commandLine = std::string("\"") + argv[1] + "\"";
-    if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+    if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, process.put()))
         return 1;
-    UniqueKernelHandle processHandle(process.hProcess), threadHandle(process.hThread);
 
-    DialogSearch search{process.dwProcessId, nullptr};
+    DialogSearch search{process.processId(), nullptr};
     for (int i = 0; i < 200 && !search.dialog; ++i, Sleep(50))
         EnumWindows(FindDialog, reinterpret_cast<LPARAM>(&search));
     if (!search.dialog)
     {
-        TerminateProcess(processHandle.get(), 1);
+        TerminateProcess(process.process(), 1);
         return 1;
     }
     HWND dialog = search.dialog;
@@ -119,8 +118,8 @@ int main(int argc, char** argv)
     if (firstEntryMode)
         ended = firstEntry < 0 ? ended : firstEntry;
     PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
-    if (WaitForSingleObject(processHandle.get(), 5000) != WAIT_OBJECT_0)
-        TerminateProcess(processHandle.get(), 1);
+    if (WaitForSingleObject(process.process(), 5000) != WAIT_OBJECT_0)
+        TerminateProcess(process.process(), 1);
     std::printf("%.3f %lld\n", ended - started, std::atoll(status.c_str()));
     return 0;
 }

@@ -56,10 +56,7 @@ void ExpectHandleCountFollowsHandles(HANDLE process)
 TEST_F(FaultLoadTest, AHundredSearchesRestartedWhileWalksRunNeverOverlapAndLeakNothing)
 {
     CFixtureTree tree;
-    std::vector<std::string> files = {"a.txt", "b.txt", "hold\\c.txt", "z\\d.txt"};
-    for (const auto& file : files)
-        tree.AddFile(file);
-    std::sort(files.begin(), files.end());
+    const std::vector<std::string> files = AddHeldWalkFiles(tree);
     WriteSettings({{"Directory", tree.Root()}, {"Filter", "*"}});
     const auto session = std::make_unique<CSorvaneSession>(StartHeldWalkHost(tree.Root()));
     const CHeldWalk held(session->Process().Id());

@@ -23,10 +23,7 @@ class StressTest : public SorvaneTest
 TEST_F(StressTest, SearchesRestartedWhileOneRunsNeverWalkTwice)
 {
     CFixtureTree tree;
-    std::vector<std::string> files = {"a.txt", "b.txt", "hold\\c.txt", "z\\d.txt"};
-    for (const auto& file : files)
-        tree.AddFile(file);
-    std::sort(files.begin(), files.end());
+    const std::vector<std::string> files = AddHeldWalkFiles(tree);
     WriteSettings({{"Directory", tree.Root()}, {"Filter", "*"}});
     const CSorvaneSession session(StartHeldWalkHost(tree.Root()));
     const CHeldWalk held(session.Process().Id());

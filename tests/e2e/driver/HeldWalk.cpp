@@ -5,11 +5,22 @@
 #include "support/ScopeExit.h"
 #include "support/UnixSide.h"
 
+#include <algorithm>
+
 namespace
 {
 // A few for each search a test may start.
 constexpr LONG kReleasedAtTheEnd = 100;
 } // namespace
+
+std::vector<std::string> AddHeldWalkFiles(CFixtureTree& tree)
+{
+    std::vector<std::string> files = {"a.txt", "b.txt", "hold\\c.txt", "z\\d.txt"};
+    for (const auto& file : files)
+        tree.AddFile(file);
+    std::sort(files.begin(), files.end());
+    return files;
+}
 
 std::unique_ptr<CAppProcess> StartHeldWalkHost(const std::string& currentFolder)
 {

@@ -4,14 +4,20 @@
 // a test can look at a running search for as long as it needs.
 #include "driver/AppProcess.h"
 #include "framework/UniqueHandle.h"
+#include "support/FixtureTree.h"
 #include "support/Wait.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 // The walk host, its searches holding before "hold" folders. The current
 // folder is the given one; throws CDriverError.
 std::unique_ptr<CAppProcess> StartHeldWalkHost(const std::string& currentFolder);
+
+// Adds four files to tree, one inside a "hold" folder, so that every walk of
+// it holds once. Their relative paths, sorted as the result list shows them.
+std::vector<std::string> AddHeldWalkFiles(CFixtureTree& tree);
 
 class CHeldWalk
 {

@@ -1,7 +1,8 @@
 #include "driver/TreeSnapshot.h"
 
-#include "support/LongPath.h"
+#include "framework/FileTimeTicks.h"
 #include "framework/UniqueHandle.h"
+#include "support/LongPath.h"
 
 #include <windows.h>
 
@@ -12,11 +13,6 @@ namespace
 {
 // Files larger than this (sparse fixtures) are described by size and time.
 constexpr std::uint64_t kHashedSizeLimit = 1 << 20;
-
-std::uint64_t Combine(DWORD high, DWORD low)
-{
-    return (static_cast<std::uint64_t>(high) << 32) | low;
-}
 
 // FNV-1a over the file's bytes; "unreadable" when it cannot be read.
 std::string ContentHash(const std::wstring& path)
@@ -59,9 +55,8 @@ void Describe(const std::wstring& folder, const std::string& relative, std::vect
             Describe(fullPath, path, lines);
             continue;
         }
-        const std::uint64_t size = Combine(entry.nFileSizeHigh, entry.nFileSizeLow);
-        const std::uint64_t lastWrite =
-            Combine(entry.ftLastWriteTime.dwHighDateTime, entry.ftLastWriteTime.dwLowDateTime);
+        const std::uint64_t size = JoinHighLow(entry.nFileSizeHigh, entry.nFileSizeLow);
+        const std::uint64_t lastWrite = FileTimeToTicks(entry.ftLastWriteTime);
         lines.push_back(path + "\t" + std::to_string(size) + "\t" + std::to_string(lastWrite) + "\t" +
                         (size <= kHashedSizeLimit ? ContentHash(fullPath) : "large"));
     } while (FindNextFileW(find.get(), &entry));
