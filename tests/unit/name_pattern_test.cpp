@@ -295,8 +295,8 @@ TEST(NamePattern, Utf8BytesThatStartNoValidSequenceAreCharactersOfTheirOwn)
             const std::string exact = "*x" + std::string(characters, '?');
             const std::string oneShort = "*x" + std::string(characters - 1, '?');
             SCOPED_TRACE(std::string(EncodingName(encoding)) + ": name \"" + Escaped(name.c_str()) + "\"");
-            EXPECT_EQ(1, Match(name.c_str(), exact.c_str(), encoding));
-            EXPECT_EQ(0, Match(name.c_str(), oneShort.c_str(), encoding));
+            EXPECT_TRUE(Match(name.c_str(), exact.c_str(), encoding));
+            EXPECT_FALSE(Match(name.c_str(), oneShort.c_str(), encoding));
         }
     }
 }

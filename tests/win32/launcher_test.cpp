@@ -116,7 +116,7 @@ TEST(LookUpOpenCommand, ACommandValueThatIsNotAStringEndsInsideItsBuffer)
                               static_cast<DWORD>(binary.size()), REG_BINARY);
     CTextBuffer command;
     CTextBuffer message;
-    EXPECT_EQ(1, LookUpOpenCommand(extension.Extension().c_str(), command, message)) << message.Text();
+    EXPECT_TRUE(LookUpOpenCommand(extension.Extension().c_str(), command, message)) << message.Text();
     EXPECT_EQ(std::string(127, 'b'), command.Text());
 }
 
@@ -156,7 +156,7 @@ TEST_F(LaunchAssociatedAppTest, StartsTheProgramWithTheQuotedPathInC)
     {
         SCOPED_TRACE(row.name);
         CTextBuffer message;
-        EXPECT_EQ(1, LaunchAssociatedApp(row.path.c_str(), &message)) << message.Text();
+        EXPECT_TRUE(LaunchAssociatedApp(row.path.c_str(), &message)) << message.Text();
         expected.push_back(row.commandTemplate + row.expectedArguments);
     }
     std::sort(expected.begin(), expected.end());
@@ -184,7 +184,7 @@ TEST_F(LaunchAssociatedAppTest, FillsTheSystemRootOfTheTemplate)
 
     const CTestFileType extension("%SystemRoot%\\" + name + " %1");
     const std::string path = "C:\\data\\x" + extension.Extension();
-    EXPECT_EQ(1, LaunchAssociatedApp(path.c_str()));
+    EXPECT_TRUE(LaunchAssociatedApp(path.c_str()));
     const std::vector<Recording> recordings = m_log.WaitFor(1);
     ASSERT_EQ(1u, recordings.size());
     EXPECT_EQ(root + name + " \"" + path + "\"", recordings[0].commandLine);
@@ -194,7 +194,7 @@ TEST_F(LaunchAssociatedAppTest, LaunchingThreeFilesStartsThreeProcessesWithoutWa
 {
     const CTestFileType extension(RecorderProgram() + " %1");
     for (const char* name : {"C:\\one", "C:\\two", "C:\\three"})
-        EXPECT_EQ(1, LaunchAssociatedApp((name + extension.Extension()).c_str()));
+        EXPECT_TRUE(LaunchAssociatedApp((name + extension.Extension()).c_str()));
     const std::vector<Recording> recordings = m_log.WaitFor(3);
     ASSERT_EQ(3u, recordings.size());
     EXPECT_NE(std::string::npos, recordings[0].commandLine.find("\"C:\\one"));
@@ -223,9 +223,9 @@ TEST_F(LaunchAssociatedAppTest, FailuresStartNothingAndSayWhy)
     {
         SCOPED_TRACE(row.path.substr(0, 60));
         CTextBuffer message;
-        EXPECT_EQ(0, LaunchAssociatedApp(row.path.c_str(), &message));
+        EXPECT_FALSE(LaunchAssociatedApp(row.path.c_str(), &message));
         EXPECT_EQ(row.message, message.Text());
-        EXPECT_EQ(0, LaunchAssociatedApp(row.path.c_str()));
+        EXPECT_FALSE(LaunchAssociatedApp(row.path.c_str()));
     }
     Sleep(300);
     EXPECT_TRUE(m_log.WaitFor(0).empty());
