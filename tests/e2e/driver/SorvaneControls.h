@@ -1,8 +1,6 @@
 #pragma once
 // The main dialog's controls by the program's own identifiers, in names that
 // read well in a test, and the groups the tests need.
-#include "res/resource.h"
-
 #include <array>
 
 #include "res/resource.h"
