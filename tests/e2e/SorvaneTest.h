@@ -31,6 +31,8 @@ protected:
             throw CDriverError("the search that follows the start did not run");
         if (!WaitUntil([] { return ReadSetting("RecursiveSearch").has_value(); }, Milliseconds(10000)))
             throw CDriverError("the save that follows the start did not run");
+        // It rewrites the file for each of its keys: read none before it has ended.
+        session->WaitForPostedMessages();
         return session;
     }
 

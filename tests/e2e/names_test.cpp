@@ -273,6 +273,7 @@ TEST_F(NamesTest, ASettingsFileInTheLegacyCodePageLoadsWholeAndIsKeptInUtf8)
     EXPECT_EQ(session->Dialog().Text(SearchText), "£ 5");
     EXPECT_EQ(session->Entries(), Strings{"crème.txt"});
     ASSERT_TRUE(WaitUntil([] { return ReadSetting("RecursiveSearch").has_value(); }, Milliseconds(10000)));
+    session->WaitForPostedMessages();
     const std::string text = ReadSettingsText().value_or("");
     EXPECT_EQ(text.rfind("[Other]\r\nNote=déjà vu\r\n[CSorvaneDlg]\r\nDirectory=" + tree.PathOf("Café") +
                              "\r\nFilter=crème*\r\nSearchText=£ 5\r\n",

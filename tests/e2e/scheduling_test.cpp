@@ -181,7 +181,9 @@ TEST_F(SchedulingTest, EachKindOfChangeArmsItsOwnTimers)
         // falls due before one armed now (a save alone for the search text,
         // a search alone for the name filter).
         if (row.savedValue && !row.startsSearch)
+        {
             EXPECT_TRUE(session->WaitPastArmedTimers());
+        }
         if (row.startsSearch && !row.savedValue && observed.searchStartedMs)
         {
             ASSERT_TRUE(session->WaitForIdle());

@@ -146,7 +146,12 @@ bool CSorvaneSession::WaitPastArmedTimers(Milliseconds timeout) const
     static unsigned s_serial = 0;
     const std::string marker = "<timer marker " + std::to_string(++s_serial) + ">";
     m_dialog.SetText(SorvaneId::SearchText, marker);
-    return WaitUntil([&] { return ReadSetting("SearchText") == marker; }, timeout);
+    if (!WaitUntil([&] { return ReadSetting("SearchText") == marker; }, timeout))
+        return false;
+    // The save writes its keys one by one, rewriting the file each time:
+    // its handler has returned once a message posted now is handled.
+    WaitForPostedMessages();
+    return true;
 }
 
 HWND CSorvaneSession::WaitForAboutBox(Milliseconds timeout) const
