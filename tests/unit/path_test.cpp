@@ -1,0 +1,57 @@
+#include "text/Path.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+TEST(MakeVerbatimPath, PrefixesCompletePathsAndRefusesThoseThePlatformMustResolve)
+{
+    struct Row
+    {
+        const char* path;
+        const char* verbatim; // null: must be resolved first
+    };
+    const Row rows[] = {
+        // A drive: names stay exactly as written, trailing blanks, dots and devices too.
+        {"C:\\data\\a.txt", "\\\\?\\C:\\data\\a.txt"},
+        {"c:\\", "\\\\?\\c:\\"},
+        {"C:\\data\\a.txt ", "\\\\?\\C:\\data\\a.txt "},
+        {"C:\\data\\sub.\\b.txt.", "\\\\?\\C:\\data\\sub.\\b.txt."},
+        {"C:\\data\\aux.txt", "\\\\?\\C:\\data\\aux.txt"},
+        {"C:\\...\\..a\\.b", "\\\\?\\C:\\...\\..a\\.b"},
+        // A share.
+        {"\\\\server\\share\\a.txt", "\\\\?\\UNC\\server\\share\\a.txt"},
+        {"\\\\server\\share", "\\\\?\\UNC\\server\\share"},
+        // Already in a form the platform does not rewrite.
+        {"\\\\?\\C:\\data\\a.txt ", "\\\\?\\C:\\data\\a.txt "},
+        {"\\\\?\\UNC\\server\\share\\a", "\\\\?\\UNC\\server\\share\\a"},
+        {"\\\\.\\C:\\data", "\\\\.\\C:\\data"},
+        // Relative, drive-relative or rooted without a drive.
+        {"", nullptr},
+        {"a.txt", nullptr},
+        {"sub\\a.txt", nullptr},
+        {".", nullptr},
+        {"C:", nullptr},
+        {"C:a.txt", nullptr},
+        {"\\data\\a.txt", nullptr},
+        {"\\\\", nullptr},
+        // Parts that the platform's resolution changes.
+        {"C:/data/a.txt", nullptr},
+        {"C:\\data/a.txt", nullptr},
+        {"//server/share/a.txt", nullptr},
+        {"C:\\data\\.\\a.txt", nullptr},
+        {"C:\\data\\..\\a.txt", nullptr},
+        {"C:\\data\\..", nullptr},
+        {"\\\\server\\share\\.", nullptr},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.path);
+        CTextBuffer verbatim("untouched");
+        EXPECT_EQ(MakeVerbatimPath(row.path, verbatim), row.verbatim != nullptr);
+        EXPECT_STREQ(verbatim.Text(), row.verbatim ? row.verbatim : "untouched");
+    }
+}
+
+} // namespace
