@@ -159,9 +159,9 @@ TEST_F(FaultRegistryTest, OpenShowsWhyALaunchFailedAndStartsOnlyWhatTheRegistryN
         {"the user's choice over a machine class",
          [](const CTestFileType& type) {
              type.Register("\"C:\\no such folder\\machine.exe\" \"%1\"");
-             CTestFileType::SetText(ClassesRoot::User, type.ProgId() + ".chosen\\shell\\open\\command", nullptr,
+             CTestFileType::SetText(ClassesRoot::User, type.OtherProgId() + "\\shell\\open\\command", nullptr,
                                     RecorderCommand());
-             type.SetUserChoice(type.ProgId() + ".chosen");
+             type.SetUserChoice(type.OtherProgId());
          },
          Outcome::Started},
         {"template without %1",

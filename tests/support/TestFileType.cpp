@@ -124,6 +124,7 @@ CTestFileType::~CTestFileType()
         DeleteKey(HKEY_CURRENT_USER, kUserChoices + m_extension);
     }
     DeleteClassKey(m_progId);
+    DeleteClassKey(OtherProgId());
 }
 
 void CTestFileType::SetValue(ClassesRoot root, const std::string& key, const char* valueName, const void* data,

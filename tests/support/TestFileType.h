@@ -37,6 +37,9 @@ public:
 
     const std::string& Extension() const { return m_extension; }
     const std::string& ProgId() const { return m_progId; }
+    // A second program identifier of this type's own, for a class that
+    // competes with the first (the user's choice, the user's class).
+    std::string OtherProgId() const { return m_progId + ".other"; }
     std::string CommandKey() const { return m_progId + "\\shell\\open\\command"; }
 
     // Creates key below root's classes with any missing parents and gives it

@@ -61,9 +61,9 @@ TEST(LookUpOpenCommand, RegistryLayouts)
             CTestFileType::SetText(root, e.CommandKey(), nullptr, commandTemplate, type);
         };
     };
-    // The class "{class}.other", besides the extension's own.
+    // The type's other class, besides the extension's own.
     const auto otherClass = [](const CTestFileType& e, ClassesRoot root, const std::string& commandTemplate) {
-        CTestFileType::SetText(root, e.ProgId() + ".other\\shell\\open\\command", nullptr, commandTemplate);
+        CTestFileType::SetText(root, e.OtherProgId() + "\\shell\\open\\command", nullptr, commandTemplate);
     };
     const std::string program = "\"C:\\Program Files\\App\\app.exe\" /x:";
     const std::string template300 = program + std::string(300 - program.size() - 5, 'x') + " \"%1\"";
@@ -96,7 +96,7 @@ TEST(LookUpOpenCommand, RegistryLayouts)
         {"the user's class before the machine's",
          [&](const CTestFileType& e) {
              registered("machine.exe %1")(e);
-             CTestFileType::SetText(user, e.Extension(), nullptr, e.ProgId() + ".other");
+             CTestFileType::SetText(user, e.Extension(), nullptr, e.OtherProgId());
              otherClass(e, user, "user.exe %1");
          },
          Outcome::Program, "user.exe %1"},
@@ -112,13 +112,13 @@ TEST(LookUpOpenCommand, RegistryLayouts)
              registered("machine.exe %1")(e);
              CTestFileType::SetText(user, e.Extension(), nullptr, e.ProgId());
              otherClass(e, machine, "chosen.exe %1");
-             e.SetUserChoice(e.ProgId() + ".other");
+             e.SetUserChoice(e.OtherProgId());
          },
          Outcome::Program, "chosen.exe %1"},
         {"the user's choice registered only for the user",
          [&](const CTestFileType& e) {
              otherClass(e, user, "chosen.exe %1");
-             e.SetUserChoice(e.ProgId() + ".other");
+             e.SetUserChoice(e.OtherProgId());
          },
          Outcome::Program, "chosen.exe %1"},
         {"the user's choice naming no class",
@@ -283,9 +283,9 @@ TEST_F(LaunchAssociatedAppTest, StartsWhatTheRegistrationNamesOrSaysWhyNot)
         {"the user's choice over a machine class",
          [&](const CTestFileType& e) {
              e.Register(recorder + " /machine %1");
-             CTestFileType::SetText(ClassesRoot::User, e.ProgId() + ".chosen\\shell\\open\\command", nullptr,
+             CTestFileType::SetText(ClassesRoot::User, e.OtherProgId() + "\\shell\\open\\command", nullptr,
                                     recorder + " /chosen %1");
-             e.SetUserChoice(e.ProgId() + ".chosen");
+             e.SetUserChoice(e.OtherProgId());
          },
          "{rec} /chosen \"{path}\""},
         {"a class without an open verb",
