@@ -86,10 +86,8 @@ std::optional<std::string> UserChoice(const std::string& keyName)
     if (RegOpenKeyExA(HKEY_CURRENT_USER, (kUserChoices + keyName + "\\UserChoice").c_str(), 0, KEY_READ,
                       choice.put()) != ERROR_SUCCESS)
         return std::nullopt;
-    std::vector<RegistryValue> progId;
-    if (std::optional<RegistryValue> value = ReadRegistryValue(choice.get(), "ProgId"))
-        progId.push_back(std::move(*value));
-    std::optional<std::string> className = FirstText(progId);
+    const std::optional<RegistryValue> progId = ReadRegistryValue(choice.get(), "ProgId");
+    std::optional<std::string> className = progId ? FirstText({*progId}) : std::nullopt;
     if (!className || !CClassesKey(className->c_str()).Exists())
         return std::nullopt;
     return className;
