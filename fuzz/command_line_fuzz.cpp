@@ -1,6 +1,7 @@
 // Random templates, paths and system folders: the command line never grows
 // past its limit, and the file's path always stands in it whole, between
-// quotes, whatever the path holds ("%SystemRoot%", quotes of its own, "%1").
+// quotes, whatever the path holds ("%SystemRoot%", quotes of its own, the
+// shell's placeholders, variables).
 #include <cstdint>
 #include <string>
 
@@ -29,6 +30,14 @@ std::string Piece(const std::string& all, size_t& from)
             expanded += "%SystemRoot%";
         else if (c == '\x03')
             expanded += "\"%1\"";
+        else if (c == '\x04')
+            expanded += "%L";
+        else if (c == '\x05')
+            expanded += "%~1";
+        else if (c == '\x06')
+            expanded += "%*";
+        else if (c == '\x07')
+            expanded += "%ProgramFiles%";
         else
             expanded += c;
     }
@@ -44,9 +53,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::string commandTemplate = Piece(all, from);
     std::string path = Piece(all, from);
     std::string systemDirectory = Piece(all, from);
+    // A variable whose value holds a placeholder of its own.
+    const CTextBuffer expanded = ExpandVariables(commandTemplate.c_str(), [](const char* name, CTextBuffer& value) {
+        if (std::string(name) != "ProgramFiles")
+            return false;
+        value.Assign("C:\\100%1 Files");
+        return true;
+    });
 
     CTextBuffer commandLine("unchanged");
-    if (!BuildCommandLine(commandTemplate.c_str(), path.c_str(), systemDirectory.c_str(), commandLine))
+    if (!BuildCommandLine(expanded.Text(), path.c_str(), systemDirectory.c_str(), commandLine))
     {
         Check(std::string(commandLine.Text()) == "unchanged");
         return 0;

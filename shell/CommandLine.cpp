@@ -1,6 +1,6 @@
 #include "shell/CommandLine.h"
 
-#include <memory>
+#include <string>
 #include <utility>
 
 namespace
@@ -9,6 +9,87 @@ namespace
 constexpr char kSystemRoot[] = "%SystemRoot%";
 // The 12 characters of the placeholder and the separator after it.
 constexpr int kSystemRootSpan = 13;
+
+bool IsAsciiLetter(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+bool IsAsciiDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool IsNameStart(char c)
+{
+    return IsAsciiLetter(c) || c == '_';
+}
+
+bool IsNameCharacter(char c)
+{
+    return IsNameStart(c) || IsAsciiDigit(c) || c == '(' || c == ')';
+}
+
+// The length of NAME when text begins with "%NAME%", otherwise 0. A name
+// has two characters at least, so that "%I%i" is two placeholders.
+size_t VariableNameLength(const char* text)
+{
+    if (text[0] != '%' || !IsNameStart(text[1]))
+        return 0;
+    size_t length = 1;
+    while (IsNameCharacter(text[1 + length]))
+        ++length;
+    return length >= 2 && text[1 + length] == '%' ? length : 0;
+}
+
+enum class Fill
+{
+    Path,
+    WorkingFolder,
+    Percent,
+    Nothing,
+    AsItStands,
+};
+
+struct Placeholder
+{
+    Fill fill;
+    size_t length; // of the template text it stands for
+};
+
+// What the template text at text[0] == '%' stands for.
+Placeholder ReadPlaceholder(const char* text)
+{
+    if (const size_t name = VariableNameLength(text))
+        return {Fill::AsItStands, name + 2};
+    switch (text[1])
+    {
+    case '0':
+    case '1':
+    case 'L':
+    case 'l':
+    case 'D':
+    case 'd':
+    case 'V':
+    case 'v':
+        return {Fill::Path, 2};
+    case 'W':
+    case 'w':
+        return {Fill::WorkingFolder, 2};
+    case '%':
+        return {Fill::Percent, 2};
+    case '~':
+        if (text[2] == '1')
+            return {Fill::Path, 3};
+        return {Fill::Nothing, IsAsciiDigit(text[2]) ? size_t(3) : size_t(2)};
+    case '*':
+        return {Fill::Nothing, 2};
+    default:
+        if (IsAsciiLetter(text[1]) || IsAsciiDigit(text[1]))
+            return {Fill::Nothing, 2};
+        return {Fill::AsItStands, 1};
+    }
+}
 
 void FillSystemRoot(CTextBuffer& line, const char* systemDirectory)
 {
@@ -20,26 +101,53 @@ void FillSystemRoot(CTextBuffer& line, const char* systemDirectory)
     line.InsertAt(at, SystemRootFromDirectory(systemDirectory).Text(), 0);
 }
 
-void FillPath(CTextBuffer& line, const char* path)
+// One pass over the template: what goes in is never read again.
+std::string FillPlaceholders(const char* filledTemplate, const char* path)
 {
-    const char* found = TextFind(line.Text(), "%1");
-    if (found == nullptr)
+    std::string line;
+    bool pathPlaced = false;
+    for (const char* at = filledTemplate; *at != '\0';)
     {
-        line.Append(" \"");
-        line.Append(path);
-        line.Append("\"");
-        return;
+        if (*at != '%')
+        {
+            line += *at++;
+            continue;
+        }
+        const Placeholder placeholder = ReadPlaceholder(at);
+        switch (placeholder.fill)
+        {
+        case Fill::Path:
+        {
+            const bool quoted = at > filledTemplate && at[-1] == '"' && at[placeholder.length] == '"';
+            if (!quoted)
+                line += '"';
+            line += path;
+            if (!quoted)
+                line += '"';
+            pathPlaced = true;
+            break;
+        }
+        case Fill::WorkingFolder:
+            line += kWorkingFolder;
+            break;
+        case Fill::Percent:
+            line += '%';
+            break;
+        case Fill::Nothing:
+            break;
+        case Fill::AsItStands:
+            line.append(at, placeholder.length);
+            break;
+        }
+        at += placeholder.length;
     }
-    const int at = static_cast<int>(found - line.Text());
-    const bool quoted = at > 0 && found[-1] == '"' && found[2] == '"';
-    line.RemoveAt(at, 2);
-    const std::unique_ptr<CTextBuffer> rest = line.CutOut(at, -1);
-    if (!quoted)
-        line.Append("\"");
-    line.Append(path);
-    if (!quoted)
-        line.Append("\"");
-    line.Append(rest->Text());
+    if (!pathPlaced)
+    {
+        line += " \"";
+        line += path;
+        line += '"';
+    }
+    return line;
 }
 
 } // namespace
@@ -71,14 +179,36 @@ CTextBuffer SystemRootFromDirectory(const char* systemDirectory)
     return root;
 }
 
+CTextBuffer ExpandVariables(const char* text, const VariableLookup& lookup)
+{
+    std::string expanded;
+    for (const char* at = text; *at != '\0';)
+    {
+        const size_t nameLength = VariableNameLength(at);
+        if (nameLength == 0)
+        {
+            expanded += *at++;
+            continue;
+        }
+        // An unset variable stays whole: its closing "%" opens nothing.
+        CTextBuffer value;
+        if (lookup(std::string(at + 1, nameLength).c_str(), value))
+            expanded += value.Text();
+        else
+            expanded.append(at, nameLength + 2);
+        at += nameLength + 2;
+    }
+    return CTextBuffer(expanded.c_str());
+}
+
 bool BuildCommandLine(const char* commandTemplate, const char* path, const char* systemDirectory,
                      CTextBuffer& commandLine)
 {
-    CTextBuffer line(commandTemplate);
-    FillSystemRoot(line, systemDirectory);
-    FillPath(line, path);
-    if (line.GetLength() > kMaxCommandLineLength)
+    CTextBuffer filledTemplate(commandTemplate);
+    FillSystemRoot(filledTemplate, systemDirectory);
+    const std::string line = FillPlaceholders(filledTemplate.Text(), path);
+    if (line.size() > static_cast<size_t>(kMaxCommandLineLength))
         return false;
-    commandLine = std::move(line);
+    commandLine.Assign(line.c_str());
     return true;
 }

@@ -1,10 +1,14 @@
-// Open on files whose extension is registered badly: a program identifier or
-// command value that is missing, too long or not a string, a template
-// without "%1", a program that cannot be started. The user sees why in one
-// message, and nothing is started that the registry did not name.
+// Open on files whose extension is registered in every way real machines
+// hold, and badly: a program identifier or command value that is missing,
+// long or not a string, an expandable template, a template without "%1", the
+// user's own classes and choice, a verb left to the shell, a program that
+// cannot be started. The user sees why in one message, and nothing is
+// started that the registry did not name.
 #include "ActionsTest.h"
 
 #include "support/FixtureTree.h"
+#include "support/PlatformText.h"
+#include "support/RecorderCopy.h"
 #include "support/TestFileType.h"
 #include "driver/TreeSnapshot.h"
 
@@ -22,6 +26,7 @@ enum class Outcome
     RegistryCorrupt,
     NoOpenAction,
     CannotStart,
+    ShellRefused, // the shell's own message: no class command for it to start
     Started,
 };
 
@@ -32,6 +37,9 @@ struct RegistrationCase
     Outcome outcome;
     // The blanks that end the template also end the command line.
     size_t trailingBlanks = 0;
+    size_t progIdLength = 0;
+    // The program the recorder was started as, when not the recorder itself.
+    std::string program = {};
 };
 
 std::string Quoted(const std::string& text)
@@ -51,6 +59,8 @@ std::string ExpectedMessage(Outcome outcome, const std::string& extension, const
         return "Extension: " + extension + " is registered.  But does not have action: open\n";
     case Outcome::CannotStart:
         return "Unable to start the program for: " + path + "\n";
+    case Outcome::ShellRefused:
+        return path + ": " + PlatformText(ERROR_NO_ASSOCIATION) + "\n";
     case Outcome::Started:
         break;
     }
@@ -74,6 +84,13 @@ class FaultRegistryTest : public ActionsTest
 
 TEST_F(FaultRegistryTest, OpenShowsWhyALaunchFailedAndStartsOnlyWhatTheRegistryNames)
 {
+    const std::string folder = "Sorvane fault " + std::to_string(GetCurrentProcessId());
+    char programFiles[MAX_PATH] = "";
+    GetEnvironmentVariableA("ProgramFiles", programFiles, MAX_PATH);
+    // What an expandable template names through %ProgramFiles%, in a folder with a blank.
+    const CRecorderCopy inProgramFiles(programFiles + ("\\" + folder), "recorder.exe");
+    const std::string expandable = "\"%ProgramFiles%\\" + folder + "\\recorder.exe\" \"%1\"";
+    const std::string longCommand = RecorderCommand() + std::string(300 - RecorderCommand().size(), ' ');
     const RegistrationCase rows[] = {
         {"no registration", [](const CTestFileType&) {}, Outcome::NotRegistered},
         {"program identifier value missing",
@@ -82,20 +99,8 @@ TEST_F(FaultRegistryTest, OpenShowsWhyALaunchFailedAndStartsOnlyWhatTheRegistryN
         {"program identifier naming no key",
          [](const CTestFileType& type) { CTestFileType::SetDefault(type.Extension(), type.ProgId()); },
          Outcome::RegistryCorrupt},
-        {"program identifier of 63 characters",
-         [](const CTestFileType& type) {
-             const std::string progId = type.ProgId() + std::string(63 - type.ProgId().size(), 'p');
-             CTestFileType::SetDefault(type.Extension(), progId);
-             CTestFileType::SetDefault(progId + "\\shell\\open\\command", RecorderCommand());
-         },
-         Outcome::Started},
-        {"program identifier of 64 characters",
-         [](const CTestFileType& type) {
-             const std::string progId = type.ProgId() + std::string(64 - type.ProgId().size(), 'p');
-             CTestFileType::SetDefault(type.Extension(), progId);
-             CTestFileType::SetDefault(progId + "\\shell\\open\\command", RecorderCommand());
-         },
-         Outcome::RegistryCorrupt},
+        {"program identifier of 100 characters",
+         [](const CTestFileType& type) { type.Register(RecorderCommand()); }, Outcome::Started, 0, 100},
         {"program identifier not a string",
          [](const CTestFileType& type) {
              SetDword(type.Extension(), 0x41424344);
@@ -108,12 +113,12 @@ TEST_F(FaultRegistryTest, OpenShowsWhyALaunchFailedAndStartsOnlyWhatTheRegistryN
              CTestFileType::SetDefault(type.ProgId() + "\\shell\\edit\\command", RecorderCommand());
          },
          Outcome::NoOpenAction},
-        {"command key missing",
+        {"open verb without a command, left to the shell",
          [](const CTestFileType& type) {
              CTestFileType::SetDefault(type.Extension(), type.ProgId());
              CTestFileType::SetDefault(type.ProgId() + "\\shell\\open", RecorderCommand());
          },
-         Outcome::RegistryCorrupt},
+         Outcome::ShellRefused},
         {"command value missing",
          [](const CTestFileType& type) {
              CTestFileType::SetDefault(type.Extension(), type.ProgId());
@@ -126,20 +131,9 @@ TEST_F(FaultRegistryTest, OpenShowsWhyALaunchFailedAndStartsOnlyWhatTheRegistryN
              CTestFileType::SetDefault(type.CommandKey(), "  \t ");
          },
          Outcome::RegistryCorrupt},
-        {"command value of 127 characters",
-         [](const CTestFileType& type) {
-             CTestFileType::SetDefault(type.Extension(), type.ProgId());
-             CTestFileType::SetDefault(type.CommandKey(),
-                                      RecorderCommand() + std::string(127 - RecorderCommand().size(), ' '));
-         },
-         Outcome::Started, 127 - RecorderCommand().size()},
-        {"command value of 128 characters",
-         [](const CTestFileType& type) {
-             CTestFileType::SetDefault(type.Extension(), type.ProgId());
-             CTestFileType::SetDefault(type.CommandKey(),
-                                      RecorderCommand() + std::string(128 - RecorderCommand().size(), ' '));
-         },
-         Outcome::RegistryCorrupt},
+        {"command value of 300 characters",
+         [&](const CTestFileType& type) { type.Register(longCommand); }, Outcome::Started,
+         300 - RecorderCommand().size()},
         {"command value a number 0",
          [](const CTestFileType& type) {
              CTestFileType::SetDefault(type.Extension(), type.ProgId());
@@ -152,11 +146,22 @@ TEST_F(FaultRegistryTest, OpenShowsWhyALaunchFailedAndStartsOnlyWhatTheRegistryN
              SetDword(type.CommandKey(), 0x00434241);
          },
          Outcome::CannotStart},
-        {"command value an expandable string",
-         [](const CTestFileType& type) {
+        {"command value an expandable string naming %ProgramFiles%",
+         [&](const CTestFileType& type) {
              CTestFileType::SetDefault(type.Extension(), type.ProgId());
-             CTestFileType::SetDefault(type.CommandKey(), RecorderCommand().c_str(),
-                                      static_cast<DWORD>(RecorderCommand().size() + 1), REG_EXPAND_SZ);
+             CTestFileType::SetText(ClassesRoot::Machine, type.CommandKey(), nullptr, expandable, REG_EXPAND_SZ);
+         },
+         Outcome::Started, 0, 0, inProgramFiles.Path()},
+        {"template with %L and %*",
+         [](const CTestFileType& type) { type.Register(Quoted(RecorderProgram()) + " %L%*"); }, Outcome::Started},
+        {"the user's class only",
+         [](const CTestFileType& type) { type.Register(RecorderCommand(), ClassesRoot::User); }, Outcome::Started},
+        {"the user's choice over a machine class",
+         [](const CTestFileType& type) {
+             type.Register("\"C:\\no such folder\\machine.exe\" \"%1\"");
+             CTestFileType::SetText(ClassesRoot::User, type.OtherProgId() + "\\shell\\open\\command", nullptr,
+                                    RecorderCommand());
+             type.SetUserChoice(type.OtherProgId());
          },
          Outcome::Started},
         {"template without %1",
@@ -179,7 +184,7 @@ TEST_F(FaultRegistryTest, OpenShowsWhyALaunchFailedAndStartsOnlyWhatTheRegistryN
     std::vector<std::unique_ptr<CTestFileType>> types;
     for (const auto& row : rows)
     {
-        types.push_back(std::make_unique<CTestFileType>());
+        types.push_back(std::make_unique<CTestFileType>(row.progIdLength));
         row.registration(*types.back());
         const std::string name = "file" + types.back()->Extension();
         ASSERT_TRUE(CopyFileA(RecorderProgram().c_str(), tree.PathOf(name).c_str(), FALSE));
@@ -206,7 +211,9 @@ TEST_F(FaultRegistryTest, OpenShowsWhyALaunchFailedAndStartsOnlyWhatTheRegistryN
         {
             dialog.Click(Open);
             expectedLaunches.push_back(
-                {Quoted(RecorderProgram()) + " " + Quoted(path) + std::string(row.trailingBlanks, ' '), "c:\\"});
+                {Quoted(row.program.empty() ? RecorderProgram() : row.program) + " " + Quoted(path) +
+                     std::string(row.trailingBlanks, ' '),
+                 "c:\\"});
             std::sort(expectedLaunches.begin(), expectedLaunches.end(),
                       [](const Recording& a, const Recording& b) { return a.commandLine < b.commandLine; });
             EXPECT_EQ(recorder.WaitFor(expectedLaunches.size()), expectedLaunches);

@@ -5,13 +5,30 @@
 
 #include <atomic>
 #include <cstring>
+#include <utility>
 
 namespace
 {
+constexpr char kUserClasses[] = "Software\\Classes\\";
+constexpr char kUserChoices[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\FileExts\\";
+
 std::string UniqueSuffix()
 {
     static std::atomic<unsigned> s_serial{0};
     return std::to_string(GetCurrentProcessId()) + "x" + std::to_string(++s_serial);
+}
+
+// The parent key and the path below it of a class key in root.
+std::pair<HKEY, std::string> Locate(ClassesRoot root, const std::string& key)
+{
+    if (root == ClassesRoot::User)
+        return {HKEY_CURRENT_USER, kUserClasses + key};
+    return {HKEY_CLASSES_ROOT, key};
+}
+
+std::string Describe(ClassesRoot root, const std::string& key)
+{
+    return (root == ClassesRoot::User ? "HKEY_CURRENT_USER\\" : "HKEY_CLASSES_ROOT\\") + Locate(root, key).second;
 }
 
 std::optional<std::string> DefaultValue(HKEY key)
@@ -25,10 +42,19 @@ std::optional<std::string> DefaultValue(HKEY key)
     return std::string(value);
 }
 
+void DeleteKey(HKEY parent, const std::string& name)
+{
+    RegDeleteTreeA(parent, name.c_str());
+    RegDeleteKeyA(parent, name.c_str());
+}
+
 void DeleteClassKey(const std::string& name)
 {
-    RegDeleteTreeA(HKEY_CLASSES_ROOT, name.c_str());
-    RegDeleteKeyA(HKEY_CLASSES_ROOT, name.c_str());
+    for (ClassesRoot root : {ClassesRoot::Machine, ClassesRoot::User})
+    {
+        const auto [parent, path] = Locate(root, name);
+        DeleteKey(parent, path);
+    }
 }
 
 // Puts value back as the key's default value, or removes the default value
@@ -43,6 +69,18 @@ void RestoreDefaultValue(const std::string& name, const std::optional<std::strin
                        static_cast<DWORD>(value->size() + 1));
     else
         RegDeleteValueA(key.get(), nullptr);
+}
+
+void SetKeyValue(HKEY parent, const std::string& path, const char* valueName, const void* data, DWORD size,
+                 DWORD type, const std::string& description)
+{
+    UniqueRegistryKey created;
+    if (RegCreateKeyExA(parent, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, created.put(), nullptr) !=
+        ERROR_SUCCESS)
+        throw CDriverError("cannot create " + description);
+    if (data &&
+        RegSetValueExA(created.get(), valueName, 0, type, static_cast<const BYTE*>(data), size) != ERROR_SUCCESS)
+        throw CDriverError("cannot set a value of " + description);
 }
 } // namespace
 
@@ -77,25 +115,39 @@ CTestFileType::CTestFileType(const std::string& extension, const std::string& co
 CTestFileType::~CTestFileType()
 {
     if (m_keyExisted)
+    {
         RestoreDefaultValue(m_extension, m_previousProgId);
+    }
     else
+    {
         DeleteClassKey(m_extension);
+        DeleteKey(HKEY_CURRENT_USER, kUserChoices + m_extension);
+    }
     DeleteClassKey(m_progId);
+    DeleteClassKey(OtherProgId());
+}
+
+void CTestFileType::SetValue(ClassesRoot root, const std::string& key, const char* valueName, const void* data,
+                             DWORD size, DWORD type)
+{
+    const auto [parent, path] = Locate(root, key);
+    SetKeyValue(parent, path, valueName, data, size, type, Describe(root, key));
+}
+
+void CTestFileType::SetText(ClassesRoot root, const std::string& key, const char* valueName,
+                            const std::string& text, DWORD type)
+{
+    SetValue(root, key, valueName, text.c_str(), static_cast<DWORD>(text.size() + 1), type);
 }
 
 void CTestFileType::SetDefault(const std::string& key, const void* data, DWORD size, DWORD type)
 {
-    UniqueRegistryKey created;
-    if (RegCreateKeyExA(HKEY_CLASSES_ROOT, key.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, created.put(),
-                        nullptr) != ERROR_SUCCESS)
-        throw CDriverError("cannot create HKEY_CLASSES_ROOT\\" + key);
-    if (data && RegSetValueExA(created.get(), nullptr, 0, type, static_cast<const BYTE*>(data), size) != ERROR_SUCCESS)
-        throw CDriverError("cannot set the value of HKEY_CLASSES_ROOT\\" + key);
+    SetValue(ClassesRoot::Machine, key, nullptr, data, size, type);
 }
 
 void CTestFileType::SetDefault(const std::string& key, const std::string& text)
 {
-    SetDefault(key, text.c_str(), static_cast<DWORD>(text.size() + 1), REG_SZ);
+    SetText(ClassesRoot::Machine, key, nullptr, text);
 }
 
 void CTestFileType::SetDefault(const std::string& key, const char* text)
@@ -103,8 +155,14 @@ void CTestFileType::SetDefault(const std::string& key, const char* text)
     SetDefault(key, text, text ? static_cast<DWORD>(std::strlen(text) + 1) : 0, REG_SZ);
 }
 
-void CTestFileType::Register(const std::string& commandTemplate) const
+void CTestFileType::Register(const std::string& commandTemplate, ClassesRoot root) const
 {
-    SetDefault(CommandKey(), commandTemplate);
-    SetDefault(m_extension, m_progId);
+    SetText(root, CommandKey(), nullptr, commandTemplate);
+    SetText(root, m_extension, nullptr, m_progId);
+}
+
+void CTestFileType::SetUserChoice(const std::string& progId) const
+{
+    SetKeyValue(HKEY_CURRENT_USER, kUserChoices + m_extension + "\\UserChoice", "ProgId", progId.c_str(),
+                static_cast<DWORD>(progId.size() + 1), REG_SZ, "the user's choice for " + m_extension);
 }
