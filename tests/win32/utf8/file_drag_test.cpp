@@ -178,6 +178,15 @@ const char* EffectName(FileDropEffect effect)
     return "none";
 }
 
+// Starts a drag on source and moves it onto target's window, the button
+// still held; the effects offered once the drag has entered it.
+std::optional<DWORD> DragOnto(const CDragSourceWindow& source, const CDropTargetProcess& target)
+{
+    source.TakeForeground();
+    MoveMouse(source.StartDrag(), target.Centre());
+    return target.WaitUntilEntered();
+}
+
 TEST(DragFilesOut, DeliversThePathsForCopyOrLinkNeverMove)
 {
     struct Row
@@ -198,9 +207,7 @@ TEST(DragFilesOut, DeliversThePathsForCopyOrLinkNeverMove)
     {
         SCOPED_TRACE(row.name);
         const CDropTargetProcess target(row.choice);
-        source.TakeForeground();
-        MoveMouse(source.StartDrag(), target.Centre());
-        EXPECT_EQ(target.WaitUntilEntered(), static_cast<DWORD>(DROPEFFECT_COPY | DROPEFFECT_LINK));
+        EXPECT_EQ(DragOnto(source, target), static_cast<DWORD>(DROPEFFECT_COPY | DROPEFFECT_LINK));
         ReleaseMouse(target.Centre());
 
         const std::optional<FileDropEffect> effect = source.WaitForDragEnd();
@@ -231,24 +238,16 @@ TEST(DragFilesOut, NothingDroppedWhenRefusedOrCancelled)
     {
         SCOPED_TRACE(row.name);
         const CDropTargetProcess target(row.choice);
-        source.TakeForeground();
-        MoveMouse(source.StartDrag(), target.Centre());
-        ASSERT_TRUE(target.WaitUntilEntered());
+        ASSERT_TRUE(DragOnto(source, target));
         if (row.pressEscape)
-        {
             PressKeys({VK_ESCAPE});
-            const std::optional<FileDropEffect> effect = source.WaitForDragEnd();
-            ReleaseMouse(target.Centre());
-            ASSERT_TRUE(effect) << "Esc did not end the drag";
-            EXPECT_STREQ(EffectName(*effect), "none");
-        }
         else
-        {
             ReleaseMouse(target.Centre());
-            const std::optional<FileDropEffect> effect = source.WaitForDragEnd();
-            ASSERT_TRUE(effect) << "the drag did not end";
-            EXPECT_STREQ(EffectName(*effect), "none");
-        }
+        const std::optional<FileDropEffect> effect = source.WaitForDragEnd();
+        if (row.pressEscape)
+            ReleaseMouse(target.Centre());
+        ASSERT_TRUE(effect) << "the drag did not end";
+        EXPECT_STREQ(EffectName(*effect), "none");
         // The drop, had there been one, was made before the drag ended.
         EXPECT_FALSE(target.WaitForDrop(Milliseconds(0)));
     }
