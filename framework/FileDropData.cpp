@@ -2,6 +2,8 @@
 
 #include <shlobj.h>
 
+#include <optional>
+
 #include "framework/GlobalMemory.h"
 #include "framework/WideText.h"
 
@@ -9,16 +11,16 @@ namespace {
 
 const FORMATETC kFileDropFormat{CF_HDROP, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
 
-// DROPFILES, then each name with its NUL, then one more NUL.
-std::wstring NameList(const std::vector<std::string>& paths, bool& converted)
+// Each name with its NUL, then the empty name that ends the list. Nothing
+// when a path is empty (it would end the list early) or does not convert.
+std::optional<std::wstring> NameList(const std::vector<std::string>& paths)
 {
     std::wstring names;
-    converted = true;
     for (const std::string& path : paths)
     {
         std::wstring wide;
         if (path.empty() || !AnsiToWideExactly(path, wide))
-            converted = false;
+            return std::nullopt;
         names += wide;
         names += L'\0';
     }
@@ -92,16 +94,13 @@ private:
 
 UniqueComPtr<IDataObject> CreateFileDropData(const std::vector<std::string>& paths)
 {
-    if (paths.empty())
-        return UniqueComPtr<IDataObject>();
-    bool converted = false;
-    const std::wstring names = NameList(paths, converted);
-    if (!converted)
+    const std::optional<std::wstring> names = NameList(paths);
+    if (paths.empty() || !names)
         return UniqueComPtr<IDataObject>();
     DROPFILES header{};
     header.pFiles = sizeof header;
     header.fWide = TRUE;
     std::string block(reinterpret_cast<const char*>(&header), sizeof header);
-    block.append(reinterpret_cast<const char*>(names.data()), names.size() * sizeof(wchar_t));
+    block.append(reinterpret_cast<const char*>(names->data()), names->size() * sizeof(wchar_t));
     return UniqueComPtr<IDataObject>(new CFileDropData(std::move(block)));
 }
