@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "app/CriteriaFromDialog.h"
+#include "framework/AppMessageBox.h"
 #include "res/resource.h"
 
 namespace {
@@ -129,28 +130,32 @@ void CSorvaneDlg::StartSearch()
         m_searchDue = true;
         return;
     }
+    // Whatever may throw comes before the dialog changes: a search that
+    // cannot be set up leaves the dialog as it was (README, Conventions).
     ReadSearchCriteria();
-    SetDlgItemTextA(m_window, IDC_STATUS, "");
-    for (const int id : kControlsDisabledForSearch)
-        EnableControl(m_window, id, false);
-    EnableControl(m_window, IDC_STOP, true);
-
     // Read here, not by the worker: it must never wait for this thread.
     SearchRequest request;
     request.folder = CTextBuffer(m_folder.GetWholeText().c_str());
     request.pattern = CTextBuffer(m_nameFilter.GetWholeText().c_str());
     request.criteria = m_criteria;
-    m_searchedFolder.Assign(request.folder.Text());
+    CTextBuffer searchedFolder(request.folder.Text());
+    // Its results arrive as messages, once this handler has returned.
+    std::unique_ptr<CSearchRun> search = CSearchRun::Start(m_window, std::move(request), m_folders);
+
+    SetDlgItemTextA(m_window, IDC_STATUS, "");
+    m_searchedFolder = std::move(searchedFolder);
     m_searchStarted = true;
     m_results.ResetContent();
-
-    m_search = CSearchRun::Start(m_window, std::move(request), m_folders);
-    if (!m_search)
+    if (!search)
     {
-        // No worker will end this search: give the controls back now.
+        // No worker will end this search.
         EndSearch(0);
         return;
     }
+    for (const int id : kControlsDisabledForSearch)
+        EnableControl(m_window, id, false);
+    EnableControl(m_window, IDC_STOP, true);
+    m_search = std::move(search);
     SetTimer(m_window, IDT_TAKE_RESULTS, kTakeResultsMs, nullptr);
 }
 
@@ -180,8 +185,13 @@ void CSorvaneDlg::TakeSearchResults()
     if (taken.ended)
     {
         // The worker's last act was to mark the end: its thread ends at once.
+        const SearchFailure failure = m_search->Failure();
         m_search.reset();
         EndSearch(taken.found);
+        if (failure == SearchFailure::OutOfMemory)
+            AppMessageBox("Not enough memory to complete the search.");
+        else if (failure == SearchFailure::Unexpected)
+            AppMessageBox("The search could not be completed.");
         return;
     }
     // Timer ticks come only when no other message waits, so a steady flow of

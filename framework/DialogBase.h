@@ -139,7 +139,9 @@ protected:
     HWND m_window = nullptr;
 
 private:
+    // Catches every exception of the handlers: see HandleMessage.
     static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static INT_PTR HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     INT_PTR Dispatch(const DialogMessage& message);
     const MessageRoute* FindRoute(const DialogMessage& message) const;
 
