@@ -1,0 +1,119 @@
+// Faults that must never pass as success: a report that does not fit on the
+// disk, and memory that runs out in the middle of a walk or of an action.
+// The memory faults are injected into the walk host: the real main dialog,
+// whose walk or allocations a test chooses.
+#include "ActionsTest.h"
+
+#include "driver/AppProcess.h"
+#include "support/FixtureTree.h"
+#include "support/ScopeExit.h"
+#include "support/UnixMount.h"
+#include "support/UnixSide.h"
+
+namespace
+{
+using namespace SorvaneId;
+
+struct ReportAction
+{
+    int button;
+    const char* report;
+};
+const ReportAction kReportActions[] = {{Report, "report.txt"}, {TextForSearch, "find.txt"}};
+
+class FullDiskTest : public OpenedReportsTest
+{
+};
+
+TEST_F(FullDiskTest, AReportThatDoesNotFitIsNamedWithTheReasonRemovedAndNotOpened)
+{
+    CFixtureTree tree;
+    tree.AddFileBytes("a.txt", std::string(5000, 'x'));
+    const auto session = StartOn(tree.Root());
+    ASSERT_EQ(session->Entries(), Strings{"a.txt"});
+    const CUnixMount disk = CUnixMount::SmallDisk(SettingsFolder(), 64 * 1024);
+    if (!disk)
+        GTEST_SKIP() << "a file system of the test's own needs root under Wine";
+    ASSERT_TRUE(disk.Fill());
+    Select(*session, {"a.txt"});
+    session->Dialog().SetText(SearchText, "x");
+    for (const ReportAction& action : kReportActions)
+    {
+        SCOPED_TRACE(action.report);
+        session->Dialog().PostClick(action.button);
+        EXPECT_EQ(AnswerNextBox(*session, IDOK), "Unable to write file: " + ReportPath(action.report) +
+                                                     "\nThere is not enough space on the disk.");
+        EXPECT_FALSE(FileExists(ReportPath(action.report))) << "a short report was left behind";
+    }
+    EXPECT_TRUE(NoMessageBoxAfterLaunchesSettle(*session));
+    EXPECT_TRUE(m_recorder.Recordings().empty()) << "a report was opened";
+}
+
+class OutOfMemoryTest : public OpenedReportsTest
+{
+protected:
+    // The walk host in currentFolder, walking as walk says, every allocation
+    // above largestAllocation bytes failing when given.
+    static std::unique_ptr<CSorvaneSession> StartHost(const char* walk, const char* largestAllocation,
+                                                      const CFixtureTree& currentFolder)
+    {
+        SetEnvironmentVariableA("SORVANE_TEST_WALK", walk);
+        SetEnvironmentVariableA("SORVANE_TEST_LARGEST_ALLOCATION", largestAllocation);
+        const CScopeExit unset([] {
+            SetEnvironmentVariableA("SORVANE_TEST_WALK", nullptr);
+            SetEnvironmentVariableA("SORVANE_TEST_LARGEST_ALLOCATION", nullptr);
+        });
+        return std::make_unique<CSorvaneSession>(std::make_unique<CAppProcess>(
+            WindowsPathOfUnixPath(SORVANE_WALK_HOST_UNIX_PATH), currentFolder.Root()));
+    }
+};
+
+TEST_F(OutOfMemoryTest, AWalkThatRunsOutEndsWithItsResultsSoFarSaysSoAndTheProgramGoesOn)
+{
+    const CFixtureTree currentFolder;
+    // "deeper", listed after the two files, runs out of memory when opened.
+    WriteSettings({{"Directory", currentFolder.Root()}, {"Filter", "*"}});
+    const auto session = StartHost("out of memory", nullptr, currentFolder);
+    EXPECT_EQ(AnswerNextBox(*session, IDOK), "Not enough memory to complete the search.");
+    ASSERT_TRUE(session->WaitForStartupSearch());
+    EXPECT_EQ(session->Entries(), (Strings{"found1.txt", "found2.txt"}));
+    EXPECT_EQ(session->Status(), FilesFound(2));
+
+    session->MarkStatus();
+    session->Dialog().SetText(NameFilter, "found1*");
+    EXPECT_EQ(AnswerNextBox(*session, IDOK), "Not enough memory to complete the search.");
+    ASSERT_TRUE(session->WaitForSearchSinceMark());
+    EXPECT_EQ(session->Entries(), Strings{"found1.txt"});
+    EXPECT_EQ(session->Status(), FilesFound(1));
+    EXPECT_TRUE(session->Process().IsRunning());
+}
+
+TEST_F(OutOfMemoryTest, AnActionThatRunsOutSaysSoLeavesNoReportAndTheProgramGoesOn)
+{
+    CFixtureTree tree;
+    tree.AddFileBytes("a.txt", "needle");
+    tree.AddFileBytes("b.txt", "");
+    WriteSettings({{"Directory", tree.Root()}, {"Filter", "*"}});
+    // The reports' 1 MiB write buffer is the first allocation that large.
+    const auto session = StartHost("held", "1048575", tree);
+    ASSERT_TRUE(session->WaitForStartupSearch());
+    ASSERT_EQ(session->Entries(), (Strings{"a.txt", "b.txt"}));
+    Select(*session, {"a.txt"});
+    session->Dialog().SetText(SearchText, "needle");
+    for (const ReportAction& action : kReportActions)
+    {
+        SCOPED_TRACE(action.report);
+        session->Dialog().PostClick(action.button);
+        EXPECT_EQ(AnswerNextBox(*session, IDOK), "Not enough memory to complete the action.");
+        EXPECT_FALSE(FileExists(ReportPath(action.report)));
+    }
+    EXPECT_TRUE(NoMessageBoxAfterLaunchesSettle(*session));
+    EXPECT_TRUE(m_recorder.Recordings().empty()) << "a report was opened";
+
+    session->MarkStatus();
+    session->Dialog().SetText(NameFilter, "b*");
+    ASSERT_TRUE(session->WaitForSearchSinceMark());
+    EXPECT_EQ(session->Entries(), Strings{"b.txt"});
+    EXPECT_TRUE(session->Process().IsRunning());
+}
+} // namespace
