@@ -6,8 +6,6 @@
 namespace
 {
 
-constexpr char kUtf8ByteOrderMark[] = "\xEF\xBB\xBF";
-
 // The profile calls' blanks: tab to carriage return, ^Z (an old end-of-file
 // mark) and space.
 bool IsProfileBlank(char c)
@@ -59,13 +57,8 @@ CIniText::CIniText(const std::string& bytes)
 {
     const char* next = bytes.data();
     const char* const end = next + bytes.size();
-    if (bytes.compare(0, 3, kUtf8ByteOrderMark) == 0)
-    {
-        m_byteOrderMark = kUtf8ByteOrderMark;
-        next += 3;
-    }
     // A file without any byte reads as no section at all.
-    if (next < end || !m_byteOrderMark.empty())
+    if (next < end)
         m_sections.push_back(Section{});
     while (next < end)
     {
@@ -175,7 +168,7 @@ bool CIniText::Set(const std::string& section, const std::string& key, const std
 
 std::string CIniText::Bytes() const
 {
-    std::string bytes = m_byteOrderMark;
+    std::string bytes;
     for (const Section& section : m_sections)
     {
         // A section without a name has no header: the lines before the first

@@ -19,7 +19,7 @@ public:
         std::optional<std::string> value;
     };
 
-    // The file's whole bytes (a UTF-8 byte-order mark is kept as it is).
+    // The file's whole bytes, after any byte-order mark.
     explicit CIniText(const std::string& bytes);
 
     // The entry of key in the first section named section, or null. Names
@@ -31,10 +31,10 @@ public:
     // are dropped. False when the key already held that value: nothing changed.
     bool Set(const std::string& section, const std::string& key, const std::string& value);
 
-    // The whole file as the platform writes it: the byte-order mark, then
-    // each section's "[name]" line (none for the lines before the first
-    // section) and its entries, every line ending in CR LF. Blank lines and
-    // the blanks around names and values are gone.
+    // The whole file as the platform writes it: each section's "[name]" line
+    // (none for the lines before the first section) and its entries, every
+    // line ending in CR LF. Blank lines and the blanks around names and
+    // values are gone.
     std::string Bytes() const;
 
 private:
@@ -46,7 +46,6 @@ private:
     Section* FindSection(const std::string& name);
     void AddLine(const char* begin, const char* end);
 
-    std::string m_byteOrderMark;
     // The first section is the nameless one of the lines before any header.
     std::vector<Section> m_sections;
 };

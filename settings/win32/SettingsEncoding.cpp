@@ -7,6 +7,8 @@
 namespace
 {
 
+constexpr char kUtf8Mark[] = "\xEF\xBB\xBF";
+
 // The code page that narrow programs use on this machine without the UTF-8
 // setting of their manifest; 0 when unknown. (Wine 8 refuses the same
 // question by locale name, LOCALE_NAME_SYSTEM_DEFAULT.)
@@ -76,6 +78,15 @@ std::unique_ptr<ILegacyTextDecoder> MakeLegacyTextDecoder()
 
 FileEncoding ToProcessCodePage(std::string& bytes)
 {
+    if (bytes.compare(0, 3, kUtf8Mark) == 0)
+    {
+        bytes.erase(0, 3);
+        // Under UTF-8 the bytes stay as they are: a line of the legacy code
+        // page is read as such later.
+        if (GetACP() != CP_UTF8)
+            bytes = FromWide(CP_ACP, ToWide(CP_UTF8, bytes));
+        return FileEncoding::Utf8;
+    }
     if (bytes.size() < 2)
         return FileEncoding::ProcessCodePage;
     FileEncoding encoding;
@@ -97,6 +108,8 @@ std::string FromProcessCodePage(const std::string& text, FileEncoding encoding)
 {
     if (encoding == FileEncoding::ProcessCodePage)
         return text;
+    if (encoding == FileEncoding::Utf8)
+        return kUtf8Mark + (GetACP() == CP_UTF8 ? text : FromWide(CP_UTF8, ToWide(CP_ACP, text)));
     std::wstring wide = L"\xFEFF" + ToWide(CP_ACP, text);
     if (encoding == FileEncoding::Utf16BigEndian)
         SwapByteOrder(wide);

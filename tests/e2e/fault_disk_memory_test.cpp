@@ -23,6 +23,18 @@ const ReportAction kReportActions[] = {{Report, "report.txt"}, {TextForSearch, "
 
 class FullDiskTest : public OpenedReportsTest
 {
+protected:
+    // The platform's own words for a full disk.
+    static std::string DiskFullText()
+    {
+        char text[256] = "";
+        FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, ERROR_DISK_FULL, 0, text,
+                       sizeof text, nullptr);
+        std::string words = text;
+        while (!words.empty() && (words.back() == '\n' || words.back() == '\r'))
+            words.pop_back();
+        return words;
+    }
 };
 
 TEST_F(FullDiskTest, AReportThatDoesNotFitIsNamedWithTheReasonRemovedAndNotOpened)
@@ -42,7 +54,7 @@ TEST_F(FullDiskTest, AReportThatDoesNotFitIsNamedWithTheReasonRemovedAndNotOpene
         SCOPED_TRACE(action.report);
         session->Dialog().PostClick(action.button);
         EXPECT_EQ(AnswerNextBox(*session, IDOK), "Unable to write file: " + ReportPath(action.report) +
-                                                     "\nThere is not enough space on the disk.");
+                                                     "\n" + DiskFullText());
         EXPECT_FALSE(FileExists(ReportPath(action.report))) << "a short report was left behind";
     }
     EXPECT_TRUE(NoMessageBoxAfterLaunchesSettle(*session));
@@ -66,6 +78,23 @@ protected:
         return std::make_unique<CSorvaneSession>(std::make_unique<CAppProcess>(
             WindowsPathOfUnixPath(SORVANE_WALK_HOST_UNIX_PATH), currentFolder.Root()));
     }
+
+    // The host's message box, captioned with its own name.
+    static HWND HostBox(const CSorvaneSession& session)
+    {
+        return FindMessageBox(session.Process().Id(), "walk_host", session.Dialog().Window());
+    }
+
+    // The text of the host's next message box, answered with OK.
+    static std::string AnswerHostBox(const CSorvaneSession& session)
+    {
+        HWND box = nullptr;
+        if (!WaitUntil([&] { return (box = HostBox(session)) != nullptr; }, Milliseconds(10000)))
+            throw CDriverError("no message box appeared");
+        const std::string text = MessageBoxText(box);
+        AnswerMessageBox(box, IDOK);
+        return text;
+    }
 };
 
 TEST_F(OutOfMemoryTest, AWalkThatRunsOutEndsWithItsResultsSoFarSaysSoAndTheProgramGoesOn)
@@ -74,16 +103,16 @@ TEST_F(OutOfMemoryTest, AWalkThatRunsOutEndsWithItsResultsSoFarSaysSoAndTheProgr
     // "deeper", listed after the two files, runs out of memory when opened.
     WriteSettings({{"Directory", currentFolder.Root()}, {"Filter", "*"}});
     const auto session = StartHost("out of memory", nullptr, currentFolder);
-    EXPECT_EQ(AnswerNextBox(*session, IDOK), "Not enough memory to complete the search.");
+    EXPECT_EQ(AnswerHostBox(*session), "Not enough memory to complete the search.");
     ASSERT_TRUE(session->WaitForStartupSearch());
-    EXPECT_EQ(session->Entries(), (Strings{"found1.txt", "found2.txt"}));
+    EXPECT_EQ(session->Entries(), (Strings{"first.txt", "second.txt"}));
     EXPECT_EQ(session->Status(), FilesFound(2));
 
     session->MarkStatus();
-    session->Dialog().SetText(NameFilter, "found1*");
-    EXPECT_EQ(AnswerNextBox(*session, IDOK), "Not enough memory to complete the search.");
+    session->Dialog().SetText(NameFilter, "first*");
+    EXPECT_EQ(AnswerHostBox(*session), "Not enough memory to complete the search.");
     ASSERT_TRUE(session->WaitForSearchSinceMark());
-    EXPECT_EQ(session->Entries(), Strings{"found1.txt"});
+    EXPECT_EQ(session->Entries(), Strings{"first.txt"});
     EXPECT_EQ(session->Status(), FilesFound(1));
     EXPECT_TRUE(session->Process().IsRunning());
 }
@@ -104,10 +133,11 @@ TEST_F(OutOfMemoryTest, AnActionThatRunsOutSaysSoLeavesNoReportAndTheProgramGoes
     {
         SCOPED_TRACE(action.report);
         session->Dialog().PostClick(action.button);
-        EXPECT_EQ(AnswerNextBox(*session, IDOK), "Not enough memory to complete the action.");
+        EXPECT_EQ(AnswerHostBox(*session), "Not enough memory to complete the action.");
         EXPECT_FALSE(FileExists(ReportPath(action.report)));
     }
     EXPECT_TRUE(NoMessageBoxAfterLaunchesSettle(*session));
+    EXPECT_EQ(HostBox(*session), nullptr);
     EXPECT_TRUE(m_recorder.Recordings().empty()) << "a report was opened";
 
     session->MarkStatus();

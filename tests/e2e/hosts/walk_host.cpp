@@ -5,7 +5,7 @@
 // so answers Stop at its next entry; "held" walks the real folders but waits
 // before opening each folder whose name begins with "hold" until the test
 // lets it go on (see driver/HeldWalk.h); "out of memory" lists the files
-// "found1.txt" and "found2.txt" and the folder "deeper", whose opening runs
+// "first.txt" and "second.txt" and the folder "deeper", whose opening runs
 // out of memory. SORVANE_TEST_LARGEST_ALLOCATION makes every larger
 // allocation of the process fail. Exits with 0 when every enumeration
 // opened has been closed by the time the dialog has gone, 3 otherwise.
@@ -72,7 +72,7 @@ public:
         {
             const char* name;
             DWORD attributes;
-        } kEntries[] = {{"found1.txt", 0}, {"found2.txt", 0}, {"deeper", FILE_ATTRIBUTE_DIRECTORY}};
+        } kEntries[] = {{"first.txt", 0}, {"second.txt", 0}, {"deeper", FILE_ATTRIBUTE_DIRECTORY}};
         if (m_next == std::size(kEntries))
             return false;
         std::snprintf(entry.name, sizeof entry.name, "%s", kEntries[m_next].name);
