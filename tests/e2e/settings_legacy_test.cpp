@@ -8,6 +8,8 @@
 #include "support/FixtureTree.h"
 #include "support/UnixMount.h"
 
+#include <memory>
+
 namespace
 {
 using namespace SorvaneId;
@@ -22,29 +24,32 @@ protected:
         ActionsTest::SetUp();
         m_tree.AddFile("Café\\Données.txt");
         m_tree.AddFile("Café\\other.txt");
+        WriteLegacyFile();
+    }
+
+    void WriteLegacyFile() const
+    {
         CreateDirectoryA(SettingsFolder().c_str(), nullptr);
         WriteFileBytes(SettingsFilePath(), m_other + "[CSorvaneDlg]\r\nDirectory=" + m_tree.Root() +
                                                "\\Caf\xE9\r\nFilter=Donn\xC3\xA9" "es*\r\n" + m_third);
     }
 
-    // The values as meant, shown, and a search that uses them.
-    void ExpectValuesAsMeant(const CSorvaneSession& session) const
+    // Starts Sorvane on the file: the values show as meant, and a search
+    // uses them; then has it save searchText.
+    static void StartAndSave(const CFixtureTree& tree, const std::string& searchText)
     {
-        EXPECT_EQ(session.Dialog().Text(Folder), m_tree.PathOf("Café"));
+        const CSorvaneSession session;
+        ASSERT_TRUE(session.WaitForStartupSearch());
+        EXPECT_EQ(session.Dialog().Text(Folder), tree.PathOf("Café"));
         EXPECT_EQ(session.Dialog().Text(NameFilter), "Données*");
         EXPECT_EQ(session.Entries(), Strings{"Données.txt"});
-    }
-
-    // The save that a search-text change arms has run once a search armed
-    // after it has run: timers of one length fire in the order armed.
-    static void SaveNow(const CSorvaneSession& session, const std::string& searchText)
-    {
+        // Timers of one length fire in the order armed: the save armed
+        // first has run once the search armed after it has.
         session.Dialog().SetText(SearchText, searchText);
         session.MarkStatus();
         session.Dialog().SetText(NameFilter, "Donn*");
         session.Dialog().SetText(NameFilter, "Données*");
-        if (!session.WaitForSearchSinceMark())
-            throw CDriverError("the search armed after the save did not run");
+        ASSERT_TRUE(session.WaitForSearchSinceMark());
     }
 
     // The file once a save has written searchText: the other lines as they
@@ -67,53 +72,51 @@ protected:
 
 TEST_F(LegacySettingsTest, ValuesShowAsMeantAndTheSaveKeepsTheOtherSections)
 {
-    const CSorvaneSession session;
-    ASSERT_TRUE(session.WaitForStartupSearch());
-    ExpectValuesAsMeant(session);
-    SaveNow(session, "first");
+    StartAndSave(m_tree, "first");
     ExpectSavedKeepingTheOtherLines("first");
 }
 
-TEST_F(LegacySettingsTest, AFileHeldOpenWithoutDeleteSharingIsLeftAsItWasUntilItIsFree)
+// What keeps the file from being replaced while it lives; null when this
+// machine cannot make it.
+using Blocker = std::shared_ptr<void> (*)();
+std::shared_ptr<void> HoldWithoutDeleteSharing()
 {
-    const std::string original = ReadSettingsText().value_or("");
-    {
-        // Another program reads and writes it, but lets no one replace it.
-        const UniqueKernelHandle held(CreateFileA(SettingsFilePath().c_str(), GENERIC_READ | GENERIC_WRITE,
-                                                  FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
-                                                  nullptr));
-        ASSERT_TRUE(held);
-        const CSorvaneSession session;
-        ASSERT_TRUE(session.WaitForStartupSearch());
-        ExpectValuesAsMeant(session);
-        SaveNow(session, "while held");
-        EXPECT_EQ(ReadSettingsText(), original);
-        EXPECT_FALSE(FileExists(SettingsFilePath() + ".new"));
-    }
-    const CSorvaneSession session;
-    ASSERT_TRUE(session.WaitForStartupSearch());
-    ExpectValuesAsMeant(session);
-    SaveNow(session, "once free");
-    ExpectSavedKeepingTheOtherLines("once free");
+    // Another program reads and writes it, but lets no one replace it.
+    auto held = std::make_shared<UniqueKernelHandle>(CreateFileA(SettingsFilePath().c_str(),
+                                                                 GENERIC_READ | GENERIC_WRITE,
+                                                                 FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                                                 OPEN_EXISTING, 0, nullptr));
+    if (!*held)
+        throw CDriverError("cannot hold " + SettingsFilePath() + " open");
+    return held;
+}
+std::shared_ptr<void> MountTheFolderReadOnly()
+{
+    auto mount = std::make_shared<CUnixMount>(CUnixMount::ReadOnly(SettingsFolder()));
+    return *mount ? mount : nullptr;
 }
 
-TEST_F(LegacySettingsTest, AFolderThatRefusesNewFilesLeavesTheFileAsItWas)
+TEST_F(LegacySettingsTest, AFileThatCannotBeReplacedStaysAsItWasAndTheNextSaveKeepsTheOtherSections)
 {
-    const std::string original = ReadSettingsText().value_or("");
+    const std::pair<const char*, Blocker> blockers[] = {
+        {"held open without delete sharing", HoldWithoutDeleteSharing},
+        {"in a folder that refuses new files", MountTheFolderReadOnly},
+    };
+    for (const auto& [name, block] : blockers)
     {
-        const CUnixMount readOnly = CUnixMount::ReadOnly(SettingsFolder());
-        if (!readOnly)
-            GTEST_SKIP() << "a read-only mount needs root under Wine";
-        const CSorvaneSession session;
-        ASSERT_TRUE(session.WaitForStartupSearch());
-        ExpectValuesAsMeant(session);
-        SaveNow(session, "read-only");
-        EXPECT_EQ(ReadSettingsText(), original);
+        SCOPED_TRACE(name);
+        WriteLegacyFile();
+        const std::string original = ReadSettingsText().value_or("");
+        {
+            const std::shared_ptr<void> blocked = block();
+            if (!blocked)
+                GTEST_SKIP() << "a read-only mount needs root under Wine";
+            StartAndSave(m_tree, "while blocked");
+            EXPECT_EQ(ReadSettingsText(), original);
+            EXPECT_FALSE(FileExists(SettingsFilePath() + ".new"));
+        }
+        StartAndSave(m_tree, "once free");
+        ExpectSavedKeepingTheOtherLines("once free");
     }
-    const CSorvaneSession session;
-    ASSERT_TRUE(session.WaitForStartupSearch());
-    ExpectValuesAsMeant(session);
-    SaveNow(session, "writable");
-    ExpectSavedKeepingTheOtherLines("writable");
 }
 } // namespace
