@@ -27,6 +27,25 @@ bool CWholeFileCalls::Replace(const std::wstring& from, const std::wstring& to)
 namespace
 {
 
+// A program that reads the file for a moment (a virus scanner, a backup, an
+// editor) refuses its replacement meanwhile: the move is tried again a few
+// times before the write gives up.
+constexpr int kReplaceAttempts = 10;
+constexpr DWORD kReplaceRetryMs = 20;
+
+bool ReplaceTarget(const std::wstring& temporary, const std::wstring& target, CWholeFileCalls& calls)
+{
+    for (int attempt = 1;; ++attempt)
+    {
+        if (calls.Replace(temporary, target))
+            return true;
+        const DWORD error = GetLastError();
+        if (attempt == kReplaceAttempts || (error != ERROR_SHARING_VIOLATION && error != ERROR_ACCESS_DENIED))
+            return false;
+        Sleep(kReplaceRetryMs);
+    }
+}
+
 bool WriteBeside(const std::wstring& temporary, const std::string& bytes, CWholeFileCalls& calls)
 {
     UniqueKernelHandle file(calls.Create(temporary));
@@ -45,7 +64,7 @@ bool WriteWholeFile(const char* path, const std::string& bytes, CWholeFileCalls&
     if (target.empty() || bytes.size() > MAXDWORD)
         return false;
     const std::wstring temporary = target + L".new";
-    if (WriteBeside(temporary, bytes, calls) && calls.Replace(temporary, target))
+    if (WriteBeside(temporary, bytes, calls) && ReplaceTarget(temporary, target, calls))
         return true;
     DeleteFileW(temporary.c_str());
     return false;

@@ -114,7 +114,13 @@ TEST_F(OutOfMemoryTest, AWalkThatRunsOutEndsWithItsResultsSoFarSaysSoAndTheProgr
     ASSERT_TRUE(session->WaitForSearchSinceMark());
     EXPECT_EQ(session->Entries(), Strings{"first.txt"});
     EXPECT_EQ(session->Status(), FilesFound(1));
-    EXPECT_TRUE(session->Process().IsRunning());
+    ASSERT_TRUE(session->Process().IsRunning());
+
+    // Every enumeration the failed walks opened was closed: the host says so
+    // with its exit code.
+    kWaysToClose[0].close(session->Dialog());
+    ASSERT_TRUE(session->Process().WaitForExit(Milliseconds(10000)));
+    EXPECT_EQ(session->Process().ExitCode(), 0u);
 }
 
 TEST_F(OutOfMemoryTest, AnActionThatRunsOutSaysSoLeavesNoReportAndTheProgramGoesOn)
