@@ -1,7 +1,7 @@
 #include "settings/IniText.h"
 
 #include <algorithm>
-#include <cstring>
+#include <utility>
 
 namespace
 {

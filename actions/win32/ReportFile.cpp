@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <string>
+#include <utility>
 
 #include "actions/EntryPath.h"
 #include "framework/AppMessageBox.h"

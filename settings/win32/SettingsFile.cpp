@@ -2,8 +2,6 @@
 
 #include <windows.h>
 
-#include <cstring>
-
 #include "framework/AnsiText.h"
 #include "framework/Control.h"
 #include "framework/ExactPath.h"
