@@ -130,8 +130,8 @@ void CSorvaneDlg::StartSearch()
         m_searchDue = true;
         return;
     }
-    // Whatever may throw comes before the dialog changes: a search that
-    // cannot be set up leaves the dialog as it was (README, Conventions).
+    // What may throw comes before the dialog changes, or the dialog is given
+    // back before the exception goes on (README, Conventions).
     ReadSearchCriteria();
     // Read here, not by the worker: it must never wait for this thread.
     SearchRequest request;
@@ -139,23 +139,29 @@ void CSorvaneDlg::StartSearch()
     request.pattern = CTextBuffer(m_nameFilter.GetWholeText().c_str());
     request.criteria = m_criteria;
     CTextBuffer searchedFolder(request.folder.Text());
-    // Its results arrive as messages, once this handler has returned.
-    std::unique_ptr<CSearchRun> search = CSearchRun::Start(m_window, std::move(request), m_folders);
 
     SetDlgItemTextA(m_window, IDC_STATUS, "");
-    m_searchedFolder = std::move(searchedFolder);
-    m_searchStarted = true;
-    m_results.ResetContent();
-    if (!search)
-    {
-        // No worker will end this search.
-        EndSearch(0);
-        return;
-    }
     for (const int id : kControlsDisabledForSearch)
         EnableControl(m_window, id, false);
     EnableControl(m_window, IDC_STOP, true);
-    m_search = std::move(search);
+    m_searchedFolder = std::move(searchedFolder);
+    m_searchStarted = true;
+    m_results.ResetContent();
+    try
+    {
+        m_search = CSearchRun::Start(m_window, std::move(request), m_folders);
+    }
+    catch (...)
+    {
+        EndSearch(0);
+        throw;
+    }
+    if (!m_search)
+    {
+        // No worker will end this search: give the controls back now.
+        EndSearch(0);
+        return;
+    }
     SetTimer(m_window, IDT_TAKE_RESULTS, kTakeResultsMs, nullptr);
 }
 
