@@ -1,6 +1,7 @@
 #include "driver/SettingsFile.h"
 
 #include "support/DriverError.h"
+#include "support/FileBytes.h"
 #include "framework/UniqueHandle.h"
 
 #include <windows.h>
@@ -61,19 +62,8 @@ void WriteSettings(const std::vector<SettingsEntry>& entries)
 
 std::optional<std::string> ReadSettingsText()
 {
-    // Shared with delete too, so that reading never refuses the program's
-    // replacement of the file.
-    const UniqueKernelHandle file(CreateFileA(SettingsFilePath().c_str(), GENERIC_READ,
-                                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                              OPEN_EXISTING, 0, nullptr));
-    if (!file)
-        return std::nullopt;
-    std::string text;
-    char chunk[4096];
-    DWORD read = 0;
-    while (ReadFile(file.get(), chunk, sizeof chunk, &read, nullptr) && read > 0)
-        text.append(chunk, read);
-    return text;
+    // Shared every way: reading never refuses the program's replacement of the file.
+    return ReadFileBytes(SettingsFilePath());
 }
 
 std::vector<SettingsEntry> ReadSettings()
