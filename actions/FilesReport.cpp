@@ -3,6 +3,8 @@
 #include "actions/FileTimeFields.h"
 #include "actions/ReportWriter.h"
 
+#include <cstdio>
+
 namespace
 {
 
@@ -34,9 +36,9 @@ void CFilesReport::AddUnreachable(const char* path)
     m_lines.push_back(std::string(path) + "\tUnable to access");
 }
 
-void CFilesReport::Write(std::FILE* file) const
+void CFilesReport::Write(IReportOutput& output) const
 {
-    CReportWriter out(file);
+    CReportWriter out(output);
     out.Line("*********  Sorvane Report *************");
     out.Line("NumFiles\t" + std::to_string(static_cast<long long>(m_lines.size())));
     out.Line("TotalSizeBytes\t" + std::to_string(static_cast<long long>(m_totalBytes)) + "\t" +

@@ -2,9 +2,10 @@
 // The content of "report.txt": a summary, then one line per selected file in
 // list order. Filled while the files are queried, written once at the end.
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
+
+#include "actions/ReportWriter.h"
 
 // "%3.1lf MB" of the total when it exceeds 204800 bytes, otherwise "".
 std::string FormatSizeText(uint64_t totalBytes);
@@ -18,8 +19,8 @@ public:
     // A file the query could not reach: counted, but adds no bytes.
     void AddUnreachable(const char* path);
 
-    // Writes every line, each ending in CR LF (file is open in binary mode).
-    void Write(std::FILE* file) const;
+    // Writes every line, each ending in CR LF.
+    void Write(IReportOutput& output) const;
 
 private:
     std::vector<std::string> m_lines;

@@ -7,7 +7,7 @@ constexpr size_t kWriteSize = 1 << 20;
 
 } // namespace
 
-CReportWriter::CReportWriter(std::FILE* file) : m_file(file)
+CReportWriter::CReportWriter(IReportOutput& output) : m_output(output)
 {
     m_buffer.reserve(kWriteSize);
 }
@@ -19,7 +19,7 @@ CReportWriter::~CReportWriter()
 
 void CReportWriter::Line(const std::string& text, size_t repeat)
 {
-    for (; repeat > 0; --repeat)
+    for (; repeat > 0 && !m_failed; --repeat)
     {
         if (m_buffer.size() + text.size() + 2 > kWriteSize)
             Flush();
@@ -29,6 +29,7 @@ void CReportWriter::Line(const std::string& text, size_t repeat)
 
 void CReportWriter::Flush()
 {
-    std::fwrite(m_buffer.data(), 1, m_buffer.size(), m_file);
+    if (!m_failed && !m_buffer.empty())
+        m_failed = !m_output.Write(m_buffer.data(), m_buffer.size());
     m_buffer.clear();
 }

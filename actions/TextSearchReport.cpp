@@ -28,9 +28,9 @@ void CTextSearchReport::Add(const char* path, const char* status, size_t repeat)
     m_lines.push_back({std::string(path) + '\t' + status, repeat});
 }
 
-void CTextSearchReport::Write(std::FILE* file, const char* searchText) const
+void CTextSearchReport::Write(IReportOutput& output, const char* searchText) const
 {
-    CReportWriter out(file);
+    CReportWriter out(output);
     out.Line("*********  Find Text Report **************");
     out.Line("search_text=\"" + std::string(searchText) + "\"");
     out.Line("File\tStatus");

@@ -2,9 +2,10 @@
 // The content of "find.txt": which selected files hold the search text, and
 // which could not be searched. Filled in list order, written once at the end.
 #include <cstddef>
-#include <cstdio>
 #include <string>
 #include <vector>
+
+#include "actions/ReportWriter.h"
 
 class CTextSearchReport
 {
@@ -17,8 +18,8 @@ public:
 
     // Writes the heading with searchText as typed, then the status lines, or
     // "Text not found in any of the selected files." when there are none;
-    // every line ends in CR LF (file is open in binary mode).
-    void Write(std::FILE* file, const char* searchText) const;
+    // every line ends in CR LF.
+    void Write(IReportOutput& output, const char* searchText) const;
 
 private:
     // k equal "Text found." lines are kept once with their count: a frequent

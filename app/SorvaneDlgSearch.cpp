@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "app/CriteriaFromDialog.h"
+#include "framework/AppMessageBox.h"
 #include "res/resource.h"
 
 namespace {
@@ -129,22 +130,32 @@ void CSorvaneDlg::StartSearch()
         m_searchDue = true;
         return;
     }
+    // What may throw comes before the dialog changes, or the dialog is given
+    // back before the exception goes on (README, Conventions).
     ReadSearchCriteria();
-    SetDlgItemTextA(m_window, IDC_STATUS, "");
-    for (const int id : kControlsDisabledForSearch)
-        EnableControl(m_window, id, false);
-    EnableControl(m_window, IDC_STOP, true);
-
     // Read here, not by the worker: it must never wait for this thread.
     SearchRequest request;
     request.folder = CTextBuffer(m_folder.GetWholeText().c_str());
     request.pattern = CTextBuffer(m_nameFilter.GetWholeText().c_str());
     request.criteria = m_criteria;
-    m_searchedFolder.Assign(request.folder.Text());
+    CTextBuffer searchedFolder(request.folder.Text());
+
+    SetDlgItemTextA(m_window, IDC_STATUS, "");
+    for (const int id : kControlsDisabledForSearch)
+        EnableControl(m_window, id, false);
+    EnableControl(m_window, IDC_STOP, true);
+    m_searchedFolder = std::move(searchedFolder);
     m_searchStarted = true;
     m_results.ResetContent();
-
-    m_search = CSearchRun::Start(m_window, std::move(request), m_folders);
+    try
+    {
+        m_search = CSearchRun::Start(m_window, std::move(request), m_folders);
+    }
+    catch (...)
+    {
+        EndSearch(0);
+        throw;
+    }
     if (!m_search)
     {
         // No worker will end this search: give the controls back now.
@@ -180,8 +191,13 @@ void CSorvaneDlg::TakeSearchResults()
     if (taken.ended)
     {
         // The worker's last act was to mark the end: its thread ends at once.
+        const SearchFailure failure = m_search->Failure();
         m_search.reset();
         EndSearch(taken.found);
+        if (failure == SearchFailure::OutOfMemory)
+            AppMessageBox("Not enough memory to complete the search.");
+        else if (failure == SearchFailure::Unexpected)
+            AppMessageBox("The search could not be completed.");
         return;
     }
     // Timer ticks come only when no other message waits, so a steady flow of

@@ -1,5 +1,9 @@
 #include "framework/DialogBase.h"
 
+#include <new>
+
+#include "framework/AppMessageBox.h"
+
 namespace {
 
 // Messages whose result is the dialog procedure's return value itself; every
@@ -25,6 +29,29 @@ bool CDialogBase::InitializeDialog()
 }
 
 INT_PTR CALLBACK CDialogBase::DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    // A boundary: no exception may unwind into the platform's frames, where
+    // it would end the process (README, Conventions). The handler that threw
+    // has stopped; the user is told and the dialog goes on.
+    try
+    {
+        return HandleMessage(window, message, wParam, lParam);
+    }
+    catch (const std::bad_alloc&)
+    {
+        AppMessageBox("Not enough memory to complete the action.");
+    }
+    catch (...)
+    {
+        AppMessageBox("The action could not be completed.");
+    }
+    // A dialog that could not initialise itself is not shown half made.
+    if (message == WM_INITDIALOG)
+        EndDialog(window, -1);
+    return FALSE;
+}
+
+INT_PTR CDialogBase::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_INITDIALOG)
     {

@@ -139,7 +139,10 @@ protected:
     HWND m_window = nullptr;
 
 private:
+    // What the platform calls: HandleMessage, with every exception caught
+    // (README, Conventions).
     static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static INT_PTR HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     INT_PTR Dispatch(const DialogMessage& message);
     const MessageRoute* FindRoute(const DialogMessage& message) const;
 

@@ -2,6 +2,7 @@
 // its form, and the size text follows the 204800-byte rule.
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -14,6 +15,18 @@ void Check(bool ok)
     if (!ok)
         __builtin_trap();
 }
+
+class CWrittenText : public IReportOutput
+{
+public:
+    bool Write(const char* bytes, size_t count) override
+    {
+        text.append(bytes, count);
+        return true;
+    }
+
+    std::string text;
+};
 
 uint64_t Take(const uint8_t*& data, size_t& size)
 {
@@ -49,17 +62,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         ++files;
     }
 
-    std::FILE* file = std::tmpfile();
-    if (!file)
-        return 0;
-    report.Write(file);
-    std::rewind(file);
-    char line[4096];
+    CWrittenText written;
+    report.Write(written);
     int lines = 0;
-    while (std::fgets(line, sizeof line, file))
+    for (size_t start = 0, end; (end = written.text.find('\n', start)) != std::string::npos; start = end + 1)
     {
         ++lines;
-        const size_t length = std::strlen(line);
+        const std::string text = written.text.substr(start, end + 1 - start);
+        const char* line = text.c_str();
+        const size_t length = text.size();
         Check(length >= 2 && line[length - 2] == '\r' && line[length - 1] == '\n');
         if (lines == 2)
             Check(std::strncmp(line, "NumFiles\t", 9) == 0 && std::atoi(line + 9) == files);
@@ -75,6 +86,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
     Check(lines == 5 + files);
-    std::fclose(file);
+    Check(written.text.size() == 0 || written.text.back() == '\n');
     return 0;
 }

@@ -21,5 +21,5 @@ CFilesReport QueryFiles(const std::vector<std::string>& paths)
 void ReportSelectedFiles(const std::vector<std::string>& paths, const char* settingsPath)
 {
     const CFilesReport report = QueryFiles(paths);
-    WriteAndOpenReport(settingsPath, "report.txt", [&report](std::FILE* file) { report.Write(file); });
+    WriteAndOpenReport(settingsPath, "report.txt", [&report](IReportOutput& output) { report.Write(output); });
 }

@@ -1,31 +1,111 @@
 #include "actions/win32/ReportFile.h"
 
-#include "actions/EntryPath.h"
-#include "framework/AppMessageBox.h"
-#include "shell/win32/AssociatedApp.h"
+#include <windows.h>
 
 #include <string>
+#include <utility>
 
-UniqueStdioFile OpenStdioFile(const char* path, const char* mode)
+#include "actions/EntryPath.h"
+#include "framework/AppMessageBox.h"
+#include "framework/ExactPath.h"
+#include "framework/SystemErrorText.h"
+#include "framework/UniqueHandle.h"
+#include "shell/win32/AssociatedApp.h"
+
+namespace
 {
-    std::FILE* file = nullptr;
-    if (fopen_s(&file, path, mode) != 0)
-        return nullptr;
-    return UniqueStdioFile(file);
+
+// The report file's writes; the first failure's error is kept and nothing
+// more is written.
+class CReportFileOutput : public IReportOutput
+{
+public:
+    explicit CReportFileOutput(HANDLE file) : m_file(file) {}
+
+    bool Write(const char* bytes, size_t count) override
+    {
+        while (m_error == ERROR_SUCCESS && count > 0)
+        {
+            const DWORD chunk = count > MAXDWORD ? MAXDWORD : static_cast<DWORD>(count);
+            DWORD written = 0;
+            if (!WriteFile(m_file, bytes, chunk, &written, nullptr))
+                m_error = GetLastError();
+            else if (written < chunk)
+                m_error = ERROR_HANDLE_DISK_FULL;
+            bytes += written;
+            count -= written;
+        }
+        return m_error == ERROR_SUCCESS;
+    }
+
+    DWORD Error() const { return m_error; }
+
+private:
+    HANDLE m_file;
+    DWORD m_error = ERROR_SUCCESS;
+};
+
+// A report file that was not written to its end goes: no one may take a
+// short report for a whole one. Also when an exception leaves the writing.
+class CUnfinishedFile
+{
+public:
+    CUnfinishedFile(std::wstring path, UniqueKernelHandle& file) : m_path(std::move(path)), m_file(file) {}
+    ~CUnfinishedFile()
+    {
+        if (m_finished)
+            return;
+        m_file.reset();
+        DeleteFileW(m_path.c_str());
+    }
+    CUnfinishedFile(const CUnfinishedFile&) = delete;
+    CUnfinishedFile& operator=(const CUnfinishedFile&) = delete;
+
+    void Finished() { m_finished = true; }
+
+private:
+    const std::wstring m_path;
+    UniqueKernelHandle& m_file;
+    bool m_finished = false;
+};
+
+// Writes the report; ERROR_SUCCESS once it is written and closed, else the
+// error of the first write or of the close.
+DWORD WriteReportFile(const std::wstring& path, UniqueKernelHandle& file,
+                      const std::function<void(IReportOutput&)>& write)
+{
+    CUnfinishedFile unfinished(path, file);
+    CReportFileOutput output(file.get());
+    write(output);
+    DWORD error = output.Error();
+    if (error == ERROR_SUCCESS && !CloseHandle(file.release()))
+        error = GetLastError();
+    if (error == ERROR_SUCCESS)
+        unfinished.Finished();
+    return error;
 }
 
+} // namespace
+
 void WriteAndOpenReport(const char* settingsPath, const char* fileName,
-                        const std::function<void(std::FILE*)>& write)
+                        const std::function<void(IReportOutput&)>& write)
 {
     const CTextBuffer reportPath = MakeReportPath(settingsPath, fileName);
+    const std::wstring exactPath = ExactPath(reportPath.Text());
+    // Shared as the C runtime's fopen shares it.
+    UniqueKernelHandle file(CreateFileW(exactPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                        CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (exactPath.empty() || !file)
     {
-        const UniqueStdioFile file = OpenStdioFile(reportPath.Text(), "wb");
-        if (!file)
-        {
-            AppMessageBox(("Unable to create file: " + std::string(reportPath.Text())).c_str());
-            return;
-        }
-        write(file.get());
+        AppMessageBox(("Unable to create file: " + std::string(reportPath.Text())).c_str());
+        return;
+    }
+    const DWORD error = WriteReportFile(exactPath, file, write);
+    if (error != ERROR_SUCCESS)
+    {
+        AppMessageBox(
+            ("Unable to write file: " + std::string(reportPath.Text()) + "\n" + SystemErrorText(error)).c_str());
+        return;
     }
     CTextBuffer message;
     if (!LaunchAssociatedApp(reportPath.Text(), &message))

@@ -23,5 +23,5 @@ void SearchTextInSelectedFiles(const char* text, const std::vector<std::string>&
         AppMessageBox("Not enough memory to search the selected files.");
         return;
     }
-    WriteAndOpenReport(settingsPath, "find.txt", [&report, text](std::FILE* file) { report.Write(file, text); });
+    WriteAndOpenReport(settingsPath, "find.txt", [&report, text](IReportOutput& output) { report.Write(output, text); });
 }

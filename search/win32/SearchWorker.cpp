@@ -3,6 +3,8 @@
 #include "framework/AnsiText.h"
 #include "framework/WorkerThread.h"
 
+#include <new>
+
 namespace {
 
 // How long closing waits for a worker: ample for one that polls its stop
@@ -56,6 +58,8 @@ struct CSearchRun::Shared
     const SearchRequest request;
     const std::shared_ptr<IFolderEnumerator> folders;
     std::atomic<bool> stop{false};
+    // Set by the worker before it finishes the queue.
+    std::atomic<SearchFailure> failure{SearchFailure::None};
     CSearchStatus status;
     CTickClock clock;
     CPostToDialog waiting;
@@ -76,7 +80,20 @@ unsigned __stdcall SearchThreadProc(void* parameter)
     const NameEncoding encoding = GetACP() == CP_UTF8 ? NameEncoding::Utf8 : NameEncoding::SingleByte;
     const ScanContext context{*run.folders, results, progress, run.request.criteria, run.request.pattern.Text(),
                               encoding, run.stop};
-    ScanFolder(context, run.request.folder.Text(), nullptr);
+    // A boundary (README, Conventions): an exception ends the walk, and the
+    // search ends as a stopped one does, with what it found so far.
+    try
+    {
+        ScanFolder(context, run.request.folder.Text(), nullptr);
+    }
+    catch (const std::bad_alloc&)
+    {
+        run.failure = SearchFailure::OutOfMemory;
+    }
+    catch (...)
+    {
+        run.failure = SearchFailure::Unexpected;
+    }
     run.results.Finish(results.Count());
     return 0;
 }
@@ -143,4 +160,9 @@ CResultQueue::Taken CSearchRun::Take()
 CSearchStatus& CSearchRun::Status()
 {
     return m_shared->status;
+}
+
+SearchFailure CSearchRun::Failure() const
+{
+    return m_shared->failure;
 }

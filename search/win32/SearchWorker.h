@@ -33,6 +33,14 @@ private:
     bool m_changed = false;
 };
 
+// Why a search ended before its walk did, besides Stop.
+enum class SearchFailure
+{
+    None,
+    OutOfMemory,
+    Unexpected,
+};
+
 // What one search works on, read from the dialog before it starts.
 struct SearchRequest
 {
@@ -64,6 +72,8 @@ public:
     // Every entry found since the last take, and whether the search has ended.
     CResultQueue::Taken Take();
     CSearchStatus& Status();
+    // What ended the walk early; read once the end has been taken.
+    SearchFailure Failure() const;
 
     struct Shared;
 

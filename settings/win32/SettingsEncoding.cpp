@@ -2,15 +2,10 @@
 
 #include <windows.h>
 
-#include <string>
+namespace
+{
 
-#include "framework/UniqueHandle.h"
-#include "text/Utf8.h"
-
-namespace {
-
-// A settings file is a few hundred bytes; anything this large is left alone.
-constexpr DWORD kLargestConverted = 1 << 20;
+constexpr char kUtf8Mark[] = "\xEF\xBB\xBF";
 
 // The code page that narrow programs use on this machine without the UTF-8
 // setting of their manifest; 0 when unknown. (Wine 8 refuses the same
@@ -24,76 +19,97 @@ UINT LegacyAnsiCodePage()
     return codePage;
 }
 
-bool ReadWholeFile(const char* path, std::string& bytes)
+std::wstring ToWide(UINT codePage, const std::string& text)
 {
-    const UniqueKernelHandle file(CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                            FILE_ATTRIBUTE_NORMAL, nullptr));
-    LARGE_INTEGER size;
-    if (!file || !GetFileSizeEx(file.get(), &size) || size.QuadPart > kLargestConverted)
-        return false;
-    bytes.resize(static_cast<size_t>(size.QuadPart));
-    DWORD read = 0;
-    return bytes.empty() ||
-           (ReadFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr) &&
-            read == bytes.size());
-}
-
-bool IsUtf16(const std::string& bytes)
-{
-    return bytes.size() >= 2 && ((bytes[0] == '\xFF' && bytes[1] == '\xFE') || (bytes[0] == '\xFE' && bytes[1] == '\xFF'));
-}
-
-bool ConvertToUtf8(const std::string& bytes, UINT codePage, std::string& utf8)
-{
-    const int size = static_cast<int>(bytes.size());
-    const int wideSize = MultiByteToWideChar(codePage, 0, bytes.data(), size, nullptr, 0);
+    const int size = static_cast<int>(text.size());
+    const int wideSize = MultiByteToWideChar(codePage, 0, text.data(), size, nullptr, 0);
     if (wideSize <= 0)
-        return false;
+        return std::wstring();
     std::wstring wide(static_cast<size_t>(wideSize), L'\0');
-    MultiByteToWideChar(codePage, 0, bytes.data(), size, wide.data(), wideSize);
-    const int utf8Size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), wideSize, nullptr, 0, nullptr, nullptr);
-    if (utf8Size <= 0)
-        return false;
-    utf8.resize(static_cast<size_t>(utf8Size));
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), wideSize, utf8.data(), utf8Size, nullptr, nullptr);
-    return true;
+    MultiByteToWideChar(codePage, 0, text.data(), size, wide.data(), wideSize);
+    return wide;
 }
 
-// Written beside the file and moved over it, so that a failed write leaves
-// the old file whole.
-bool ReplaceFileBytes(const char* path, const std::string& bytes)
+std::string FromWide(UINT codePage, const std::wstring& wide)
 {
-    const std::string temporary = std::string(path) + ".new";
-    {
-        const UniqueKernelHandle file(CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                                FILE_ATTRIBUTE_NORMAL, nullptr));
-        DWORD written = 0;
-        if (!file || !WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) ||
-            written != bytes.size())
-        {
-            DeleteFileA(temporary.c_str());
-            return false;
-        }
-    }
-    if (MoveFileExA(temporary.c_str(), path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return true;
-    DeleteFileA(temporary.c_str());
-    return false;
+    const int wideSize = static_cast<int>(wide.size());
+    const int size = WideCharToMultiByte(codePage, 0, wide.data(), wideSize, nullptr, 0, nullptr, nullptr);
+    if (size <= 0)
+        return std::string();
+    std::string text(static_cast<size_t>(size), '\0');
+    WideCharToMultiByte(codePage, 0, wide.data(), wideSize, text.data(), size, nullptr, nullptr);
+    return text;
 }
+
+void SwapByteOrder(std::wstring& wide)
+{
+    for (wchar_t& unit : wide)
+        unit = static_cast<wchar_t>(((unit & 0xFF) << 8) | ((unit >> 8) & 0xFF));
+}
+
+class CLegacyTextDecoder : public ILegacyTextDecoder
+{
+public:
+    explicit CLegacyTextDecoder(UINT codePage) : m_codePage(codePage) {}
+
+    std::string Decode(const std::string& bytes) const override
+    {
+        std::string text = FromWide(CP_UTF8, ToWide(m_codePage, bytes));
+        return text.empty() ? bytes : text;
+    }
+
+private:
+    UINT m_codePage;
+};
 
 } // namespace
 
-void ConvertLegacySettingsFile(const char* path)
+std::unique_ptr<ILegacyTextDecoder> MakeLegacyTextDecoder()
 {
     if (GetACP() != CP_UTF8)
-        return;
+        return nullptr;
     const UINT legacy = LegacyAnsiCodePage();
     if (legacy == 0 || legacy == CP_UTF8)
-        return;
-    std::string bytes;
-    if (!ReadWholeFile(path, bytes) || IsUtf16(bytes) || IsValidUtf8(bytes.data(), bytes.size()))
-        return;
-    std::string utf8;
-    if (ConvertToUtf8(bytes, legacy, utf8))
-        ReplaceFileBytes(path, utf8);
+        return nullptr;
+    return std::make_unique<CLegacyTextDecoder>(legacy);
+}
+
+FileEncoding ToProcessCodePage(std::string& bytes)
+{
+    if (bytes.compare(0, 3, kUtf8Mark) == 0)
+    {
+        bytes.erase(0, 3);
+        // Under UTF-8 the bytes stay as they are: a line of the legacy code
+        // page is read as such later.
+        if (GetACP() != CP_UTF8)
+            bytes = FromWide(CP_ACP, ToWide(CP_UTF8, bytes));
+        return FileEncoding::Utf8;
+    }
+    if (bytes.size() < 2)
+        return FileEncoding::ProcessCodePage;
+    FileEncoding encoding;
+    if (bytes[0] == '\xFF' && bytes[1] == '\xFE')
+        encoding = FileEncoding::Utf16LittleEndian;
+    else if (bytes[0] == '\xFE' && bytes[1] == '\xFF')
+        encoding = FileEncoding::Utf16BigEndian;
+    else
+        return FileEncoding::ProcessCodePage;
+    std::wstring wide((bytes.size() - 2) / 2, L'\0');
+    bytes.copy(reinterpret_cast<char*>(wide.data()), wide.size() * 2, 2);
+    if (encoding == FileEncoding::Utf16BigEndian)
+        SwapByteOrder(wide);
+    bytes = FromWide(CP_ACP, wide);
+    return encoding;
+}
+
+std::string FromProcessCodePage(const std::string& text, FileEncoding encoding)
+{
+    if (encoding == FileEncoding::ProcessCodePage)
+        return text;
+    if (encoding == FileEncoding::Utf8)
+        return kUtf8Mark + (GetACP() == CP_UTF8 ? text : FromWide(CP_UTF8, ToWide(CP_ACP, text)));
+    std::wstring wide = L"\xFEFF" + ToWide(CP_ACP, text);
+    if (encoding == FileEncoding::Utf16BigEndian)
+        SwapByteOrder(wide);
+    return std::string(reinterpret_cast<const char*>(wide.data()), wide.size() * 2);
 }

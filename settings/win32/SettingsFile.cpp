@@ -4,67 +4,77 @@
 
 #include "framework/AnsiText.h"
 #include "framework/Control.h"
+#include "framework/ExactPath.h"
+#include "framework/UniqueHandle.h"
 #include "settings/SettingsValues.h"
 #include "settings/win32/SettingsEncoding.h"
+#include "settings/win32/WholeFileWrite.h"
 
-namespace {
-
-constexpr const char* kSection = "CSorvaneDlg";
-constexpr const char kRecursiveSearchKey[] = "RecursiveSearch";
-// A value is read whole up to this size and then shortened between
-// characters: the profile call's own cut may fall inside one.
-constexpr int kWholeValueSize = 4 * kControlTextCapacity;
-
-struct KeyCapacity
+namespace
 {
-    const char* key;
-    int capacity;
+
+// Far beyond any settings file; a larger one is not read into memory.
+constexpr LONGLONG kLargestRead = 64 << 20;
+
+enum class ReadOutcome
+{
+    Read,
+    Missing,
+    Failed,
 };
 
-// In the order in which a new file lists them; "RecursiveSearch" is read by
-// no one.
-const KeyCapacity kKeys[] = {
-    {kDirectoryKey, kControlTextCapacity},
-    {kFilterKey, kControlTextCapacity},
-    {kLargerThanKey, kControlTextCapacity},
-    {kSmallerThanKey, kControlTextCapacity},
-    {kLargerThanUnitsKey, kControlTextCapacity},
-    {kSmallerThanUnitsKey, kControlTextCapacity},
-    {kSearchTextKey, kControlTextCapacity},
-    {kRecursiveSearchKey, 0},
-    {kUseBeforeKey, kOptionBufferSize},
-    {kUseAfterKey, kOptionBufferSize},
-    {kBeforeKey, kControlTextCapacity},
-    {kAfterKey, kControlTextCapacity},
-};
-
-std::string ReadValue(const char* path, const char* key, int capacity)
+ReadOutcome ReadWholeFile(const char* path, std::string& bytes)
 {
-    char whole[kWholeValueSize] = "";
-    GetPrivateProfileStringA(kSection, key, "", whole, kWholeValueSize, path);
-    char value[kControlTextCapacity];
-    CopyWholeCharacters(whole, value, capacity);
-    return value;
+    // Shared as the profile calls share it: another program may hold it open.
+    const UniqueKernelHandle file(CreateFileW(ExactPath(path).c_str(), GENERIC_READ,
+                                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file)
+        return GetLastError() == ERROR_FILE_NOT_FOUND ? ReadOutcome::Missing : ReadOutcome::Failed;
+    LARGE_INTEGER size;
+    if (!GetFileSizeEx(file.get(), &size) || size.QuadPart > kLargestRead)
+        return ReadOutcome::Failed;
+    bytes.resize(static_cast<size_t>(size.QuadPart));
+    DWORD read = 0;
+    if (!bytes.empty() && (!ReadFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr) ||
+                           read != bytes.size()))
+        return ReadOutcome::Failed;
+    return ReadOutcome::Read;
+}
+
+int ReadCapacity(const std::string& key)
+{
+    return key == kUseBeforeKey || key == kUseAfterKey ? kOptionBufferSize : kControlTextCapacity;
 }
 
 } // namespace
 
 SettingsMap LoadSettingsFile(const char* path)
 {
-    ConvertLegacySettingsFile(path);
-    SettingsMap values;
-    for (const KeyCapacity& key : kKeys)
-        if (key.capacity > 0)
-            values[key.key] = ReadValue(path, key.key, key.capacity);
+    std::string bytes;
+    if (ReadWholeFile(path, bytes) != ReadOutcome::Read)
+        bytes.clear();
+    ToProcessCodePage(bytes);
+    const std::unique_ptr<ILegacyTextDecoder> legacy = MakeLegacyTextDecoder();
+    SettingsMap values = ReadSettingsValues(CIniText(bytes), legacy.get());
+    for (auto& [key, value] : values)
+    {
+        std::string cut(static_cast<size_t>(ReadCapacity(key)), '\0');
+        CopyWholeCharacters(value.c_str(), cut.data(), static_cast<int>(cut.size()));
+        value = cut.c_str();
+    }
     return values;
 }
 
-void SaveSettingsFile(const char* path, const SettingsMap& values)
+bool SaveSettingsFile(const char* path, const SettingsMap& values)
 {
-    for (const KeyCapacity& key : kKeys)
-    {
-        const auto found = values.find(key.key);
-        const char* value = key.key == kRecursiveSearchKey ? "FALSE" : found != values.end() ? found->second.c_str() : "";
-        WritePrivateProfileStringA(kSection, key.key, value, path);
-    }
+    std::string bytes;
+    // A file that is there but cannot be read is never written over.
+    if (ReadWholeFile(path, bytes) == ReadOutcome::Failed)
+        return false;
+    const FileEncoding encoding = ToProcessCodePage(bytes);
+    const std::optional<std::string> written = WriteSettingsValues(CIniText(bytes), values);
+    if (!written)
+        return true;
+    return WriteWholeFile(path, FromProcessCodePage(*written, encoding));
 }

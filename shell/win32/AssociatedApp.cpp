@@ -1,12 +1,12 @@
 #include "shell/win32/AssociatedApp.h"
 
+#include "framework/SystemErrorText.h"
 #include "framework/UniqueHandle.h"
 #include "shell/CommandLine.h"
 #include "shell/win32/ClassesKey.h"
 
 #include <cstring>
 #include <initializer_list>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -93,29 +93,6 @@ std::optional<std::string> UserChoice(const std::string& keyName)
     return className;
 }
 
-struct LocalFreeDeleter
-{
-    void operator()(char* text) const { LocalFree(text); }
-};
-
-// The platform's text for error, on one line.
-std::string SystemMessage(DWORD error)
-{
-    char* allocated = nullptr;
-    const DWORD length = FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                                            FORMAT_MESSAGE_IGNORE_INSERTS,
-                                        nullptr, error, 0, reinterpret_cast<char*>(&allocated), 0, nullptr);
-    const std::unique_ptr<char, LocalFreeDeleter> owner(allocated);
-    std::string text = length > 0 ? std::string(allocated, length) : "Error " + std::to_string(error);
-    for (char& c : text)
-    {
-        if (c == '\r' || c == '\n')
-            c = ' ';
-    }
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-}
-
 bool StartProgram(const char* commandTemplate, const char* path, CTextBuffer& reason)
 {
     char systemDirectory[kSystemDirectoryBufferSize] = "";
@@ -198,7 +175,7 @@ bool LaunchAssociatedApp(const char* path, IShellExecution& shell, CTextBuffer* 
 
     const DWORD error = shell.Execute(normalPath.Text(), kVerb, command.className.Text());
     if (error != ERROR_SUCCESS)
-        return Fail(reason, {normalPath.Text(), ": ", SystemMessage(error).c_str()});
+        return Fail(reason, {normalPath.Text(), ": ", SystemErrorText(error).c_str()});
     return true;
 }
 

@@ -29,10 +29,9 @@ protected:
         auto session = std::make_unique<CSorvaneSession>();
         if (!session->WaitForStartupSearch())
             throw CDriverError("the search that follows the start did not run");
+        // The save replaces the file whole: once the key is there, it has ended.
         if (!WaitUntil([] { return ReadSetting("RecursiveSearch").has_value(); }, Milliseconds(10000)))
             throw CDriverError("the save that follows the start did not run");
-        // It rewrites the file for each of its keys: read none before it has ended.
-        session->WaitForPostedMessages();
         return session;
     }
 

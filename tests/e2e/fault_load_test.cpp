@@ -61,10 +61,13 @@ TEST_F(FaultLoadTest, AHundredSearchesRestartedWhileWalksRunNeverOverlapAndLeakN
     const auto session = std::make_unique<CSorvaneSession>(StartHeldWalkHost(tree.Root()));
     const CHeldWalk held(session->Process().Id());
     const CDialogDriver& dialog = session->Dialog();
-    // Counted while no walk runs, as the program rests.
+    // Counted while no walk runs and the save that follows the start, which
+    // holds its files open while it flushes them, has ended: as the program rests.
     ASSERT_TRUE(held.WaitUntilHeld()) << "the search that follows the start did not begin";
     held.Release();
     ASSERT_TRUE(session->WaitForIdle());
+    ASSERT_TRUE(WaitUntil([] { return ReadSetting("RecursiveSearch").has_value(); }, Milliseconds(10000)))
+        << "the save that follows the start did not run";
     ExpectHandleCountFollowsHandles(session->Process().Handle());
     const long handlesBefore = HandleCountOf(session->Process().Handle());
 

@@ -7,7 +7,7 @@
 #include "ActionsTest.h"
 
 #include "support/FixtureTree.h"
-#include "support/PlatformText.h"
+#include "framework/SystemErrorText.h"
 #include "support/RecorderCopy.h"
 #include "support/TestFileType.h"
 #include "driver/TreeSnapshot.h"
@@ -60,7 +60,7 @@ std::string ExpectedMessage(Outcome outcome, const std::string& extension, const
     case Outcome::CannotStart:
         return "Unable to start the program for: " + path + "\n";
     case Outcome::ShellRefused:
-        return path + ": " + PlatformText(ERROR_NO_ASSOCIATION) + "\n";
+        return path + ": " + SystemErrorText(ERROR_NO_ASSOCIATION) + "\n";
     case Outcome::Started:
         break;
     }

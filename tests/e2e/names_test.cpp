@@ -256,7 +256,7 @@ TEST_F(NamesTest, AFolderAndFilterWithSuchCharactersSurviveARestart)
     EXPECT_EQ(session->Entries(), Strings{"日本語.txt"});
 }
 
-TEST_F(NamesTest, ASettingsFileInTheLegacyCodePageLoadsWholeAndIsKeptInUtf8)
+TEST_F(NamesTest, ASettingsFileInTheLegacyCodePageLoadsWholeAndItsValuesAreKeptInUtf8)
 {
     CFixtureTree tree;
     ASSERT_TRUE(CreateDirectoryA(tree.PathOf("Café").c_str(), nullptr));
@@ -275,7 +275,7 @@ TEST_F(NamesTest, ASettingsFileInTheLegacyCodePageLoadsWholeAndIsKeptInUtf8)
     ASSERT_TRUE(WaitUntil([] { return ReadSetting("RecursiveSearch").has_value(); }, Milliseconds(10000)));
     session->WaitForPostedMessages();
     const std::string text = ReadSettingsText().value_or("");
-    EXPECT_EQ(text.rfind("[Other]\r\nNote=déjà vu\r\n[CSorvaneDlg]\r\nDirectory=" + tree.PathOf("Café") +
+    EXPECT_EQ(text.rfind("[Other]\r\nNote=d\xe9j\xe0 vu\r\n[CSorvaneDlg]\r\nDirectory=" + tree.PathOf("Café") +
                              "\r\nFilter=crème*\r\nSearchText=£ 5\r\n",
                          0),
               0u)

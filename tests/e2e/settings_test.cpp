@@ -55,8 +55,8 @@ TEST_F(SettingsTest, FirstStartWithoutAFileShowsDefaultsAndWritesAllTwelveKeysAS
     ExpectPickerOn(dialog, BeforeDate, std::nullopt);
     ExpectPickerOn(dialog, AfterDate, std::nullopt);
 
-    // WritePrivateProfileString writes key by key: wait for the whole set.
-    ASSERT_TRUE(WaitUntil([] { return ReadSettings().size() >= 12; }, Milliseconds(10000)));
+    // The save replaces the file whole: all twelve keys appear at once.
+    ASSERT_TRUE(WaitUntil([] { return ReadSettingsText().has_value(); }, Milliseconds(10000)));
     EXPECT_GE(sinceStart.Elapsed(), Milliseconds(950)) << "saved about one second after the start, not at once";
     const std::string today = DateText(Today());
     const std::vector<SettingsEntry> expected = {

@@ -1,6 +1,6 @@
 #include "actions/FileTimeFields.h"
 #include "actions/FilesReport.h"
-#include "stdio_capture.h"
+#include "report_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -103,7 +103,7 @@ TEST(CFilesReport, WritesSummaryHeaderAndOneLinePerFileInOrder)
                                  "C:\\data\\big.bin\t5000000000\t2023/07/ 5\t09:04:03\r\n"
                                  "C:\\data\\gone.txt\tUnable to access\r\n"
                                  "C:\\data\\empty.txt\t0\t2023/07/11\t10:04:03\r\n";
-    EXPECT_EQ(expected, CaptureWritten([&](std::FILE* file) { report.Write(file); }));
+    EXPECT_EQ(expected, CaptureWritten([&](IReportOutput& file) { report.Write(file); }));
 }
 
 TEST(CFilesReport, WithoutFilesEndsAtTheColumnHeader)
@@ -114,7 +114,7 @@ TEST(CFilesReport, WithoutFilesEndsAtTheColumnHeader)
               "TotalSizeBytes\t0\t\r\n"
               "******************************************\r\n"
               "file\tsize\tDate\tTime\r\n",
-              CaptureWritten([&](std::FILE* file) { report.Write(file); }));
+              CaptureWritten([&](IReportOutput& file) { report.Write(file); }));
 }
 
 TEST(CFilesReport, TotalAtTheThresholdHasNoSizeTextOneByteMoreHas)
@@ -122,14 +122,14 @@ TEST(CFilesReport, TotalAtTheThresholdHasNoSizeTextOneByteMoreHas)
     CFilesReport atThreshold;
     atThreshold.AddFile("a", 204000, 0);
     atThreshold.AddFile("b", 800, 0);
-    EXPECT_NE(std::string::npos, CaptureWritten([&](std::FILE* f) { atThreshold.Write(f); })
+    EXPECT_NE(std::string::npos, CaptureWritten([&](IReportOutput& f) { atThreshold.Write(f); })
                                      .find("\r\nTotalSizeBytes\t204800\t\r\n"));
 
     CFilesReport above;
     above.AddFile("a", 204000, 0);
     above.AddUnreachable("b");
     above.AddFile("c", 801, 0);
-    const std::string text = CaptureWritten([&](std::FILE* f) { above.Write(f); });
+    const std::string text = CaptureWritten([&](IReportOutput& f) { above.Write(f); });
     EXPECT_NE(std::string::npos, text.find("\r\nNumFiles\t3\r\nTotalSizeBytes\t204801\t0.2 MB\r\n")) << text;
 }
 

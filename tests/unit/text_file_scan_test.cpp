@@ -1,5 +1,5 @@
 #include "actions/TextFileScan.h"
-#include "stdio_capture.h"
+#include "report_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +82,7 @@ std::string StatusLines(const std::string& text, const std::vector<std::string>&
 {
     CTextSearchReport report;
     EXPECT_TRUE(ScanFiles(text, paths, files, report, pieceSize));
-    const std::string written = CaptureWritten([&](std::FILE* file) { report.Write(file, text.c_str()); });
+    const std::string written = CaptureWritten([&](IReportOutput& file) { report.Write(file, text.c_str()); });
     size_t at = 0;
     for (int line = 0; line < 3; ++line)
         at = written.find("\r\n", at) + 2;

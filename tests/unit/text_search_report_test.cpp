@@ -1,5 +1,5 @@
 #include "actions/TextSearchReport.h"
-#include "stdio_capture.h"
+#include "report_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ TEST(CTextSearchReport, WithoutStatusLinesSaysTextNotFound)
     EXPECT_EQ(std::string(kHeading) + "search_text=\"needle\"\r\n"
                                       "File\tStatus\r\n"
                                       "Text not found in any of the selected files.\r\n",
-              CaptureWritten([&](std::FILE* file) { report.Write(file, "needle"); }));
+              CaptureWritten([&](IReportOutput& file) { report.Write(file, "needle"); }));
 }
 
 TEST(CTextSearchReport, WritesStatusLinesInOrderOneFoundLinePerOccurrence)
@@ -35,14 +35,14 @@ TEST(CTextSearchReport, WritesStatusLinesInOrderOneFoundLinePerOccurrence)
                                       "C:\\locked.txt\tProblem opening file.\r\n"
                                       "C:\\short.txt\tProblem reading file.\r\n"
                                       "C:\\b.txt\tText found.\r\n",
-              CaptureWritten([&](std::FILE* file) { report.Write(file, " say \"hi\"\t"); }));
+              CaptureWritten([&](IReportOutput& file) { report.Write(file, " say \"hi\"\t"); }));
 }
 
 TEST(CTextSearchReport, AFailureLineAloneSuppressesTextNotFound)
 {
     CTextSearchReport report;
     report.AddUnableToAccess("C:\\gone.txt");
-    const std::string text = CaptureWritten([&](std::FILE* file) { report.Write(file, "x"); });
+    const std::string text = CaptureWritten([&](IReportOutput& file) { report.Write(file, "x"); });
     EXPECT_EQ(std::string::npos, text.find("Text not found")) << text;
     EXPECT_NE(std::string::npos, text.find("File\tStatus\r\nC:\\gone.txt\tUnable to access\r\n")) << text;
 }
@@ -59,7 +59,7 @@ TEST(CTextSearchReport, AFrequentTextsLinesArriveWholeAcrossLargeWrites)
     for (int i = 0; i < 250000; ++i)
         expected += "C:\\frequent.txt\tText found.\r\n";
     expected += "C:\\shrunk.txt\tProblem reading file.\r\nC:\\b.txt\tText found.\r\n";
-    const std::string written = CaptureWritten([&](std::FILE* file) { report.Write(file, "e"); });
+    const std::string written = CaptureWritten([&](IReportOutput& file) { report.Write(file, "e"); });
     ASSERT_EQ(expected.size(), written.size());
     EXPECT_TRUE(expected == written);
 }

@@ -18,6 +18,7 @@
 #include "result_window.h"
 #include "support/FileBytes.h"
 #include "support/FixtureTree.h"
+#include "unit/report_capture.h"
 
 namespace
 {
@@ -43,12 +44,6 @@ TEST(QueryFiles, ReportsSizesAndUtcTimesOfRealFiles)
     const std::string gone = folder.PathOf("gone.txt");
 
     const CFilesReport report = QueryFiles({small, gone, large, empty});
-    const std::string reportPath = folder.PathOf("report.txt");
-    {
-        const UniqueStdioFile file = OpenStdioFile(reportPath.c_str(), "wb");
-        ASSERT_TRUE(file);
-        report.Write(file.get());
-    }
     EXPECT_EQ("*********  Sorvane Report *************\r\n"
               "NumFiles\t4\r\n"
               "TotalSizeBytes\t5368709137\t5120.0 MB\r\n"
@@ -56,7 +51,7 @@ TEST(QueryFiles, ReportsSizesAndUtcTimesOfRealFiles)
               "file\tsize\tDate\tTime\r\n" +
                   small + "\t10\t2023/07/ 5\t09:04:03\r\n" + gone + "\tUnable to access\r\n" + large +
                   "\t5368709127\t2024/01/21\t09:04:03\r\n" + empty + "\t0\t2023/07/12\t23:04:03\r\n",
-              ReadFileBytes(reportPath).value_or("<missing>"));
+              CaptureWritten([&report](IReportOutput& output) { report.Write(output); }));
 }
 
 TEST(WriteAndOpenReport, WritesBesideTheSettingsFileAsWrittenAndOpensIt)
@@ -69,7 +64,7 @@ TEST(WriteAndOpenReport, WritesBesideTheSettingsFileAsWrittenAndOpensIt)
     settings.AddFileBytes(name, "an older, longer report that must go");
 
     // Binary: the line ends arrive as written, a lone LF too.
-    WriteAndOpenReport(settingsPath.c_str(), name.c_str(), [](std::FILE* file) { std::fprintf(file, "first\r\nsecond\n"); });
+    WriteAndOpenReport(settingsPath.c_str(), name.c_str(), [](IReportOutput& output) { output.Write("first\r\nsecond\n", 14); });
     EXPECT_EQ("first\r\nsecond\n", ReadFileBytes(settings.PathOf(name)).value_or("<missing>"));
     const std::vector<Recording> recordings = log.WaitFor(1);
     ASSERT_EQ(1u, recordings.size());
@@ -83,7 +78,7 @@ TEST(WriteAndOpenReport, AReportThatCannotBeOpenedStaysWrittenAndTheReasonIsShow
     const CTestFileType unregistered;
     const std::string name = "report" + unregistered.Extension();
     const CMessageBoxAnswerer answerer;
-    WriteAndOpenReport(settingsPath.c_str(), name.c_str(), [](std::FILE* file) { std::fprintf(file, "kept\r\n"); });
+    WriteAndOpenReport(settingsPath.c_str(), name.c_str(), [](IReportOutput& output) { output.Write("kept\r\n", 6); });
     EXPECT_EQ("kept\r\n", ReadFileBytes(settings.PathOf(name)).value_or("<missing>"));
     EXPECT_EQ(Strings{"Extension: " + unregistered.Extension() + " is not registered."}, answerer.Texts());
 }
@@ -94,7 +89,7 @@ TEST(WriteAndOpenReport, AFileThatCannotBeCreatedIsNamedAndNothingIsWritten)
     const std::string settingsPath = SettingsIn(settings.PathOf("missing folder"));
     const CMessageBoxAnswerer answerer;
     bool written = false;
-    WriteAndOpenReport(settingsPath.c_str(), "report.txt", [&written](std::FILE*) { written = true; });
+    WriteAndOpenReport(settingsPath.c_str(), "report.txt", [&written](IReportOutput&) { written = true; });
     EXPECT_FALSE(written);
     EXPECT_EQ(Strings{"Unable to create file: " + (settings.PathOf("missing folder\\report.txt"))}, answerer.Texts());
 }

@@ -13,7 +13,7 @@
 
 #include "shell/win32/AssociatedApp.h"
 #include "support/FixtureTree.h"
-#include "support/PlatformText.h"
+#include "framework/SystemErrorText.h"
 #include "support/Recorder.h"
 #include "support/RecorderCopy.h"
 #include "support/TestFileType.h"
@@ -353,7 +353,7 @@ TEST_F(LaunchAssociatedAppTest, AClassWithoutAnOpenCommandGoesToTheShell)
     CRecordingShell failing(ERROR_NO_ASSOCIATION);
     const std::string path = "C:\\c" + packaged.Extension();
     EXPECT_FALSE(LaunchAssociatedApp(path.c_str(), failing, &message));
-    EXPECT_EQ(path + ": " + PlatformText(ERROR_NO_ASSOCIATION), message.Text());
+    EXPECT_EQ(path + ": " + SystemErrorText(ERROR_NO_ASSOCIATION), message.Text());
 }
 
 // The platform's shell, handed a class by name: it starts that class's

@@ -16,6 +16,7 @@
 #include "support/FileBytes.h"
 #include "support/FixtureTree.h"
 #include "support/MessageBoxAnswerer.h"
+#include "unit/report_capture.h"
 
 namespace
 {
@@ -24,12 +25,7 @@ using Strings = std::vector<std::string>;
 
 std::string Written(const CTextSearchReport& report, const char* text)
 {
-    const CFixtureTree out;
-    {
-        const UniqueStdioFile file = OpenStdioFile((out.PathOf("find.txt")).c_str(), "wb");
-        report.Write(file.get(), text);
-    }
-    return ReadFileBytes(out.PathOf("find.txt")).value_or("<missing>");
+    return CaptureWritten([&](IReportOutput& output) { report.Write(output, text); });
 }
 
 std::string Search(const char* text, const std::vector<std::string>& paths)

@@ -1,6 +1,7 @@
 #include "driver/SettingsFile.h"
 
 #include "support/DriverError.h"
+#include "support/FileBytes.h"
 #include "framework/UniqueHandle.h"
 
 #include <windows.h>
@@ -61,12 +62,8 @@ void WriteSettings(const std::vector<SettingsEntry>& entries)
 
 std::optional<std::string> ReadSettingsText()
 {
-    std::ifstream file(SettingsFilePath(), std::ios::binary);
-    if (!file)
-        return std::nullopt;
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
+    // Shared every way: reading never refuses the program's replacement of the file.
+    return ReadFileBytes(SettingsFilePath());
 }
 
 std::vector<SettingsEntry> ReadSettings()

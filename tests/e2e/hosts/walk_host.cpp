@@ -4,14 +4,20 @@
 // enumeration; "endless" hands out names that never match, without end, and
 // so answers Stop at its next entry; "held" walks the real folders but waits
 // before opening each folder whose name begins with "hold" until the test
-// lets it go on (see driver/HeldWalk.h). Exits with 0 when every enumeration
+// lets it go on (see driver/HeldWalk.h); "out of memory" lists the files
+// "first.txt" and "second.txt" and the folder "deeper", whose opening runs
+// out of memory. SORVANE_TEST_LARGEST_ALLOCATION makes every larger
+// allocation of the process fail. Exits with 0 when every enumeration
 // opened has been closed by the time the dialog has gone, 3 otherwise.
 #include <windows.h>
 #include <commctrl.h>
 
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <iterator>
+#include <new>
 #include <memory>
 #include <string>
 
@@ -49,6 +55,45 @@ public:
     std::unique_ptr<IFolderEnumeration> Open(const char*, FolderEntry& first) override
     {
         auto enumeration = std::make_unique<CEndlessEnumeration>();
+        enumeration->Next(first);
+        return enumeration;
+    }
+};
+
+class CListedEnumeration : public IFolderEnumeration
+{
+public:
+    CListedEnumeration() { ++g_openEnumerations; }
+    ~CListedEnumeration() override { --g_openEnumerations; }
+
+    bool Next(FolderEntry& entry) override
+    {
+        static const struct
+        {
+            const char* name;
+            DWORD attributes;
+        } kEntries[] = {{"first.txt", 0}, {"second.txt", 0}, {"deeper", FILE_ATTRIBUTE_DIRECTORY}};
+        if (m_next == std::size(kEntries))
+            return false;
+        std::snprintf(entry.name, sizeof entry.name, "%s", kEntries[m_next].name);
+        entry.attributes = kEntries[m_next++].attributes;
+        entry.size = 0;
+        entry.lastWriteTime = 0;
+        return true;
+    }
+
+private:
+    size_t m_next = 0;
+};
+
+class COutOfMemoryFolders : public IFolderEnumerator
+{
+public:
+    std::unique_ptr<IFolderEnumeration> Open(const char* pattern, FolderEntry& first) override
+    {
+        if (std::strstr(pattern, "deeper"))
+            throw std::bad_alloc();
+        auto enumeration = std::make_unique<CListedEnumeration>();
         enumeration->Next(first);
         return enumeration;
     }
@@ -102,7 +147,28 @@ private:
     CWin32FolderEnumerator m_folders;
 };
 
+size_t g_largestAllocation = SIZE_MAX;
+
 } // namespace
+
+// Every allocation of the process comes here, those of the nothrow forms too.
+void* operator new(size_t size)
+{
+    void* memory = size <= g_largestAllocation ? std::malloc(size ? size : 1) : nullptr;
+    if (!memory)
+        throw std::bad_alloc();
+    return memory;
+}
+
+void operator delete(void* memory) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete(void* memory, size_t) noexcept
+{
+    std::free(memory);
+}
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
 {
@@ -110,8 +176,13 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
     InitCommonControlsEx(&controls);
     char walk[16] = "";
     GetEnvironmentVariableA("SORVANE_TEST_WALK", walk, sizeof walk);
+    char largest[32] = "";
+    if (GetEnvironmentVariableA("SORVANE_TEST_LARGEST_ALLOCATION", largest, sizeof largest))
+        g_largestAllocation = std::strtoull(largest, nullptr, 10);
     std::shared_ptr<IFolderEnumerator> folders;
-    if (std::strcmp(walk, "stuck") == 0)
+    if (std::strcmp(walk, "out of memory") == 0)
+        folders = std::make_shared<COutOfMemoryFolders>();
+    else if (std::strcmp(walk, "stuck") == 0)
         folders = std::make_shared<CStuckFolders>();
     else if (std::strcmp(walk, "endless") == 0)
         folders = std::make_shared<CEndlessFolders>();

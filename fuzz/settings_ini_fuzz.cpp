@@ -1,0 +1,74 @@
+// Any bytes as a settings file: no crash; what the writer leaves reads back
+// as the same sections and entries (it soon is its own image); the values
+// written read back as written, short of the blanks the profile calls drop;
+// and every line of another section survives a save.
+#include <cstdint>
+#include <string>
+
+#include "settings/SettingsIni.h"
+
+namespace
+{
+
+void Check(bool ok)
+{
+    if (!ok)
+        __builtin_trap();
+}
+
+bool IsProfileBlank(char c)
+{
+    return (c >= '\t' && c <= '\r') || c == '\x1A' || c == ' ';
+}
+
+// value as the profile calls read it back after writing it: no blanks
+// around it (lines are trimmed when read), no enclosing quotes.
+std::string ModelReadBack(const std::string& value)
+{
+    const size_t first = value.find_first_not_of(" \t\n\v\f\r\x1A");
+    if (first == std::string::npos)
+        return "";
+    size_t last = value.size();
+    while (IsProfileBlank(value[last - 1]))
+        --last;
+    return WithoutEnclosingQuotes(value.substr(first, last - first));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string all(reinterpret_cast<const char*>(data), size);
+    // The file, then after the first NUL a value for the directory.
+    const std::string file = all.c_str();
+    std::string value = file.size() < all.size() ? all.substr(file.size() + 1) : "";
+    value = value.c_str();
+    for (char& c : value)
+        if (c == '\r' || c == '\n')
+            c = ' ';
+
+    const CIniText ini(file);
+    // One more reading may still drop a nameless entry that a "[]" header
+    // had kept apart from another; after that the text is its own image.
+    const std::string written = CIniText(ini.Bytes()).Bytes();
+    Check(CIniText(written).Bytes() == written);
+
+    SettingsMap values = ReadSettingsValues(ini, nullptr);
+    values[kDirectoryKey] = value;
+    const std::optional<std::string> saved = WriteSettingsValues(ini, values);
+    const std::string after = saved ? *saved : file;
+    SettingsMap read = ReadSettingsValues(CIniText(after), nullptr);
+    Check(read[kDirectoryKey] == ModelReadBack(value));
+    // Values the file held are kept, as the profile calls read them.
+    for (const auto& [key, before] : ReadSettingsValues(ini, nullptr))
+        if (key != kDirectoryKey)
+            Check(read[key] == ModelReadBack(before));
+
+    // A section of another name keeps every entry, byte for byte.
+    const CIniText::Entry* other = ini.Find("Other", "Key");
+    const CIniText::Entry* kept = CIniText(after).Find("Other", "Key");
+    Check((other == nullptr) == (kept == nullptr));
+    if (other)
+        Check(other->value == kept->value);
+    return 0;
+}

@@ -1,0 +1,51 @@
+#include "settings/SettingsIni.h"
+
+#include <cstring>
+
+#include "text/Utf8.h"
+
+namespace
+{
+
+// In the order in which a new file lists them.
+const char* const kKeys[] = {
+    kDirectoryKey,   kFilterKey,          kLargerThanKey, kSmallerThanKey, kLargerThanUnitsKey, kSmallerThanUnitsKey,
+    kSearchTextKey,  kRecursiveSearchKey, kUseBeforeKey,  kUseAfterKey,    kBeforeKey,          kAfterKey,
+};
+
+} // namespace
+
+SettingsMap ReadSettingsValues(const CIniText& ini, const ILegacyTextDecoder* legacy)
+{
+    SettingsMap values;
+    for (const char* key : kKeys)
+    {
+        if (std::strcmp(key, kRecursiveSearchKey) == 0)
+            continue;
+        const CIniText::Entry* entry = ini.Find(kSettingsSection, key);
+        std::string value = entry && entry->value ? *entry->value : std::string();
+        if (legacy && !IsValidUtf8(value.data(), value.size()))
+            value = legacy->Decode(value);
+        values[key] = WithoutEnclosingQuotes(value);
+    }
+    return values;
+}
+
+std::optional<std::string> WriteSettingsValues(CIniText ini, const SettingsMap& values)
+{
+    std::optional<std::string> written;
+    for (const char* key : kKeys)
+    {
+        const auto found = values.find(key);
+        const std::string value = std::strcmp(key, kRecursiveSearchKey) == 0 ? "FALSE" : found != values.end() ? found->second : "";
+        // The profile calls write the file for each key that changes and
+        // read it again for the next: a value's trailing blanks stay only
+        // when no later key changes the file.
+        if (ini.Set(kSettingsSection, key, value))
+        {
+            written = ini.Bytes();
+            ini = CIniText(*written);
+        }
+    }
+    return written;
+}

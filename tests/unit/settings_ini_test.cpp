@@ -1,0 +1,73 @@
+// The dialog's values in the settings text: read line by line in the right
+// code page, written back without touching what is not theirs.
+#include <gtest/gtest.h>
+
+#include "settings/SettingsIni.h"
+
+namespace
+{
+
+// windows-1252 for the bytes that the tests use.
+class CLatin1Decoder : public ILegacyTextDecoder
+{
+public:
+    std::string Decode(const std::string& bytes) const override
+    {
+        std::string text;
+        for (const unsigned char byte : bytes)
+        {
+            if (byte < 0x80)
+                text += static_cast<char>(byte);
+            else
+                text += {static_cast<char>(0xC0 | (byte >> 6)), static_cast<char>(0x80 | (byte & 0x3F))};
+        }
+        return text;
+    }
+};
+
+const std::string kLegacyFile = "[Other]\r\nName=Donn\xC3\xA9" "es\r\n"
+                                "[CSorvaneDlg]\r\nDirectory=C:\\Caf\xE9\r\nFilter=Donn\xC3\xA9" "es*\r\n"
+                                "SearchText=\"quoted\"\r\n"
+                                "[Third]\r\nStray=\xFF\r\n";
+
+TEST(ReadSettingsValues, AValueThatIsNotUtf8IsReadInTheLegacyCodePageAndNoOtherIs)
+{
+    const CLatin1Decoder legacy;
+    SettingsMap values = ReadSettingsValues(CIniText(kLegacyFile), &legacy);
+    EXPECT_EQ(values[kDirectoryKey], "C:\\Caf\xC3\xA9");
+    EXPECT_EQ(values[kFilterKey], "Donn\xC3\xA9" "es*");
+    EXPECT_EQ(values[kSearchTextKey], "quoted");
+    EXPECT_EQ(values[kLargerThanUnitsKey], "");
+    EXPECT_EQ(values.count(kRecursiveSearchKey), 0u);
+
+    values = ReadSettingsValues(CIniText(kLegacyFile), nullptr);
+    EXPECT_EQ(values[kDirectoryKey], "C:\\Caf\xE9") << "without a legacy code page the bytes are the text";
+}
+
+TEST(WriteSettingsValues, WritesTheTwelveKeysInOrderAndKeepsOtherLinesByteForByte)
+{
+    SettingsMap values = ReadSettingsValues(CIniText(kLegacyFile), nullptr);
+    values[kDirectoryKey] = "C:\\Caf\xC3\xA9";
+    values[kUseBeforeKey] = "TRUE";
+    const std::optional<std::string> written = WriteSettingsValues(CIniText(kLegacyFile), values);
+    EXPECT_EQ(written, "[Other]\r\nName=Donn\xC3\xA9" "es\r\n"
+                           "[CSorvaneDlg]\r\nDirectory=C:\\Caf\xC3\xA9\r\nFilter=Donn\xC3\xA9" "es*\r\n"
+                           "SearchText=quoted\r\nLargerThan=\r\nSmallerThan=\r\nLargerThanUnits=\r\n"
+                           "SmallerThanUnits=\r\nRecursiveSearch=FALSE\r\nUseBefore=TRUE\r\nUseAfter=\r\n"
+                           "Before=\r\nAfter=\r\n"
+                           "[Third]\r\nStray=\xFF\r\n");
+    ASSERT_TRUE(written.has_value());
+    EXPECT_FALSE(WriteSettingsValues(CIniText(*written), values)) << "the same values again change nothing";
+}
+
+TEST(WriteSettingsValues, AValuesTrailingBlanksStayOnlyWhenNoLaterKeyChangesTheFile)
+{
+    SettingsMap values;
+    values[kBeforeKey] = "b ";
+    values[kAfterKey] = "a ";
+    const std::optional<std::string> written = WriteSettingsValues(CIniText(""), values);
+    ASSERT_TRUE(written.has_value());
+    EXPECT_NE(written->find("\r\nBefore=b\r\nAfter=a \r\n"), std::string::npos) << *written;
+}
+
+} // namespace

@@ -1,0 +1,216 @@
+// The settings file written whole: the same bytes as the platform's profile
+// calls leave, over a table of starting files; a write that fails at any
+// step leaves the old file whole.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "settings/win32/SettingsFile.h"
+#include "settings/win32/WholeFileWrite.h"
+#include "support/FileBytes.h"
+#include "support/FixtureTree.h"
+
+using namespace std::string_literals;
+
+namespace
+{
+
+// The twelve keys as the dialog saved them before the whole write: one
+// profile call per key, in the order of a new file.
+void SaveWithProfileCalls(const std::string& path, const SettingsMap& values)
+{
+    const char* const keys[] = {kDirectoryKey,  kFilterKey,          kLargerThanKey, kSmallerThanKey,
+                                kLargerThanUnitsKey, kSmallerThanUnitsKey, kSearchTextKey, kRecursiveSearchKey,
+                                kUseBeforeKey,  kUseAfterKey,        kBeforeKey,     kAfterKey};
+    for (const char* key : keys)
+    {
+        const auto found = values.find(key);
+        const std::string value = std::string(key) == kRecursiveSearchKey ? "FALSE"
+                                  : found != values.end()                  ? found->second
+                                                                           : "";
+        WritePrivateProfileStringA(kSettingsSection, key, value.c_str(), path.c_str());
+    }
+}
+
+std::string ReadWithProfileCall(const std::string& path, const char* key)
+{
+    char value[4096] = "";
+    GetPrivateProfileStringA(kSettingsSection, key, "", value, sizeof value, path.c_str());
+    return value;
+}
+
+std::string Utf16Bytes(const std::wstring& text, bool bigEndian)
+{
+    std::string bytes;
+    for (const wchar_t unit : L"\xFEFF" + text)
+    {
+        const char high = static_cast<char>(unit >> 8);
+        const char low = static_cast<char>(unit & 0xFF);
+        bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+    }
+    return bytes;
+}
+
+const SettingsMap kSaved = {
+    {kDirectoryKey, "C:\\Data\\Caf\xE9"},
+    {kFilterKey, "  *.txt"},       // blanks before a value are dropped
+    {kLargerThanKey, "2 "},        // after it they stay
+    {kSmallerThanKey, ""},
+    {kLargerThanUnitsKey, "KB"},
+    {kSmallerThanUnitsKey, "MB"},
+    {kSearchTextKey, "\"quoted\" = text"},
+    {kUseBeforeKey, "TRUE"},
+    {kUseAfterKey, "FALSE"},
+    {kBeforeKey, "7/28/2023"},
+    {kAfterKey, "1/1/2023"},
+};
+
+// The file that kSaved leaves when nothing else is in it.
+const std::string kSavedAlone = "[CSorvaneDlg]\r\nDirectory=C:\\Data\\Caf\xE9\r\nFilter=*.txt\r\nLargerThan=2\r\n"
+                                "SmallerThan=\r\nLargerThanUnits=KB\r\nSmallerThanUnits=MB\r\n"
+                                "SearchText=\"quoted\" = text\r\nRecursiveSearch=FALSE\r\nUseBefore=TRUE\r\n"
+                                "UseAfter=FALSE\r\nBefore=7/28/2023\r\nAfter=1/1/2023\r\n";
+
+struct StartingFile
+{
+    const char* name;
+    std::string bytes; // none: no file
+    bool exists = true;
+};
+
+const std::vector<StartingFile> kStartingFiles = {
+    {"no file", "", false},
+    {"empty", ""},
+    {"this program's own file", kSavedAlone},
+    {"other sections before and after", "[Before]\r\nA=1\r\n" + kSavedAlone + "[After]\r\nB=2\r\n"},
+    {"keys in another order, extra keys, another letter case",
+     "[csorvanedlg]\r\nafter=x\r\nExtra=1\r\nDIRECTORY=old\r\nSearchText=\r\nMore\r\n"},
+    {"comments and blank lines", "; a comment\r\n\r\n[CSorvaneDlg]\r\n\r\n;Directory=commented\r\nFilter=*.c\r\n\r\n"},
+    {"LF line ends, blanks around names and values, a tab",
+     "[Other]\n  Key  =  spaced value  \n\tTabbed=\tx\t\n[CSorvaneDlg]\nFilter = *.h \n"},
+    {"CR alone, no line end at the end", "[CSorvaneDlg]\rDirectory=a\rFilter=b"},
+    {"lines before any section, nameless entries", "top\r\n=one\r\n=two\r\n[CSorvaneDlg]\r\n=three\r\nx=y\r\n"},
+    {"two sections of the name, repeated keys", "[CSorvaneDlg]\r\nFilter=1\r\nFilter=2\r\n[CSorvaneDlg]\r\nDirectory=3\r\n"},
+    {"headers: unclosed, with a tail, empty, blanks inside",
+     "[Open\r\nk=1\r\n[Tail] text\r\n[]\r\nk2=2\r\n[ CSorvaneDlg ]\r\nUseBefore=true\r\n"},
+    {"values in quotes", "[CSorvaneDlg]\r\nDirectory=\"C:\\x\"\r\nFilter='*.c'\r\nAfter=\"1/1/2023'\r\n"},
+    {"a UTF-8 byte-order mark", "\xEF\xBB\xBF[CSorvaneDlg]\r\nDirectory=x\r\n"},
+    {"an end-of-file mark and NULs", "[CSorvaneDlg]\r\nFilter=x\x1A\r\nSmall\0erThan=1\r\nLargerThan=4\0 2\r\n\x1A"s},
+    {"a file laid out by hand", "\r\n  [CSorvaneDlg]  \n  Directory = old \n\n[Other]\nx = 1\n"},
+    // Characters of this process's code page: Sorvane's is UTF-8, which has them all.
+    {"UTF-16, little-endian", Utf16Bytes(L"[Other]\r\nName=Caf\xE9\r\n[CSorvaneDlg]\r\nFilter=x\r\n", false)},
+    {"UTF-16, big-endian", Utf16Bytes(L"[CSorvaneDlg]\r\nFilter=x\r\n", true)},
+};
+
+TEST(SaveSettingsFile, LeavesTheBytesOfTheProfileCallsForEveryStartingFile)
+{
+    const CFixtureTree folder;
+    int number = 0;
+    for (const StartingFile& start : kStartingFiles)
+    {
+        SCOPED_TRACE(start.name);
+        // A file of its own for each: the profile calls keep recent files in memory.
+        const std::string byProfileCalls = folder.PathOf("profile" + std::to_string(number) + ".ini");
+        const std::string byWholeWrite = folder.PathOf("whole" + std::to_string(++number) + ".ini");
+        if (start.exists)
+        {
+            WriteFileBytes(byProfileCalls, start.bytes);
+            WriteFileBytes(byWholeWrite, start.bytes);
+        }
+        SaveWithProfileCalls(byProfileCalls, kSaved);
+        EXPECT_TRUE(SaveSettingsFile(byWholeWrite.c_str(), kSaved));
+        const auto expected = ReadFileBytes(byProfileCalls);
+        ASSERT_TRUE(expected.has_value());
+        EXPECT_EQ(ReadFileBytes(byWholeWrite), expected);
+        EXPECT_FALSE(FileExists(byWholeWrite + ".new"));
+    }
+}
+
+TEST(LoadSettingsFile, ReadsWhatTheProfileCallsReadForEveryStartingFile)
+{
+    const CFixtureTree folder;
+    int number = 0;
+    for (const StartingFile& start : kStartingFiles)
+    {
+        SCOPED_TRACE(start.name);
+        const std::string path = folder.PathOf("read" + std::to_string(++number) + ".ini");
+        if (start.exists)
+            WriteFileBytes(path, start.bytes);
+        const SettingsMap values = LoadSettingsFile(path.c_str());
+        for (const auto& [key, value] : values)
+            EXPECT_EQ(value, ReadWithProfileCall(path, key.c_str()).substr(0, key.find("Use") == 0 ? 8 : 1022))
+                << key;
+        EXPECT_EQ(ReadFileBytes(path), start.exists ? std::optional<std::string>(start.bytes) : std::nullopt)
+            << "loading never writes";
+    }
+}
+
+// Fails the step named by its number: 0 creating the file beside, 1 writing
+// (after half the bytes), 2 flushing, 3 replacing.
+class CFailingCalls : public CWholeFileCalls
+{
+public:
+    explicit CFailingCalls(int failingStep) : m_failingStep(failingStep) {}
+
+    HANDLE Create(const std::wstring& path) override
+    {
+        return m_failingStep == 0 ? INVALID_HANDLE_VALUE : CWholeFileCalls::Create(path);
+    }
+    bool Write(HANDLE file, const char* bytes, DWORD count) override
+    {
+        if (m_failingStep != 1)
+            return CWholeFileCalls::Write(file, bytes, count);
+        CWholeFileCalls::Write(file, bytes, count / 2);
+        return false;
+    }
+    bool Flush(HANDLE file) override { return m_failingStep != 2 && CWholeFileCalls::Flush(file); }
+    bool Replace(const std::wstring& from, const std::wstring& to) override
+    {
+        return m_failingStep != 3 && CWholeFileCalls::Replace(from, to);
+    }
+
+private:
+    int m_failingStep;
+};
+
+TEST(WriteWholeFile, AFailureAtAnyStepLeavesTheOldFileWholeAndNothingBeside)
+{
+    const CFixtureTree folder;
+    const std::string path = folder.PathOf("Sorvane.ini");
+    const std::string older = "[Other]\r\nkept=1\r\n" + kSavedAlone;
+    const std::string newer = "[Other]\r\nkept=1\r\n[CSorvaneDlg]\r\nDirectory=new\r\n";
+    for (int step = 0; step <= 4; ++step)
+    {
+        SCOPED_TRACE(step);
+        WriteFileBytes(path, older);
+        CFailingCalls calls(step);
+        const bool written = WriteWholeFile(path.c_str(), newer, calls);
+        EXPECT_EQ(written, step == 4);
+        EXPECT_EQ(ReadFileBytes(path), written ? newer : older);
+        EXPECT_FALSE(FileExists(path + ".new"));
+    }
+}
+
+TEST(SaveSettingsFile, AFileHeldWithoutDeleteSharingStaysAsItWas)
+{
+    const CFixtureTree folder;
+    const std::string path = folder.PathOf("Sorvane.ini");
+    const std::string older = "[Other]\r\nkept=1\r\n";
+    WriteFileBytes(path, older);
+    {
+        const HANDLE held = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                        OPEN_EXISTING, 0, nullptr);
+        ASSERT_NE(held, INVALID_HANDLE_VALUE);
+        EXPECT_FALSE(SaveSettingsFile(path.c_str(), kSaved));
+        CloseHandle(held);
+    }
+    EXPECT_EQ(ReadFileBytes(path), older);
+    EXPECT_FALSE(FileExists(path + ".new"));
+    EXPECT_TRUE(SaveSettingsFile(path.c_str(), kSaved));
+    EXPECT_EQ(ReadFileBytes(path), older + kSavedAlone);
+}
+
+} // namespace
