@@ -1,5 +1,5 @@
-// Any bytes as a settings file: no crash; what the writer leaves reads back
-// as the same sections and entries (it soon is its own image); the values
+// Any bytes as a settings file: no crash; a file that is not changed keeps
+// every byte, and so does what the writer leaves; the values
 // written read back as written, short of the blanks the profile calls drop;
 // and every line of another section survives a save.
 #include <cstdint>
@@ -48,15 +48,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             c = ' ';
 
     const CIniText ini(file);
-    // One more reading may still drop a nameless entry that a "[]" header
-    // had kept apart from another; after that the text is its own image.
-    const std::string written = CIniText(ini.Bytes()).Bytes();
-    Check(CIniText(written).Bytes() == written);
+    Check(ini.Bytes() == file);
 
     SettingsMap values = ReadSettingsValues(ini, nullptr);
     values[kDirectoryKey] = value;
     const std::optional<std::string> saved = WriteSettingsValues(ini, values);
     const std::string after = saved ? *saved : file;
+    Check(CIniText(after).Bytes() == after);
     SettingsMap read = ReadSettingsValues(CIniText(after), nullptr);
     Check(read[kDirectoryKey] == ModelReadBack(value));
     // Values the file held are kept, as the profile calls read them.

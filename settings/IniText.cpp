@@ -57,9 +57,7 @@ CIniText::CIniText(const std::string& bytes)
 {
     const char* next = bytes.data();
     const char* const end = next + bytes.size();
-    // A file without any byte reads as no section at all.
-    if (next < end)
-        m_sections.push_back(Section{});
+    bool afterNamelessEntry = false;
     while (next < end)
     {
         const char* const lineBegin = next;
@@ -68,12 +66,20 @@ CIniText::CIniText(const std::string& bytes)
         const char* const lineEnd = next;
         while (next < end && IsLineEnd(*next))
             ++next;
-        AddLine(lineBegin, lineEnd);
+        Line line;
+        line.text.assign(lineBegin, lineEnd);
+        line.end.assign(lineEnd, next);
+        Interpret(line, afterNamelessEntry);
+        if (line.kind != LineKind::Ignored)
+            afterNamelessEntry = line.kind == LineKind::Entry && line.entry.name.empty();
+        m_lines.push_back(std::move(line));
     }
 }
 
-void CIniText::AddLine(const char* begin, const char* end)
+void CIniText::Interpret(Line& line, bool afterNamelessEntry) const
 {
+    const char* begin = line.text.data();
+    const char* end = begin + line.text.size();
     TrimBlanks(begin, end);
     if (begin == end)
         return;
@@ -88,11 +94,11 @@ void CIniText::AddLine(const char* begin, const char* end)
             const char* nameBegin = begin + 1;
             const char* nameEnd = closing - 1;
             TrimBlanks(nameBegin, nameEnd);
-            m_sections.push_back(Section{UpToNul(nameBegin, nameEnd), {}});
+            line.kind = LineKind::Header;
+            line.sectionName = UpToNul(nameBegin, nameEnd);
             return;
         }
     }
-    Entry entry;
     const char* const equals = std::find(begin, end, '=');
     const char* nameEnd = equals;
     if (equals != end)
@@ -102,38 +108,43 @@ void CIniText::AddLine(const char* begin, const char* end)
         const char* valueBegin = equals + 1;
         while (valueBegin < end && IsProfileBlank(*valueBegin))
             ++valueBegin;
-        entry.value = UpToNul(valueBegin, end);
+        line.entry.value = UpToNul(valueBegin, end);
     }
-    entry.name = UpToNul(begin, nameEnd);
+    line.entry.name = UpToNul(begin, nameEnd);
     // Of consecutive entries without a name (lines "=..."), only the first counts.
-    std::vector<Entry>& entries = m_sections.back().entries;
-    if (nameEnd == begin && !entries.empty() && entries.back().name.empty())
+    if (nameEnd == begin && afterNamelessEntry)
         return;
-    entries.push_back(std::move(entry));
+    line.kind = LineKind::Entry;
+}
+
+CIniText::SectionLines CIniText::FindSection(const std::string& name) const
+{
+    // The lines before the first header are the section without a name.
+    size_t header = m_lines.size();
+    if (name.empty() && !m_lines.empty())
+        header = static_cast<size_t>(-1);
+    for (size_t index = 0; header == m_lines.size() && index < m_lines.size(); ++index)
+    {
+        if (m_lines[index].kind == LineKind::Header && SameName(m_lines[index].sectionName, name))
+            header = index;
+    }
+    if (header == m_lines.size())
+        return SectionLines{false, m_lines.size(), m_lines.size()};
+    size_t end = header + 1;
+    while (end < m_lines.size() && m_lines[end].kind != LineKind::Header)
+        ++end;
+    return SectionLines{true, header + 1, end};
 }
 
 const CIniText::Entry* CIniText::Find(const std::string& section, const std::string& key) const
 {
-    const std::string sectionName = TrimmedName(section);
+    const SectionLines lines = FindSection(TrimmedName(section));
     const std::string keyName = TrimmedName(key);
-    for (const Section& candidate : m_sections)
+    for (size_t index = lines.begin; lines.found && index < lines.end; ++index)
     {
-        if (!SameName(candidate.name, sectionName))
-            continue;
-        // Only the first section of that name counts.
-        for (const Entry& entry : candidate.entries)
-            if (SameName(entry.name, keyName))
-                return &entry;
-        return nullptr;
+        if (m_lines[index].kind == LineKind::Entry && SameName(m_lines[index].entry.name, keyName))
+            return &m_lines[index].entry;
     }
-    return nullptr;
-}
-
-CIniText::Section* CIniText::FindSection(const std::string& name)
-{
-    for (Section& candidate : m_sections)
-        if (SameName(candidate.name, name))
-            return &candidate;
     return nullptr;
 }
 
@@ -141,48 +152,60 @@ bool CIniText::Set(const std::string& section, const std::string& key, const std
 {
     const std::string sectionName = TrimmedName(section);
     const std::string keyName = TrimmedName(key);
-    const char* valueBegin = value.data();
-    const char* const valueEnd = valueBegin + value.size();
-    while (valueBegin < valueEnd && IsProfileBlank(*valueBegin))
-        ++valueBegin;
-    const std::string newValue = UpToNul(valueBegin, valueEnd);
+    const std::string newValue = TrimmedName(UpToNul(value.data(), value.data() + value.size()));
 
-    Section* target = FindSection(sectionName);
-    if (!target)
+    const SectionLines lines = FindSection(sectionName);
+    if (!lines.found)
     {
-        m_sections.push_back(Section{sectionName, {}});
-        target = &m_sections.back();
-    }
-    for (Entry& entry : target->entries)
-    {
-        if (!SameName(entry.name, keyName))
-            continue;
-        if (entry.value == newValue)
-            return false;
-        entry.value = newValue;
+        InsertLineBefore(m_lines.size(), "[" + sectionName + "]", LineKind::Header);
+        m_lines.back().sectionName = sectionName;
+        InsertLineBefore(m_lines.size(), keyName + "=" + newValue, LineKind::Entry);
+        m_lines.back().entry = Entry{keyName, newValue};
         return true;
     }
-    target->entries.push_back(Entry{keyName, newValue});
+    size_t lastEntry = lines.begin;
+    for (size_t index = lines.begin; index < lines.end; ++index)
+    {
+        Line& line = m_lines[index];
+        if (line.kind != LineKind::Entry)
+            continue;
+        lastEntry = index + 1;
+        if (!SameName(line.entry.name, keyName))
+            continue;
+        if (line.entry.value == newValue)
+            return false;
+        line.text = line.entry.name + "=" + newValue;
+        line.entry.value = newValue;
+        return true;
+    }
+    InsertLineBefore(lastEntry, keyName + "=" + newValue, LineKind::Entry);
+    m_lines[lastEntry].entry = Entry{keyName, newValue};
     return true;
+}
+
+void CIniText::InsertLineBefore(size_t index, const std::string& text, LineKind kind)
+{
+    Line line;
+    line.text = text;
+    line.kind = kind;
+    line.end = "\r\n";
+    if (index > 0)
+    {
+        // The line before keeps its own line end; the blank lines after it
+        // now follow the new line.
+        std::string& before = m_lines[index - 1].end;
+        const size_t own = before.empty() ? 0 : before.compare(0, 2, "\r\n") == 0 ? 2 : 1;
+        line.end += before.substr(own);
+        before = own == 0 ? "\r\n" : before.substr(0, own);
+    }
+    m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(index), std::move(line));
 }
 
 std::string CIniText::Bytes() const
 {
     std::string bytes;
-    for (const Section& section : m_sections)
-    {
-        // A section without a name has no header: the lines before the first
-        // header, and a "[]" section too.
-        if (!section.name.empty())
-            bytes.append("[").append(section.name).append("]\r\n");
-        for (const Entry& entry : section.entries)
-        {
-            bytes.append(entry.name);
-            if (entry.value)
-                bytes.append("=").append(*entry.value);
-            bytes.append("\r\n");
-        }
-    }
+    for (const Line& line : m_lines)
+        bytes.append(line.text).append(line.end);
     return bytes;
 }
 

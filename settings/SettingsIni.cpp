@@ -33,19 +33,14 @@ SettingsMap ReadSettingsValues(const CIniText& ini, const ILegacyTextDecoder* le
 
 std::optional<std::string> WriteSettingsValues(CIniText ini, const SettingsMap& values)
 {
-    std::optional<std::string> written;
+    bool changed = false;
     for (const char* key : kKeys)
     {
         const auto found = values.find(key);
         const std::string value = std::strcmp(key, kRecursiveSearchKey) == 0 ? "FALSE" : found != values.end() ? found->second : "";
-        // The profile calls write the file for each key that changes and
-        // read it again for the next: a value's trailing blanks stay only
-        // when no later key changes the file.
-        if (ini.Set(kSettingsSection, key, value))
-        {
-            written = ini.Bytes();
-            ini = CIniText(*written);
-        }
+        changed = ini.Set(kSettingsSection, key, value) || changed;
     }
-    return written;
+    if (!changed)
+        return std::nullopt;
+    return ini.Bytes();
 }

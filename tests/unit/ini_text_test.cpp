@@ -1,6 +1,7 @@
-// The profile calls' rules, as the platform's own writer applies them (each
-// expected text was written by WritePrivateProfileString under Wine; the
-// Windows tests compare the two directly over a larger table).
+// Changing a file as the platform's writer changes it on Windows: only the
+// lines of the keys set are written; every other byte stays. (For files laid
+// out as the writer lays them out, the Windows tests compare the result with
+// the profile calls' own, under Wine.)
 #include <gtest/gtest.h>
 
 #include "settings/IniText.h"
@@ -17,24 +18,24 @@ struct WriteCase
     std::string after; // once Directory is "D" and Filter is "F"
 };
 
-TEST(CIniText, SetWritesTheWholeFileAsTheProfileCallsDo)
+TEST(CIniText, SetRewritesOnlyTheLinesOfTheKeysItSets)
 {
     const WriteCase rows[] = {
         {"no file", "", "[S]\r\nDirectory=D\r\nFilter=F\r\n"},
         {"other sections before and after, blank lines and a comment; LF ends",
          "[Other]\r\nX=1\r\n\r\n; comment\r\n[S]\r\nFilter=f\r\nExtra=e\r\n\r\n[After]\nY = 2 \nZ\n",
-         "[Other]\r\nX=1\r\n; comment\r\n[S]\r\nFilter=F\r\nExtra=e\r\nDirectory=D\r\n[After]\r\nY=2\r\nZ\r\n"},
+         "[Other]\r\nX=1\r\n\r\n; comment\r\n[S]\r\nFilter=F\r\nExtra=e\r\nDirectory=D\r\n\r\n[After]\nY = 2 \nZ\n"},
         {"blanks around everything, another letter case, nameless lines, a later section of the same name",
          "  [ s ]  \n  directory  =  old  \n=a\n=b\nfoo\n\n[S]\nFilter=second\n",
-         "[s]\r\ndirectory=D\r\n=a\r\nfoo\r\nFilter=F\r\n[S]\r\nFilter=second\r\n"},
+         "  [ s ]  \ndirectory=D\n=a\n=b\nfoo\nFilter=F\r\n\n[S]\nFilter=second\n"},
         {"lines before any section, no line end at the end", "top line\r\n[S]\r\nDirectory=x",
          "top line\r\n[S]\r\nDirectory=D\r\nFilter=F\r\n"},
-        {"CR alone as line end", "[S]\rDirectory=x\r\r", "[S]\r\nDirectory=D\r\nFilter=F\r\n"},
+        {"CR alone as line end", "[S]\rDirectory=x\r\r", "[S]\rDirectory=D\rFilter=F\r\n\r"},
         {"a header without its bracket, text after the bracket, an empty section name",
          "[S\r\nk=1\r\n[A] tail\r\n[]\r\nk2 = v = w\r\n",
-         "[S\r\nk=1\r\n[A]\r\nk2=v = w\r\n[S]\r\nDirectory=D\r\nFilter=F\r\n"},
+         "[S\r\nk=1\r\n[A] tail\r\n[]\r\nk2 = v = w\r\n[S]\r\nDirectory=D\r\nFilter=F\r\n"},
         {"bytes of another code page and a NUL", "[O]\r\nN=d\xE9j\xE0\r\nk\0ey=v\0alue\r\n[S]\r\n"s,
-         std::string("[O]\r\nN=d\xE9j\xE0\r\nk=v\r\n[S]\r\nDirectory=D\r\nFilter=F\r\n")},
+         "[O]\r\nN=d\xE9j\xE0\r\nk\0ey=v\0alue\r\n[S]\r\nDirectory=D\r\nFilter=F\r\n"s},
     };
     for (const WriteCase& row : rows)
     {
@@ -50,9 +51,10 @@ TEST(CIniText, SettingTheValueAlreadyThereChangesNothing)
 {
     CIniText ini("[S]\r\n  Directory =   D  \r\n\r\n");
     EXPECT_FALSE(ini.Set("S", "directory", "D"));
-    EXPECT_FALSE(ini.Set("S", "Directory", "  D")) << "blanks before a written value are dropped";
-    EXPECT_TRUE(ini.Set("S", "Directory", "D "));
-    EXPECT_EQ(ini.Bytes(), "[S]\r\nDirectory=D \r\n");
+    EXPECT_FALSE(ini.Set("S", "Directory", "  D  ")) << "blanks around a written value are dropped, as a read drops them";
+    EXPECT_EQ(ini.Bytes(), "[S]\r\n  Directory =   D  \r\n\r\n");
+    EXPECT_TRUE(ini.Set("S", "Directory", "E"));
+    EXPECT_EQ(ini.Bytes(), "[S]\r\nDirectory=E\r\n\r\n");
 }
 
 TEST(CIniText, FindReadsTheFirstSectionOfTheNameOnly)

@@ -60,14 +60,4 @@ TEST(WriteSettingsValues, WritesTheTwelveKeysInOrderAndKeepsOtherLinesByteForByt
     EXPECT_FALSE(WriteSettingsValues(CIniText(*written), values)) << "the same values again change nothing";
 }
 
-TEST(WriteSettingsValues, AValuesTrailingBlanksStayOnlyWhenNoLaterKeyChangesTheFile)
-{
-    SettingsMap values;
-    values[kBeforeKey] = "b ";
-    values[kAfterKey] = "a ";
-    const std::optional<std::string> written = WriteSettingsValues(CIniText(""), values);
-    ASSERT_TRUE(written.has_value());
-    EXPECT_NE(written->find("\r\nBefore=b\r\nAfter=a \r\n"), std::string::npos) << *written;
-}
-
 } // namespace

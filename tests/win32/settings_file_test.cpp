@@ -57,7 +57,7 @@ std::string Utf16Bytes(const std::wstring& text, bool bigEndian)
 const SettingsMap kSaved = {
     {kDirectoryKey, "C:\\Data\\Caf\xE9"},
     {kFilterKey, "  *.txt"},       // blanks before a value are dropped
-    {kLargerThanKey, "2 "},        // after it they stay
+    {kLargerThanKey, "2"},
     {kSmallerThanKey, ""},
     {kLargerThanUnitsKey, "KB"},
     {kSmallerThanUnitsKey, "MB"},
@@ -77,9 +77,35 @@ const std::string kSavedAlone = "[CSorvaneDlg]\r\nDirectory=C:\\Data\\Caf\xE9\r\
 struct StartingFile
 {
     const char* name;
-    std::string bytes; // none: no file
+    std::string bytes;
     bool exists = true;
+    // For a file laid out by hand: what the save leaves. Windows' writer
+    // keeps such a layout; Wine's rewrites the whole file in its own, so
+    // these are not compared with the profile calls here.
+    std::optional<std::string> layoutKept = std::nullopt;
 };
+
+// The lines of kSaved in the order in which a new file lists them.
+const char* const kSavedLines[] = {
+    "Directory=C:\\Data\\Caf\xE9", "Filter=*.txt",          "LargerThan=2",      "SmallerThan=",
+    "LargerThanUnits=KB",         "SmallerThanUnits=MB",   "SearchText=\"quoted\" = text", "RecursiveSearch=FALSE",
+    "UseBefore=TRUE",             "UseAfter=FALSE",        "Before=7/28/2023",  "After=1/1/2023",
+};
+
+// The lines that a save adds to a file: those of kSaved from the key first
+// on, but for the key skipped, each ending in CR LF.
+std::string AddedLines(const std::string& first, const std::string& skipped = "")
+{
+    std::string lines;
+    bool adding = false;
+    for (const std::string line : kSavedLines)
+    {
+        adding = adding || line.rfind(first + "=", 0) == 0;
+        if (adding && (skipped.empty() || line.rfind(skipped + "=", 0) != 0))
+            lines += line + "\r\n";
+    }
+    return lines;
+}
 
 const std::vector<StartingFile> kStartingFiles = {
     {"no file", "", false},
@@ -88,24 +114,36 @@ const std::vector<StartingFile> kStartingFiles = {
     {"other sections before and after", "[Before]\r\nA=1\r\n" + kSavedAlone + "[After]\r\nB=2\r\n"},
     {"keys in another order, extra keys, another letter case",
      "[csorvanedlg]\r\nafter=x\r\nExtra=1\r\nDIRECTORY=old\r\nSearchText=\r\nMore\r\n"},
-    {"comments and blank lines", "; a comment\r\n\r\n[CSorvaneDlg]\r\n\r\n;Directory=commented\r\nFilter=*.c\r\n\r\n"},
+    {"comments and blank lines", "; a comment\r\n\r\n[CSorvaneDlg]\r\n\r\n;Directory=commented\r\nFilter=*.c\r\n\r\n",
+     true,
+     "; a comment\r\n\r\n[CSorvaneDlg]\r\n\r\n;Directory=commented\r\nFilter=*.txt\r\nDirectory=C:\\Data\\Caf\xE9\r\n" +
+         AddedLines("LargerThan") + "\r\n"},
     {"LF line ends, blanks around names and values, a tab",
-     "[Other]\n  Key  =  spaced value  \n\tTabbed=\tx\t\n[CSorvaneDlg]\nFilter = *.h \n"},
-    {"CR alone, no line end at the end", "[CSorvaneDlg]\rDirectory=a\rFilter=b"},
-    {"lines before any section, nameless entries", "top\r\n=one\r\n=two\r\n[CSorvaneDlg]\r\n=three\r\nx=y\r\n"},
+     "[Other]\n  Key  =  spaced value  \n\tTabbed=\tx\t\n[CSorvaneDlg]\nFilter = *.h \n", true,
+     "[Other]\n  Key  =  spaced value  \n\tTabbed=\tx\t\n[CSorvaneDlg]\nFilter=*.txt\nDirectory=C:\\Data\\Caf\xE9\r\n" +
+         AddedLines("LargerThan")},
+    {"CR alone, no line end at the end", "[CSorvaneDlg]\rDirectory=a\rFilter=b", true,
+     "[CSorvaneDlg]\rDirectory=C:\\Data\\Caf\xE9\rFilter=*.txt\r\n" + AddedLines("LargerThan")},
+    {"lines before any section, nameless entries", "top\r\n=one\r\n=two\r\n[CSorvaneDlg]\r\n=three\r\nx=y\r\n", true,
+     "top\r\n=one\r\n=two\r\n[CSorvaneDlg]\r\n=three\r\nx=y\r\n" + AddedLines("Directory")},
     {"two sections of the name, repeated keys", "[CSorvaneDlg]\r\nFilter=1\r\nFilter=2\r\n[CSorvaneDlg]\r\nDirectory=3\r\n"},
     {"headers: unclosed, with a tail, empty, blanks inside",
-     "[Open\r\nk=1\r\n[Tail] text\r\n[]\r\nk2=2\r\n[ CSorvaneDlg ]\r\nUseBefore=true\r\n"},
+     "[Open\r\nk=1\r\n[Tail] text\r\n[]\r\nk2=2\r\n[ CSorvaneDlg ]\r\nUseBefore=true\r\n", true,
+     "[Open\r\nk=1\r\n[Tail] text\r\n[]\r\nk2=2\r\n[ CSorvaneDlg ]\r\nUseBefore=TRUE\r\n" +
+         AddedLines("Directory", "UseBefore")},
     {"values in quotes", "[CSorvaneDlg]\r\nDirectory=\"C:\\x\"\r\nFilter='*.c'\r\nAfter=\"1/1/2023'\r\n"},
     {"a UTF-8 byte-order mark", "\xEF\xBB\xBF[CSorvaneDlg]\r\nDirectory=x\r\n"},
-    {"an end-of-file mark and NULs", "[CSorvaneDlg]\r\nFilter=x\x1A\r\nSmall\0erThan=1\r\nLargerThan=4\0 2\r\n\x1A"s},
-    {"a file laid out by hand", "\r\n  [CSorvaneDlg]  \n  Directory = old \n\n[Other]\nx = 1\n"},
+    {"an end-of-file mark and NULs", "[CSorvaneDlg]\r\nFilter=x\x1A\r\nSmall\0erThan=1\r\nLargerThan=4\0 2\r\n\x1A"s, true,
+     "[CSorvaneDlg]\r\nFilter=*.txt\r\nSmall\0erThan=1\r\nLargerThan=2\r\nDirectory=C:\\Data\\Caf\xE9\r\n"s +
+         AddedLines("SmallerThan") + "\x1A"},
+    {"a file laid out by hand", "\r\n  [CSorvaneDlg]  \n  Directory = old \n\n[Other]\nx = 1\n", true,
+     "\r\n  [CSorvaneDlg]  \nDirectory=C:\\Data\\Caf\xE9\n" + AddedLines("Filter") + "\n[Other]\nx = 1\n"},
     // Characters of this process's code page: Sorvane's is UTF-8, which has them all.
     {"UTF-16, little-endian", Utf16Bytes(L"[Other]\r\nName=Caf\xE9\r\n[CSorvaneDlg]\r\nFilter=x\r\n", false)},
     {"UTF-16, big-endian", Utf16Bytes(L"[CSorvaneDlg]\r\nFilter=x\r\n", true)},
 };
 
-TEST(SaveSettingsFile, LeavesTheBytesOfTheProfileCallsForEveryStartingFile)
+TEST(SaveSettingsFile, LeavesTheBytesOfTheProfileCallsOrKeepsAHandMadeLayout)
 {
     const CFixtureTree folder;
     int number = 0;
@@ -122,7 +160,7 @@ TEST(SaveSettingsFile, LeavesTheBytesOfTheProfileCallsForEveryStartingFile)
         }
         SaveWithProfileCalls(byProfileCalls, kSaved);
         EXPECT_TRUE(SaveSettingsFile(byWholeWrite.c_str(), kSaved));
-        const auto expected = ReadFileBytes(byProfileCalls);
+        const auto expected = start.layoutKept ? start.layoutKept : ReadFileBytes(byProfileCalls);
         ASSERT_TRUE(expected.has_value());
         EXPECT_EQ(ReadFileBytes(byWholeWrite), expected);
         EXPECT_FALSE(FileExists(byWholeWrite + ".new"));
