@@ -4,10 +4,10 @@
 
 #include <commctrl.h>
 
-#include <cstdio>
-
 #include "app/CriteriaFromDialog.h"
+#include "framework/ExactPath.h"
 #include "res/resource.h"
+#include "search/FinalStatus.h"
 
 namespace {
 
@@ -136,19 +136,23 @@ void CSorvaneDlg::StartSearch()
     EnableControl(m_window, IDC_STOP, true);
 
     // Read here, not by the worker: it must never wait for this thread.
+    // The folder is resolved once: the walk lists what lies below it, and
+    // the actions join the listed entries to it, each as it stands.
     SearchRequest request;
-    request.folder = CTextBuffer(m_folder.GetWholeText().c_str());
+    request.folder = CTextBuffer(ResolveTypedFolder(m_folder.GetWholeText().c_str()).c_str());
     request.pattern = CTextBuffer(m_nameFilter.GetWholeText().c_str());
     request.criteria = m_criteria;
     m_searchedFolder.Assign(request.folder.Text());
     m_searchStarted = true;
     m_results.ResetContent();
 
-    m_search = CSearchRun::Start(m_window, std::move(request), m_folders);
+    // A folder that does not resolve is searched as a missing one.
+    if (request.folder.GetLength() > 0)
+        m_search = CSearchRun::Start(m_window, std::move(request), m_folders);
     if (!m_search)
     {
         // No worker will end this search: give the controls back now.
-        EndSearch(0);
+        EndSearch({});
         return;
     }
     SetTimer(m_window, IDT_TAKE_RESULTS, kTakeResultsMs, nullptr);
@@ -181,7 +185,7 @@ void CSorvaneDlg::TakeSearchResults()
     {
         // The worker's last act was to mark the end: its thread ends at once.
         m_search.reset();
-        EndSearch(taken.found);
+        EndSearch(taken.totals);
         return;
     }
     // Timer ticks come only when no other message waits, so a steady flow of
@@ -190,13 +194,10 @@ void CSorvaneDlg::TakeSearchResults()
         ShowSearchStatus();
 }
 
-void CSorvaneDlg::EndSearch(long long count)
+void CSorvaneDlg::EndSearch(const SearchTotals& totals)
 {
     KillTimer(m_window, IDT_TAKE_RESULTS);
-    char status[128] = "";
-    if (count > 0)
-        std::snprintf(status, sizeof status, "%lld files found", count);
-    SetDlgItemTextA(m_window, IDC_STATUS, status);
+    SetDlgItemTextA(m_window, IDC_STATUS, FinalStatusText(totals).c_str());
     EnableControl(m_window, IDC_STOP, false);
     for (const int id : kCriterionControls)
         EnableControl(m_window, id, true);

@@ -1,7 +1,9 @@
 #pragma once
-// The recursive directory walk, written against three small interfaces that
-// the Win32 side (or a test) implements.
+// The directory walk, written against three small interfaces that the Win32
+// side (or a test) implements. The walk keeps its own stack of open folders,
+// so the depth of a tree is bounded by memory, not by the thread's stack.
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -9,10 +11,17 @@
 
 struct SearchCriteria;
 
+// The longest name a folder holds is 255 UTF-16 units, and no unit takes
+// more than three bytes in UTF-8.
+constexpr size_t kMaxNameBytes = 255 * 3;
+
 // One directory entry as the enumeration reports it.
 struct FolderEntry
 {
-    char name[260];          // bare name, NUL-terminated
+    // The bare name, NUL-terminated; empty when it has no exact form in the
+    // walk's encoding (an unpaired surrogate): such an entry can be neither
+    // listed nor entered, as any other form would name another file.
+    char name[kMaxNameBytes + 1];
     uint32_t attributes;     // FILE_ATTRIBUTE_* bits
     uint64_t size;           // high * 2^32 + low
     uint64_t lastWriteTime;  // FILETIME as one 64-bit count, UTC
@@ -36,7 +45,8 @@ class IFolderEnumeration
 {
 public:
     virtual ~IFolderEnumeration() = default;
-    // Fills the next entry; false when none is left or on any error.
+    // Fills the next entry, the first one included; false when none is left
+    // or on any error.
     virtual bool Next(FolderEntry& entry) = 0;
 };
 
@@ -44,9 +54,10 @@ class IFolderEnumerator
 {
 public:
     virtual ~IFolderEnumerator() = default;
-    // Opens "folder\*" (or "*"), filling the first entry; null when the
-    // folder cannot be enumerated.
-    virtual std::unique_ptr<IFolderEnumeration> Open(const char* pattern, FolderEntry& first) = 0;
+    // Opens the enumeration of "folder\*" (or "*"), taking every name in the
+    // path exactly as written; null when the folder cannot be enumerated.
+    // Every entry is reported, "." and ".." among them where the folder has them.
+    virtual std::unique_ptr<IFolderEnumeration> Open(const char* pattern) = 0;
 };
 
 class IResultSink
@@ -67,7 +78,7 @@ public:
     virtual void WriteStatus(const char* text) = 0;
 };
 
-// What every level of one walk shares.
+// What one walk works with.
 struct ScanContext
 {
     IFolderEnumerator& folders;
@@ -79,8 +90,16 @@ struct ScanContext
     const std::atomic<bool>& stop;
 };
 
-// One level of the walk. relativePrefix is null at the top level, which clears
-// the results first and trims folder; below it, folder and relativePrefix are
-// used as the walk built them. True when the level ran to its end (or could
-// not be enumerated), false when the stop flag or the list limit ended it.
-bool ScanFolder(const ScanContext& context, const char* folder, const char* relativePrefix);
+struct ScanOutcome
+{
+    // The walk ran to its end (or the start folder could not be
+    // enumerated); false when the stop flag or the list limit ended it.
+    bool complete;
+    // Folders below the start folder that could not be enumerated.
+    long long unreadFolders;
+};
+
+// Clears the results and walks the tree below folder (trimmed; absent or
+// blank for the current folder) depth-first, adding the path below folder of
+// every file that matches the pattern and passes the bounds.
+ScanOutcome ScanFolder(const ScanContext& context, const char* folder);

@@ -76,8 +76,8 @@ unsigned __stdcall SearchThreadProc(void* parameter)
     const NameEncoding encoding = GetACP() == CP_UTF8 ? NameEncoding::Utf8 : NameEncoding::SingleByte;
     const ScanContext context{*run.folders, results, progress, run.request.criteria, run.request.pattern.Text(),
                               encoding, run.stop};
-    ScanFolder(context, run.request.folder.Text(), nullptr);
-    run.results.Finish(results.Count());
+    const ScanOutcome outcome = ScanFolder(context, run.request.folder.Text());
+    run.results.Finish({results.Count(), outcome.unreadFolders});
     return 0;
 }
 

@@ -52,7 +52,7 @@ public:
 
     int OpenEnumerations() const { return m_open; }
 
-    std::unique_ptr<IFolderEnumeration> Open(const char* pattern, FolderEntry& first) override
+    std::unique_ptr<IFolderEnumeration> Open(const char* pattern) override
     {
         const Folder* folder = Find(pattern);
         if (!folder)
@@ -61,10 +61,7 @@ public:
             return nullptr;
         }
         m_log.Line(std::string("open ") + pattern);
-        auto enumeration = std::make_unique<CEnumeration>(*this, pattern, *folder);
-        if (!enumeration->Next(first))
-            return nullptr;
-        return enumeration;
+        return std::make_unique<CEnumeration>(*this, pattern, *folder);
     }
 
 private:

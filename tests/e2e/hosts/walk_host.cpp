@@ -46,18 +46,13 @@ private:
 class CEndlessFolders : public IFolderEnumerator
 {
 public:
-    std::unique_ptr<IFolderEnumeration> Open(const char*, FolderEntry& first) override
-    {
-        auto enumeration = std::make_unique<CEndlessEnumeration>();
-        enumeration->Next(first);
-        return enumeration;
-    }
+    std::unique_ptr<IFolderEnumeration> Open(const char*) override { return std::make_unique<CEndlessEnumeration>(); }
 };
 
 class CStuckFolders : public IFolderEnumerator
 {
 public:
-    std::unique_ptr<IFolderEnumeration> Open(const char*, FolderEntry&) override
+    std::unique_ptr<IFolderEnumeration> Open(const char*) override
     {
         ++g_openEnumerations;
         Sleep(INFINITE);
@@ -75,14 +70,14 @@ public:
     {
     }
 
-    std::unique_ptr<IFolderEnumeration> Open(const char* pattern, FolderEntry& first) override
+    std::unique_ptr<IFolderEnumeration> Open(const char* pattern) override
     {
         if (IsHoldFolder(pattern))
         {
             SetEvent(m_held.get());
             WaitForSingleObject(m_release.get(), INFINITE);
         }
-        return m_folders.Open(pattern, first);
+        return m_folders.Open(pattern);
     }
 
 private:
