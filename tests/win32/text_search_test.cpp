@@ -150,7 +150,7 @@ TEST(SearchFiles, AFileThatShrankAfterItsQueryCouldNotBeRead)
     const std::string large = folder.AddFileBytes("large.txt", "XYZ" + std::string(3 * kScanPieceSize, '.'));
     CShrinkingFiles reader;
     CTextSearchReport report;
-    ASSERT_TRUE(ScanFiles("XYZ", {small, large}, reader, report));
+    ASSERT_TRUE(ScanFiles("XYZ", u"XYZ", {small, large}, reader, report));
     ASSERT_EQ(2, reader.Cut());
     EXPECT_EQ(std::string(kHeading) + "search_text=\"XYZ\"\r\nFile\tStatus\r\n" + small +
                   "\tProblem reading file.\r\n" + large + "\tProblem reading file.\r\n",
