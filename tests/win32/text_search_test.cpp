@@ -75,6 +75,19 @@ TEST(SearchFiles, OverlappingOccurrencesAndFilesAsLongAsTheText)
               Search("aa", {four, upper, exact}));
 }
 
+// The text as typed, in the process's code page, is searched in UTF-16 where
+// a file's mark says so ("\xe9" is windows-1252 for U+00E9 here).
+TEST(SearchFiles, FindsTheTypedTextInUtf16FilesOfEitherByteOrder)
+{
+    const CFixtureTree folder;
+    const std::string little = folder.AddFileBytes("little.txt", std::string("\xff\xfe" "c\0" "a\0" "f\0" "\xe9\0", 10));
+    const std::string big = folder.AddFileBytes("big.txt", std::string("\xfe\xff" "\0c" "\0a" "\0f" "\0\xe9", 10));
+    const std::string unmarked = folder.AddFileBytes("unmarked.txt", std::string("c\0" "a\0" "f\0" "\xe9\0", 8));
+    EXPECT_EQ(std::string(kHeading) + "search_text=\"caf\xe9\"\r\nFile\tStatus\r\n" + little + "\tText found.\r\n" + big +
+                  "\tText found.\r\n",
+              Search("caf\xe9", {little, big, unmarked}));
+}
+
 TEST(SearchFiles, OnlyTheFirst20MiBAreSearched)
 {
     const CFixtureTree folder;
