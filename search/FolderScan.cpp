@@ -1,6 +1,7 @@
 #include "search/FolderScan.h"
 
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,8 @@ bool IsDotEntry(const char* name)
 // One walk: the open folders from the start folder down to the one being
 // listed, each with its own enumeration. The paths are built from names
 // exactly as the enumeration reports them: trimming " old" to "old" would
-// list (and later act on) a different file.
+// list (and later act on) a different file. A folder's identity is taken
+// only once a link is met below it, and then kept with it.
 class CFolderWalk
 {
 public:
@@ -40,10 +42,18 @@ private:
     {
         std::unique_ptr<IFolderEnumeration> entries;
         ParentLengths parent;
+        size_t pathLength; // of its own path, in m_path
+        bool identityTaken;
+        std::optional<FolderIdentity> identity; // none when it could not be taken
     };
 
     std::unique_ptr<IFolderEnumeration> OpenCurrentFolder();
     void EnterSubfolder(const char* name);
+    // The identity of the folder that the link named name leads to; nothing
+    // when the link is not to be entered: its folder is on the current path
+    // (passed over), or it cannot be opened (counted as not read).
+    std::optional<FolderIdentity> LinkTarget(const char* name);
+    bool IsOnCurrentPath(const FolderIdentity& identity);
     void LeaveFolder();
     void ReturnToParent(const ParentLengths& parent);
     // False when the list is full: the walk ends.
@@ -74,7 +84,7 @@ ScanOutcome CFolderWalk::Run()
     char status[kStatusCapacity] = "";
     m_context.progress.ReadStatus(status, kStatusCapacity);
     m_status = status;
-    m_open.push_back({std::move(start), {}});
+    m_open.push_back({std::move(start), {}, m_path.size(), false, std::nullopt});
 
     while (!m_open.empty())
     {
@@ -114,6 +124,13 @@ std::unique_ptr<IFolderEnumeration> CFolderWalk::OpenCurrentFolder()
 
 void CFolderWalk::EnterSubfolder(const char* name)
 {
+    std::optional<FolderIdentity> identity;
+    if ((m_entry.attributes & kAttributeReparsePoint) != 0)
+    {
+        identity = LinkTarget(name);
+        if (!identity)
+            return;
+    }
     const ParentLengths parent{m_path.size(), m_relative.size(), m_status.size()};
     AppendPathName(m_path, name);
     AppendPathName(m_relative, name);
@@ -131,7 +148,42 @@ void CFolderWalk::EnterSubfolder(const char* name)
         ReturnToParent(parent);
         return;
     }
-    m_open.push_back({std::move(entries), parent});
+    m_open.push_back({std::move(entries), parent, m_path.size(), identity.has_value(), identity});
+}
+
+std::optional<FolderIdentity> CFolderWalk::LinkTarget(const char* name)
+{
+    const size_t length = m_path.size();
+    AppendPathName(m_path, name);
+    FolderIdentity target;
+    const bool known = m_context.folders.Identify(m_path.c_str(), target);
+    m_path.resize(length);
+    if (!known)
+    {
+        ++m_unreadFolders;
+        return std::nullopt;
+    }
+    // Everything below a folder on the current path is searched through it.
+    if (IsOnCurrentPath(target))
+        return std::nullopt;
+    return target;
+}
+
+bool CFolderWalk::IsOnCurrentPath(const FolderIdentity& identity)
+{
+    for (OpenFolder& folder : m_open)
+    {
+        if (!folder.identityTaken)
+        {
+            FolderIdentity taken;
+            if (m_context.folders.Identify(m_path.substr(0, folder.pathLength).c_str(), taken))
+                folder.identity = taken;
+            folder.identityTaken = true;
+        }
+        if (folder.identity == identity)
+            return true;
+    }
+    return false;
 }
 
 void CFolderWalk::LeaveFolder()

@@ -32,6 +32,7 @@ constexpr uint32_t kAttributeHidden = 0x2;
 constexpr uint32_t kAttributeSystem = 0x4;
 constexpr uint32_t kAttributeDirectory = 0x10;
 constexpr uint32_t kAttributeDevice = 0x40;
+constexpr uint32_t kAttributeReparsePoint = 0x400; // a link, followed when opened
 constexpr uint32_t kAttributeCompressed = 0x800;
 // Entries with any of these bits are neither listed nor entered.
 constexpr uint32_t kSkippedAttributes = kAttributeHidden | kAttributeSystem | kAttributeDevice | kAttributeCompressed;
@@ -50,6 +51,16 @@ public:
     virtual bool Next(FolderEntry& entry) = 0;
 };
 
+// Which folder a path leads to, links followed: the same for a folder and
+// for every link to it.
+struct FolderIdentity
+{
+    uint64_t volume;
+    uint64_t file;
+
+    bool operator==(const FolderIdentity& other) const { return volume == other.volume && file == other.file; }
+};
+
 class IFolderEnumerator
 {
 public:
@@ -58,6 +69,9 @@ public:
     // path exactly as written; null when the folder cannot be enumerated.
     // Every entry is reported, "." and ".." among them where the folder has them.
     virtual std::unique_ptr<IFolderEnumeration> Open(const char* pattern) = 0;
+    // The identity of the folder that folder ("" for the current folder)
+    // leads to; false when it cannot be opened.
+    virtual bool Identify(const char* folder, FolderIdentity& identity) = 0;
 };
 
 class IResultSink
@@ -101,5 +115,6 @@ struct ScanOutcome
 
 // Clears the results and walks the tree below folder (trimmed; absent or
 // blank for the current folder) depth-first, adding the path below folder of
-// every file that matches the pattern and passes the bounds.
+// every file that matches the pattern and passes the bounds. A folder link
+// is followed unless it leads back to a folder on the way down to it.
 ScanOutcome ScanFolder(const ScanContext& context, const char* folder);

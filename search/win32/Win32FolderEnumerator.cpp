@@ -67,3 +67,21 @@ std::unique_ptr<IFolderEnumeration> CWin32FolderEnumerator::Open(const char* pat
         return nullptr;
     return std::make_unique<CWin32FolderEnumeration>(std::move(find), data);
 }
+
+bool CWin32FolderEnumerator::Identify(const char* folder, FolderIdentity& identity)
+{
+    const std::wstring exact = ExactPath(*folder != '\0' ? folder : ".");
+    if (exact.empty())
+        return false;
+    // Opening a link opens the folder it leads to; a folder opens only with
+    // backup semantics, and its identity needs no access beyond attributes.
+    const UniqueKernelHandle handle(CreateFileW(exact.c_str(), FILE_READ_ATTRIBUTES,
+                                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    BY_HANDLE_FILE_INFORMATION information;
+    if (!handle || !GetFileInformationByHandle(handle.get(), &information))
+        return false;
+    identity.volume = information.dwVolumeSerialNumber;
+    identity.file = JoinHighLow(information.nFileIndexHigh, information.nFileIndexLow);
+    return true;
+}

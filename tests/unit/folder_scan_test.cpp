@@ -271,6 +271,8 @@ public:
     {
         return std::make_unique<CLevel>(*this, ++m_open > m_depth);
     }
+    // It holds no link.
+    bool Identify(const char*, FolderIdentity&) override { return false; }
     int OpenEnumerations() const { return m_open; }
 
 private:
@@ -332,6 +334,65 @@ TEST(ScanFolder, WalksATreeOfAnyDepthToItsLastFile)
     EXPECT_EQ(results.Entries(), Entries{expected + "last.txt"});
     EXPECT_EQ(chain.OpenEnumerations(), 0);
     EXPECT_EQ(status.Text(), "");
+}
+
+// Links back onto the current path (to the folder itself, to its parent, two
+// levels up, and a loop through two links) are passed over; a link off the
+// path is followed and its files listed under its own path. Identities are
+// taken only for links and, once each, for the folders above them.
+TEST(ScanFolder, FollowsALinkOffThePathButNoneBackOntoIt)
+{
+    Walk walk;
+    walk.tree.AddFolder("C:\\data", {Dir("a"), Dir("b"), Dir("x"), Dir("y")});
+    walk.tree.AddFolder("C:\\data\\a", {File("f.txt"), Link("self"), Link("up"), Link("sib"), Dir("deeper")});
+    walk.tree.AddLink("C:\\data\\a\\self", "C:\\data\\a");
+    walk.tree.AddLink("C:\\data\\a\\up", "C:\\data");
+    walk.tree.AddLink("C:\\data\\a\\sib", "C:\\data\\b");
+    walk.tree.AddFolder("C:\\data\\a\\deeper", {Link("up2")});
+    walk.tree.AddLink("C:\\data\\a\\deeper\\up2", "C:\\data");
+    walk.tree.AddFolder("C:\\data\\b", {File("g.txt")});
+    walk.tree.AddFolder("C:\\data\\x", {Link("l1"), File("xf.txt")});
+    walk.tree.AddLink("C:\\data\\x\\l1", "C:\\data\\y");
+    walk.tree.AddFolder("C:\\data\\y", {Link("l2"), File("yf.txt")});
+    walk.tree.AddLink("C:\\data\\y\\l2", "C:\\data\\x");
+
+    const ScanOutcome outcome = walk.Run("C:\\data\\");
+
+    EXPECT_TRUE(outcome.complete);
+    EXPECT_EQ(outcome.unreadFolders, 0);
+    EXPECT_EQ(walk.results.Entries(), (Entries{"a\\f.txt", "a\\sib\\g.txt", "b\\g.txt", "x\\l1\\yf.txt", "x\\xf.txt",
+                                                "y\\l2\\xf.txt", "y\\yf.txt"}));
+    EXPECT_EQ(walk.log.Lines("identify"), "identify C:\\data\\a\\self\n"
+                                          "identify C:\\data\\\n"
+                                          "identify C:\\data\\a\n"
+                                          "identify C:\\data\\a\\up\n"
+                                          "identify C:\\data\\a\\sib\n"
+                                          "identify C:\\data\\a\\deeper\\up2\n"
+                                          "identify C:\\data\\x\\l1\n"
+                                          "identify C:\\data\\x\n"
+                                          "identify C:\\data\\x\\l1\\l2\n"
+                                          "identify C:\\data\\y\\l2\n"
+                                          "identify C:\\data\\y\n"
+                                          "identify C:\\data\\y\\l2\\l1\n");
+    // Nothing is shown for a link passed over.
+    EXPECT_EQ(walk.log.Lines("write \\a\\"), "write \\a\\sib\nwrite \\a\\deeper\n");
+    EXPECT_EQ(walk.tree.OpenEnumerations(), 0);
+}
+
+// A link whose folder cannot be opened is a folder that could not be read.
+TEST(ScanFolder, CountsALinkThatLeadsNowhere)
+{
+    Walk walk;
+    walk.tree.AddFolder("C:\\data", {Link("dangling"), Link("unknown"), File("a.txt")});
+    walk.tree.AddLink("C:\\data\\dangling", "C:\\gone");
+
+    const ScanOutcome outcome = walk.Run("C:\\data");
+
+    EXPECT_TRUE(outcome.complete);
+    EXPECT_EQ(outcome.unreadFolders, 2);
+    EXPECT_EQ(walk.results.Entries(), Entries{"a.txt"});
+    EXPECT_EQ(walk.log.Lines("open"), "open C:\\data\\*\n");
+    EXPECT_EQ(walk.log.Lines("write"), "");
 }
 
 TEST(ScanFolder, AnEnumerationErrorEndsOnlyThatFolderAsComplete)

@@ -145,6 +145,7 @@ public:
         auto inner = m_tree.Open(pattern);
         return inner ? std::make_unique<CEnumeration>(std::move(inner), *this) : nullptr;
     }
+    bool Identify(const char* folder, FolderIdentity& identity) override { return m_tree.Identify(folder, identity); }
 
     // When each entry reached the dialog, in fake milliseconds.
     std::vector<std::pair<std::string, uint64_t>> handedOver;

@@ -47,6 +47,8 @@ class CEndlessFolders : public IFolderEnumerator
 {
 public:
     std::unique_ptr<IFolderEnumeration> Open(const char*) override { return std::make_unique<CEndlessEnumeration>(); }
+    // Its names are files: no link to identify.
+    bool Identify(const char*, FolderIdentity&) override { return false; }
 };
 
 class CStuckFolders : public IFolderEnumerator
@@ -58,6 +60,7 @@ public:
         Sleep(INFINITE);
         return nullptr;
     }
+    bool Identify(const char*, FolderIdentity&) override { return false; }
 };
 
 class CHeldFolders : public IFolderEnumerator
@@ -78,6 +81,10 @@ public:
             WaitForSingleObject(m_release.get(), INFINITE);
         }
         return m_folders.Open(pattern);
+    }
+    bool Identify(const char* folder, FolderIdentity& identity) override
+    {
+        return m_folders.Identify(folder, identity);
     }
 
 private:
