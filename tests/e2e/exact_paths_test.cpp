@@ -1,7 +1,8 @@
-// Names that the platform's path rules would rewrite, and paths far beyond
-// MAX_PATH, end to end: every file is listed once under its own name, and
-// every action reaches exactly the selected file, never its twin. The trees
-// are made from the Linux side, where such names and depths are plain.
+// Names that the platform's path rules would rewrite, paths far beyond
+// MAX_PATH and folder links, end to end: every file is listed once under its
+// own name (once per path that does not lead back onto itself), and every
+// action reaches exactly the selected file, never its twin. The trees are
+// made from the Linux side, where such names, depths and links are plain.
 #include "ActionsTest.h"
 
 #include "support/LongPath.h"
@@ -198,6 +199,23 @@ TEST_F(ExactPathsTest, FilesBelowLongAndDeepPathsAndWithTheLongestNamesAreListed
     EXPECT_EQ(ReportedFiles(ReadFileBytes(ReportPath("report.txt")).value_or("")), reported);
     EXPECT_EQ(m_recorder.WaitFor(1), std::vector<Recording>{OpenedReport("report.txt")});
     EXPECT_TRUE(NoMessageBox(*session));
+}
+
+// Links to the folder itself, to its parent, two levels up, to a sibling,
+// and a loop through two links: the search ends, and each file is listed
+// once per path that does not come back to a folder already on it.
+TEST_F(ExactPathsTest, AWalkThroughFolderLinksEndsAndListsEachFileOncePerPath)
+{
+    CUnixTree tree;
+    if (!tree.Make("mkdir -p a/deeper b x y && printf f > a/f.txt && printf g > b/g.txt && printf x > x/xf.txt && "
+                   "printf y > y/yf.txt && ln -s . a/self && ln -s .. a/up && ln -s ../b a/sib && "
+                   "ln -s ../.. a/deeper/up2 && ln -s ../y x/l1 && ln -s ../x y/l2"))
+        GTEST_SKIP() << "needs Wine, which runs the Linux side of the fixture";
+
+    const auto session = StartOn(tree.Root());
+    EXPECT_EQ(session->Entries(), SortedAsListed({"a\\f.txt", "a\\sib\\g.txt", "b\\g.txt", "x\\l1\\yf.txt",
+                                                  "x\\xf.txt", "y\\l2\\xf.txt", "y\\yf.txt"}));
+    EXPECT_EQ(session->Status(), FilesFound(7));
 }
 
 } // namespace

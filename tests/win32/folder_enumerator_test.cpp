@@ -213,6 +213,36 @@ TEST_F(TempTree, OpeningAMissingFolderGivesNoEnumeration)
     EXPECT_EQ(folders.Open(PathOf("missing\\*").c_str()), nullptr);
 }
 
+// A link made on the Linux side leads to its folder: both have one identity,
+// another folder has another, and a missing one has none.
+TEST_F(TempTree, AFolderAndALinkToItHaveOneIdentity)
+{
+    MakeFolder("a");
+    MakeFolder("b");
+    const auto unixRoot = UnixPathOf(m_root);
+    if (!unixRoot || !RunUnixScript("ln -s a " + ShellQuoted(*unixRoot + "/to a")))
+        GTEST_SKIP() << "needs Wine, which makes the link on the Linux side";
+    CWin32FolderEnumerator folders;
+    FolderIdentity a{};
+    FolderIdentity viaLink{};
+    FolderIdentity b{};
+    FolderIdentity root{};
+    FolderIdentity rootWithBackslash{};
+    ASSERT_TRUE(folders.Identify(PathOf("a").c_str(), a));
+    ASSERT_TRUE(folders.Identify(PathOf("to a").c_str(), viaLink));
+    ASSERT_TRUE(folders.Identify(PathOf("b").c_str(), b));
+    ASSERT_TRUE(folders.Identify(m_root.c_str(), root));
+    ASSERT_TRUE(folders.Identify((m_root + "\\").c_str(), rootWithBackslash));
+    EXPECT_TRUE(a == viaLink);
+    EXPECT_FALSE(a == b);
+    EXPECT_FALSE(a == root);
+    EXPECT_TRUE(root == rootWithBackslash);
+    FolderIdentity none{};
+    EXPECT_FALSE(folders.Identify(PathOf("missing").c_str(), none));
+    EXPECT_EQ(Enumerate(PathOf("*")).at("to a").attributes & (kAttributeDirectory | kAttributeReparsePoint),
+              kAttributeDirectory | kAttributeReparsePoint);
+}
+
 TEST_F(TempTree, ScanListsVisibleFilesHoweverTheFolderIsWritten)
 {
     ASSERT_NO_FATAL_FAILURE(MakeMixedTree());
