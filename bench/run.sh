@@ -11,6 +11,9 @@ cache="$root/bench/.cache"
 tree="$cache/tree"
 mkdir -p "$cache"
 python3 "$root/bench/make_tree.py" "$tree"
+# The same tree with a link to a sibling in every tenth leaf folder.
+linked="$cache/tree-links"
+python3 "$root/bench/make_tree.py" "$linked" --links
 # One match, then 50,000 names that do not match, in one folder.
 flat="$cache/flat"
 if [ ! -f "$flat/e50000.dat" ]; then
@@ -37,6 +40,7 @@ sorvane="Z:$(echo "$root/dist/Sorvane.exe" | tr / '\\')"
 trap wine_session_stop EXIT
 WINE_SESSION_OWN_DISPLAY=1 wine_session_start "$cache/wine"
 wintree="Z:$(echo "$tree" | tr / '\\')"
+winlinked="Z:$(echo "$linked" | tr / '\\')"
 winflat="Z:$(echo "$flat" | tr / '\\')"
 
 median() { sort -g | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
@@ -59,6 +63,8 @@ find_walk() { local t; t=$(wall find "$tree" -type f); echo "$t $(find "$tree" -
 add "bare FindFirstFileA walk (Wine)" 'scan bare "$wintree"'
 add "ScanFolder \"*.log\" (1 %) (Wine)" 'scan scan "$wintree" "*.log"'
 add "ScanFolder \"*\" (65535 cap) (Wine)" 'scan scan "$wintree" "*"'
+add "bare walk, links (Wine)" 'scan bare "$winlinked"'
+add "ScanFolder \"*.log\", links (Wine)" 'scan scan "$winlinked" "*.log"'
 add "whole search \"*.log\" (Sorvane.exe)" 'search "$wintree" "*.log"'
 add "whole search \"*\" (Sorvane.exe)" 'search "$wintree" "*"'
 add "first entry, 1 + 50,000 names (Sorvane.exe)" 'first_entry "$winflat" "*.txt"'
@@ -86,6 +92,12 @@ printf '%-38s %10s %8s %12s\n' "walk" "seconds" "files" "x bare walk"
 for name in "${names[@]}"; do
     printf '%-38s %10.3f %8s %12.2f\n' "$name" "${seconds[$name]}" "${files[$name]}" "$(echo "${seconds[$name]} / $base" | bc -l)"
 done
+# What the identity checks of the links cost: each walk against the bare walk of its own tree.
+plain=${seconds["ScanFolder \"*.log\" (1 %) (Wine)"]}
+linkedScan=${seconds["ScanFolder \"*.log\", links (Wine)"]}
+linkedBare=${seconds["bare walk, links (Wine)"]}
+printf 'ScanFolder "*.log" against the bare walk of its tree: %.2f x without links, %.2f x with a link in every tenth folder\n' \
+    "$(echo "$plain / $base" | bc -l)" "$(echo "$linkedScan / $linkedBare" | bc -l)"
 echo
 echo "MatchNamePattern alone (native, release):"
 "$native/bench/matcher_bench"
