@@ -145,9 +145,7 @@ TEST_F(ExactPathsTest, EachTwinIsListedOnceAndEveryActionReachesTheSelectedOne)
     std::vector<Recording> expected = {OpenedReport("find.txt"), OpenedReport("report.txt")};
     for (const std::string& name : opened)
         expected.push_back(Opened(tree.PathOf(name)));
-    std::sort(expected.begin(), expected.end(),
-              [](const Recording& a, const Recording& b) { return a.commandLine < b.commandLine; });
-    EXPECT_EQ(m_recorder.WaitFor(expected.size()), expected);
+    EXPECT_EQ(m_recorder.WaitFor(expected.size()), SortedByCommandLine(expected));
     EXPECT_TRUE(NoMessageBox(*session));
 
     Select(*session, chosen);
