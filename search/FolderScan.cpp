@@ -38,7 +38,7 @@ private:
         size_t status;
     };
 
-    struct OpenFolder
+    struct FolderOnPath
     {
         std::unique_ptr<IFolderEnumeration> entries;
         ParentLengths parent;
@@ -61,7 +61,7 @@ private:
     ScanOutcome Abandon();
 
     const ScanContext& m_context;
-    // The folder being listed, as the walk built it.
+    // The path of the folder being listed, as the walk built it.
     std::string m_path;
     // Its path below the start folder ("" for the start folder).
     std::string m_relative;
@@ -69,7 +69,8 @@ private:
     std::string m_status;
     // The text of the entry being added to the results.
     std::string m_listed;
-    std::vector<OpenFolder> m_open;
+    // The folders from the start folder down to the one being listed.
+    std::vector<FolderOnPath> m_onPath;
     FolderEntry m_entry;
     long long m_unreadFolders = 0;
 };
@@ -84,11 +85,11 @@ ScanOutcome CFolderWalk::Run()
     char status[kStatusCapacity] = "";
     m_context.progress.ReadStatus(status, kStatusCapacity);
     m_status = status;
-    m_open.push_back({std::move(start), {}, m_path.size(), false, std::nullopt});
+    m_onPath.push_back({std::move(start), {}, m_path.size(), false, std::nullopt});
 
-    while (!m_open.empty())
+    while (!m_onPath.empty())
     {
-        if (!m_open.back().entries->Next(m_entry))
+        if (!m_onPath.back().entries->Next(m_entry))
         {
             LeaveFolder();
             continue;
@@ -148,7 +149,7 @@ void CFolderWalk::EnterSubfolder(const char* name)
         ReturnToParent(parent);
         return;
     }
-    m_open.push_back({std::move(entries), parent, m_path.size(), identity.has_value(), identity});
+    m_onPath.push_back({std::move(entries), parent, m_path.size(), identity.has_value(), identity});
 }
 
 std::optional<FolderIdentity> CFolderWalk::LinkTarget(const char* name)
@@ -171,7 +172,7 @@ std::optional<FolderIdentity> CFolderWalk::LinkTarget(const char* name)
 
 bool CFolderWalk::IsOnCurrentPath(const FolderIdentity& identity)
 {
-    for (OpenFolder& folder : m_open)
+    for (FolderOnPath& folder : m_onPath)
     {
         if (!folder.identityTaken)
         {
@@ -188,9 +189,9 @@ bool CFolderWalk::IsOnCurrentPath(const FolderIdentity& identity)
 
 void CFolderWalk::LeaveFolder()
 {
-    const ParentLengths parent = m_open.back().parent;
-    m_open.pop_back(); // closes its enumeration
-    if (!m_open.empty())
+    const ParentLengths parent = m_onPath.back().parent;
+    m_onPath.pop_back(); // closes its enumeration
+    if (!m_onPath.empty())
         ReturnToParent(parent);
 }
 
@@ -221,7 +222,7 @@ bool CFolderWalk::ListFile()
 // Closes every open folder, the deepest first, as the walk ends early.
 ScanOutcome CFolderWalk::Abandon()
 {
-    while (!m_open.empty())
+    while (!m_onPath.empty())
         LeaveFolder();
     return {false, m_unreadFolders};
 }
