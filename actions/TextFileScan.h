@@ -33,7 +33,10 @@ public:
 constexpr size_t kScanPieceSize = 256 * 1024;
 
 // Searches the first kTextSearchReadLimit bytes of every file, in order, for
-// text (byte for byte); findings and failures go to report. False, with
-// nothing searched, when the piece buffer cannot be had.
-bool ScanFiles(const std::string& text, const std::vector<std::string>& paths, ITextFileReader& reader,
-               CTextSearchReport& report, size_t pieceSize = kScanPieceSize);
+// text, byte for byte; a file that begins with a UTF-16 byte-order mark
+// (FF FE or FE FF) for utf16Text in that byte order instead, after the mark
+// and only at the boundaries of its code units. An empty utf16Text leaves
+// those files to the byte search too. Findings and failures go to report.
+// False, with nothing searched, when the piece buffer cannot be had.
+bool ScanFiles(const std::string& text, const std::u16string& utf16Text, const std::vector<std::string>& paths,
+               ITextFileReader& reader, CTextSearchReport& report, size_t pieceSize = kScanPieceSize);

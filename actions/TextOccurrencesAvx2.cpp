@@ -41,20 +41,30 @@ SORVANE_AVX2 bool EqualBytes(const unsigned char* a, const unsigned char* b, siz
     return true;
 }
 
-// Lanes whose start position holds the text's first and last byte.
-SORVANE_AVX2 __m256i Candidates(const unsigned char* at, size_t lastOffset, __m256i first, __m256i last)
+// Every mask starts at an even position: its even bits stand for even ones.
+constexpr uint64_t kEvenBits = 0x5555555555555555ull;
+
+struct Probes
 {
-    return _mm256_and_si256(_mm256_cmpeq_epi8(Load(at), first), _mm256_cmpeq_epi8(Load(at + lastOffset), last));
+    __m256i first;
+    __m256i last;
+};
+
+// Lanes whose start position holds the needle's bytes at its probes.
+SORVANE_AVX2 __m256i Candidates(const unsigned char* at, const SearchNeedle& needle, const Probes& probes)
+{
+    return _mm256_and_si256(_mm256_cmpeq_epi8(Load(at + needle.firstProbe), probes.first),
+                            _mm256_cmpeq_epi8(Load(at + needle.lastProbe), probes.last));
 }
 
-// Occurrences among the candidates in mask, bit i standing for at + i.
-SORVANE_AVX2 size_t Confirm(uint64_t mask, const unsigned char* at, const unsigned char* text, size_t length)
+// Occurrences among the counted candidates in mask, bit i standing for at + i.
+SORVANE_AVX2 size_t Confirm(uint64_t mask, const unsigned char* at, const SearchNeedle& needle)
 {
-    if (length <= 2)
+    if (needle.ProbesCoverText())
         return static_cast<size_t>(_mm_popcnt_u64(mask));
     size_t count = 0;
     for (; mask != 0; mask &= mask - 1)
-        if (EqualBytes(at + _tzcnt_u64(mask) + 1, text + 1, length - 2))
+        if (EqualBytes(at + _tzcnt_u64(mask), needle.text, needle.length))
             ++count;
     return count;
 }
@@ -62,40 +72,43 @@ SORVANE_AVX2 size_t Confirm(uint64_t mask, const unsigned char* at, const unsign
 } // namespace
 
 __attribute__((target("avx2,popcnt,bmi"))) size_t CountOccurrencesAvx2(const unsigned char* data, size_t size,
-                                                                       const unsigned char* text, size_t length)
+                                                                       const SearchNeedle& needle,
+                                                                       StartPositions positions)
 {
-    if (length == 0 || length > size)
+    if (needle.length == 0 || needle.length > size)
         return 0;
-    const size_t lastOffset = length - 1;
-    const __m256i first = _mm256_set1_epi8(static_cast<char>(text[0]));
-    const __m256i last = _mm256_set1_epi8(static_cast<char>(text[lastOffset]));
-    const size_t starts = size - length + 1;
+    const Probes probes{_mm256_set1_epi8(static_cast<char>(needle.text[needle.firstProbe])),
+                        _mm256_set1_epi8(static_cast<char>(needle.text[needle.lastProbe]))};
+    const uint64_t counted = positions == StartPositions::Even ? kEvenBits : ~uint64_t{0};
+    const size_t starts = size - needle.length + 1;
     size_t count = 0;
     size_t p = 0;
     for (; p + kBlock <= starts; p += kBlock)
     {
-        const __m256i a = Candidates(data + p, lastOffset, first, last);
-        const __m256i b = Candidates(data + p + kLanes, lastOffset, first, last);
+        const __m256i a = Candidates(data + p, needle, probes);
+        const __m256i b = Candidates(data + p + kLanes, needle, probes);
         // Most rounds hold no candidate at all.
         if (_mm256_testz_si256(_mm256_or_si256(a, b), _mm256_or_si256(a, b)))
             continue;
-        count += Confirm(Mask(a) | Mask(b) << 32, data + p, text, length);
+        count += Confirm((Mask(a) | Mask(b) << 32) & counted, data + p, needle);
     }
     for (; p + kLanes <= starts; p += kLanes)
-        count += Confirm(Mask(Candidates(data + p, lastOffset, first, last)), data + p, text, length);
+        count += Confirm(Mask(Candidates(data + p, needle, probes)) & counted, data + p, needle);
     if (p == starts)
         return count;
     if (starts >= kLanes)
     {
         // The last vector's worth of start positions, of which the lanes
-        // before p were counted already.
+        // before p (even) were counted already.
         const size_t from = starts - kLanes;
-        return count + Confirm(Mask(Candidates(data + from, lastOffset, first, last)) >> (p - from), data + p, text,
-                               length);
+        return count + Confirm((Mask(Candidates(data + from, needle, probes)) >> (p - from)) & counted, data + p,
+                               needle);
     }
-    for (; p < starts; ++p)
-        if (data[p] == text[0] && data[p + lastOffset] == text[lastOffset] &&
-            (length <= 2 || EqualBytes(data + p + 1, text + 1, length - 2)))
+    const size_t step = positions == StartPositions::Even ? 2 : 1;
+    for (; p < starts; p += step)
+        if (data[p + needle.firstProbe] == needle.text[needle.firstProbe] &&
+            data[p + needle.lastProbe] == needle.text[needle.lastProbe] &&
+            (needle.ProbesCoverText() || EqualBytes(data + p, needle.text, needle.length)))
             ++count;
     return count;
 }

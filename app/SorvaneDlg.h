@@ -74,7 +74,7 @@ private:
     void ReadSearchCriteria();
     void OnSearchResults();
     void TakeSearchResults();
-    void EndSearch(long long count);
+    void EndSearch(const SearchTotals& totals);
     void ShowSearchStatus();
     bool OnDestroyDialog();
 

@@ -4,11 +4,11 @@
 
 #include <commctrl.h>
 
-#include <cstdio>
-
 #include "app/CriteriaFromDialog.h"
 #include "framework/AppMessageBox.h"
+#include "framework/ExactPath.h"
 #include "res/resource.h"
+#include "search/FinalStatus.h"
 
 namespace {
 
@@ -134,8 +134,10 @@ void CSorvaneDlg::StartSearch()
     // back before the exception goes on (README, Conventions).
     ReadSearchCriteria();
     // Read here, not by the worker: it must never wait for this thread.
+    // The folder is resolved once: the walk lists what lies below it, and
+    // the actions join the listed entries to it, each as it stands.
     SearchRequest request;
-    request.folder = CTextBuffer(m_folder.GetWholeText().c_str());
+    request.folder = CTextBuffer(ResolveTypedFolder(m_folder.GetWholeText().c_str()).c_str());
     request.pattern = CTextBuffer(m_nameFilter.GetWholeText().c_str());
     request.criteria = m_criteria;
     CTextBuffer searchedFolder(request.folder.Text());
@@ -147,19 +149,24 @@ void CSorvaneDlg::StartSearch()
     m_searchedFolder = std::move(searchedFolder);
     m_searchStarted = true;
     m_results.ResetContent();
-    try
+
+    // A folder that does not resolve is searched as a missing one.
+    if (request.folder.GetLength() > 0)
     {
-        m_search = CSearchRun::Start(m_window, std::move(request), m_folders);
-    }
-    catch (...)
-    {
-        EndSearch(0);
-        throw;
+        try
+        {
+            m_search = CSearchRun::Start(m_window, std::move(request), m_folders);
+        }
+        catch (...)
+        {
+            EndSearch({});
+            throw;
+        }
     }
     if (!m_search)
     {
         // No worker will end this search: give the controls back now.
-        EndSearch(0);
+        EndSearch({});
         return;
     }
     SetTimer(m_window, IDT_TAKE_RESULTS, kTakeResultsMs, nullptr);
@@ -193,7 +200,7 @@ void CSorvaneDlg::TakeSearchResults()
         // The worker's last act was to mark the end: its thread ends at once.
         const SearchFailure failure = m_search->Failure();
         m_search.reset();
-        EndSearch(taken.found);
+        EndSearch(taken.totals);
         if (failure == SearchFailure::OutOfMemory)
             AppMessageBox("Not enough memory to complete the search.");
         else if (failure == SearchFailure::Unexpected)
@@ -206,13 +213,10 @@ void CSorvaneDlg::TakeSearchResults()
         ShowSearchStatus();
 }
 
-void CSorvaneDlg::EndSearch(long long count)
+void CSorvaneDlg::EndSearch(const SearchTotals& totals)
 {
     KillTimer(m_window, IDT_TAKE_RESULTS);
-    char status[128] = "";
-    if (count > 0)
-        std::snprintf(status, sizeof status, "%lld files found", count);
-    SetDlgItemTextA(m_window, IDC_STATUS, status);
+    SetDlgItemTextA(m_window, IDC_STATUS, FinalStatusText(totals).c_str());
     EnableControl(m_window, IDC_STOP, false);
     for (const int id : kCriterionControls)
         EnableControl(m_window, id, true);

@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """Generates the benchmark tree once: 10,000 leaf folders of 20 small files
-each (200,000 files); every 100th file is named *.log (1 %)."""
+each (200,000 files); every 100th file is named *.log (1 %). With --links,
+every tenth leaf folder holds besides a link "link" to its next sibling."""
 import os
 import sys
 
 root = sys.argv[1]
+links = "--links" in sys.argv[2:]
 marker = root.rstrip("/") + ".complete"
 if os.path.exists(marker):
     sys.exit(0)
@@ -19,5 +21,7 @@ for a in range(10):
                 with open(os.path.join(folder, f"file{n:06}.{ext}"), "wb") as f:
                     f.write(b"x" * (n % 64))
                 n += 1
+            if links and c % 10 == 0:
+                os.symlink(f"../leaf{c + 1:03}", os.path.join(folder, "link"))
 open(marker, "w").close()
-print(f"generated {n} files in {root}")
+print(f"generated {n} files in {root}" + (", a link in every tenth folder" if links else ""))

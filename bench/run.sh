@@ -11,6 +11,9 @@ cache="$root/bench/.cache"
 tree="$cache/tree"
 mkdir -p "$cache"
 python3 "$root/bench/make_tree.py" "$tree"
+# The same tree with a link to a sibling in every tenth leaf folder.
+linked="$cache/tree-links"
+python3 "$root/bench/make_tree.py" "$linked" --links
 # One match, then 50,000 names that do not match, in one folder.
 flat="$cache/flat"
 if [ ! -f "$flat/e50000.dat" ]; then
@@ -18,7 +21,8 @@ if [ ! -f "$flat/e50000.dat" ]; then
     (cd "$flat" && seq -f e%05g.dat 1 50000 | xargs touch && touch "0 found.txt")
 fi
 texts="$cache/text"
-python3 "$root/bench/make_text_files.py" "$texts"
+texts16="$cache/text16"
+python3 "$root/bench/make_text_files.py" "$texts" "$texts16"
 
 native="$root/build/bench-native"
 windows="$root/build/bench-windows"
@@ -36,6 +40,7 @@ sorvane="Z:$(echo "$root/dist/Sorvane.exe" | tr / '\\')"
 trap wine_session_stop EXIT
 WINE_SESSION_OWN_DISPLAY=1 wine_session_start "$cache/wine"
 wintree="Z:$(echo "$tree" | tr / '\\')"
+winlinked="Z:$(echo "$linked" | tr / '\\')"
 winflat="Z:$(echo "$flat" | tr / '\\')"
 
 median() { sort -g | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
@@ -58,6 +63,8 @@ find_walk() { local t; t=$(wall find "$tree" -type f); echo "$t $(find "$tree" -
 add "bare FindFirstFileA walk (Wine)" 'scan bare "$wintree"'
 add "ScanFolder \"*.log\" (1 %) (Wine)" 'scan scan "$wintree" "*.log"'
 add "ScanFolder \"*\" (65535 cap) (Wine)" 'scan scan "$wintree" "*"'
+add "bare walk, links (Wine)" 'scan bare "$winlinked"'
+add "ScanFolder \"*.log\", links (Wine)" 'scan scan "$winlinked" "*.log"'
 add "whole search \"*.log\" (Sorvane.exe)" 'search "$wintree" "*.log"'
 add "whole search \"*\" (Sorvane.exe)" 'search "$wintree" "*"'
 add "first entry, 1 + 50,000 names (Sorvane.exe)" 'first_entry "$winflat" "*.txt"'
@@ -85,6 +92,12 @@ printf '%-38s %10s %8s %12s\n' "walk" "seconds" "files" "x bare walk"
 for name in "${names[@]}"; do
     printf '%-38s %10.3f %8s %12.2f\n' "$name" "${seconds[$name]}" "${files[$name]}" "$(echo "${seconds[$name]} / $base" | bc -l)"
 done
+# What the identity checks of the links cost: each walk against the bare walk of its own tree.
+plain=${seconds["ScanFolder \"*.log\" (1 %) (Wine)"]}
+linkedScan=${seconds["ScanFolder \"*.log\", links (Wine)"]}
+linkedBare=${seconds["bare walk, links (Wine)"]}
+printf 'ScanFolder "*.log" against the bare walk of its tree: %.2f x without links, %.2f x with a link in every tenth folder\n' \
+    "$(echo "$plain / $base" | bc -l)" "$(echo "$linkedScan / $linkedBare" | bc -l)"
 echo
 echo "MatchNamePattern alone (native, release):"
 "$native/bench/matcher_bench"
@@ -92,12 +105,16 @@ echo "MatchNamePattern alone (native, release):"
 # Text For Search over 200 files of 1 to 20 MiB against grep -F -c on the
 # same files, page cache warm, and against a read-only pass under Wine (each
 # file's first 20 MiB read at once, no scan) measured in the same rounds:
-# "of read" is Sorvane's throughput as a share of that pass's.
+# "of read" is Sorvane's throughput as a share of that pass's. The same text
+# in UTF-16 files of the same sizes, searched in the same rounds: "16 of 8" is
+# the UTF-16 throughput as a share of the UTF-8 one.
 windows_list() { sed 's|/|\\|g; s|^|Z:|'; }
 text_list="$cache/text-files.txt"
 ls "$texts"/*.txt | windows_list > "$text_list"
+text16_list="$cache/text16-files.txt"
+ls "$texts16"/*.txt | windows_list > "$text16_list"
 bytes=$(cat "$texts"/*.txt | wc -c)
-cat "$texts"/*.txt >/dev/null
+cat "$texts"/*.txt "$texts16"/*.txt >/dev/null
 declare -A needles=(
     [1]="Q|."
     [4]="QZXV|freq"
@@ -105,28 +122,34 @@ declare -A needles=(
     [64]="QZXV rare marker: this sixty-four byte text stands twice a file.|frequent phrase of sixty-four bytes that stands every few kB...."
 )
 actions_bench() { wine "$windows/bench/actions_bench.exe" "$@" "$(echo "$text_list" | windows_list)" </dev/null 2>/dev/null | tr -d '\r'; }
+actions_bench16() { wine "$windows/bench/actions_bench.exe" "$@" "$(echo "$text16_list" | windows_list)" </dev/null 2>/dev/null | tr -d '\r'; }
 mbs() { echo "$bytes / 1000000 / $1" | bc -l; }
 echo
 echo "Text For Search: $(ls "$texts" | wc -l) files, $((bytes / 1048576)) MiB; median of $runs runs"
-printf '%-7s %-9s %14s %14s %10s %12s %8s\n' "needle" "kind" "Sorvane MB/s" "grep MB/s" "ratio" "read MB/s" "of read"
+printf '%-7s %-9s %14s %14s %10s %12s %8s %14s %8s\n' "needle" "kind" "Sorvane MB/s" "grep MB/s" "ratio" "read MB/s" \
+    "of read" "UTF-16 MB/s" "16 of 8"
 all_reads=()
 for length in 1 4 16 64; do
     for kind in rare frequent; do
         if [ $kind = rare ]; then needle=${needles[$length]%%|*}; else needle=${needles[$length]#*|}; fi
-        ours=() theirs=() reads=()
+        ours=() theirs=() reads=() wide=()
         for _ in $(seq "$runs"); do
             out=$(actions_bench search "$needle")
             ours+=("${out%% *}")
             theirs+=("$(wall grep -F -c -- "$needle" "$texts"/*.txt)")
             out=$(actions_bench read)
             reads+=("${out%% *}")
+            out=$(actions_bench16 search "$needle")
+            wide+=("${out%% *}")
         done
         all_reads+=("${reads[@]}")
         a=$(printf '%s\n' "${ours[@]}" | median)
         b=$(printf '%s\n' "${theirs[@]}" | median)
         r=$(printf '%s\n' "${reads[@]}" | median)
-        printf '%-7s %-9s %14.0f %14.0f %10.2f %12.0f %7.0f%%\n' "$length" "$kind" "$(mbs "$a")" "$(mbs "$b")" \
-            "$(echo "$b / $a" | bc -l)" "$(mbs "$r")" "$(echo "100 * $r / $a" | bc -l)"
+        w=$(printf '%s\n' "${wide[@]}" | median)
+        printf '%-7s %-9s %14.0f %14.0f %10.2f %12.0f %7.0f%% %14.0f %7.0f%%\n' "$length" "$kind" "$(mbs "$a")" \
+            "$(mbs "$b")" "$(echo "$b / $a" | bc -l)" "$(mbs "$r")" "$(echo "100 * $r / $a" | bc -l)" "$(mbs "$w")" \
+            "$(echo "100 * $a / $w" | bc -l)"
     done
 done
 printf 'read-only pass (Wine, no scan): %.0f MB/s, median of all %s passes\n' \

@@ -94,7 +94,7 @@ int main(int argc, char** argv)
         std::atomic<bool> stop{false};
         const NameEncoding encoding = GetACP() == CP_UTF8 ? NameEncoding::Utf8 : NameEncoding::SingleByte;
         ScanContext context{folders, results, status, criteria, argv[3], encoding, stop};
-        ScanFolder(context, argv[2], nullptr);
+        ScanFolder(context, argv[2]);
         files = results.Count();
     }
     std::printf("%.3f %lld\n", Seconds(start), files);

@@ -3,7 +3,8 @@
 // Sorvane.exe.   search_bench SORVANE_EXE FOLDER PATTERN [--first-entry]
 // Prints "<seconds> <files>"; with --first-entry the seconds are those to the
 // first entry in the list (polling the list slows the dialog a little, so
-// only this mode does it).
+// only this mode does it). The whole search is polled every 50 ms: every
+// millisecond, the polling alone slows the dialog under Wine by 20-40 %.
 #include <windows.h>
 #include <shlobj.h>
 
@@ -105,6 +106,7 @@ int main(int argc, char** argv)
     double started = Now();
     double firstEntry = -1;
     std::string status;
+    const DWORD pollMs = firstEntryMode ? 1 : 50;
     while (Now() - started < 600)
     {
         if (firstEntryMode && firstEntry < 0 && SendMessageA(list, LB_GETCOUNT, 0, 0) > 0)
@@ -112,7 +114,7 @@ int main(int argc, char** argv)
         status = StatusText(dialog);
         if (!IsWindowEnabled(stop) && status.find("files found") != std::string::npos)
             break;
-        Sleep(1);
+        Sleep(pollMs);
     }
     double ended = Now();
     if (firstEntryMode)

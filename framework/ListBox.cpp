@@ -68,15 +68,21 @@ bool CListBox::GetEntry(int index, std::string& text) const
 {
     if (!m_window)
         return false;
-    const LRESULT length = SendMessageA(m_window, LB_GETTEXTLEN, index, 0);
+    // Read wide: Wine's narrow LB_GETTEXT passes through a stack buffer of
+    // 512 characters and overruns it with a longer entry.
+    const LRESULT length = SendMessageW(m_window, LB_GETTEXTLEN, index, 0);
     if (length < 0)
         return false;
-    text.resize(static_cast<size_t>(length) + 1);
-    if (SendMessageA(m_window, LB_GETTEXT, index, reinterpret_cast<LPARAM>(&text[0])) < 0)
+    std::wstring wide(static_cast<size_t>(length) + 1, L'\0');
+    const LRESULT copied = SendMessageW(m_window, LB_GETTEXT, index, reinterpret_cast<LPARAM>(wide.data()));
+    if (copied < 0)
         return false;
-    // The length asked for may be more than the text holds (ANSI lengths of
-    // wide texts): the text ends at its NUL.
-    text.resize(std::strlen(text.c_str()));
+    // Every entry came in narrow, so it has a narrow form.
+    text.resize(static_cast<size_t>(copied) * 3 + 1);
+    const int bytes = WideToAnsiExactly(wide.data(), static_cast<int>(copied), text.data(), static_cast<int>(text.size()));
+    if (bytes < 0)
+        return false;
+    text.resize(static_cast<size_t>(bytes));
     return true;
 }
 

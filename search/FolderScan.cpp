@@ -1,6 +1,9 @@
 #include "search/FolderScan.h"
 
 #include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "search/NamePattern.h"
 #include "search/SearchFilter.h"
@@ -8,101 +11,229 @@
 
 namespace {
 
-// Paths below the start folder are built from names exactly as the
-// enumeration reports them: trimming " old" to "old" would list (and later
-// act on) a different file.
-CTextBuffer JoinFoundName(const char* base, const char* name)
-{
-    CTextBuffer path(base);
-    AppendPathName(path, name);
-    return path;
-}
-
 bool IsDotEntry(const char* name)
 {
     return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
 }
 
-bool ScanLevel(const ScanContext& context, const char* folder, const char* relativePrefix);
-
-// Descends into one subfolder with the status line showing it; false when
-// the descent was ended by the stop flag or the list limit.
-bool ScanSubfolder(const ScanContext& context, const char* folder, const char* relativePrefix,
-                   const char* name)
+// One walk: the open folders from the start folder down to the one being
+// listed, each with its own enumeration. The paths are built from names
+// exactly as the enumeration reports them: trimming " old" to "old" would
+// list (and later act on) a different file. A folder's identity is taken
+// only once a link is met below it, and then kept with it.
+class CFolderWalk
 {
-    const CTextBuffer path = JoinFoundName(folder, name);
-    const CTextBuffer prefix = relativePrefix ? JoinFoundName(relativePrefix, name) : CTextBuffer(name);
+public:
+    CFolderWalk(const ScanContext& context, const char* start) : m_context(context), m_path(start) {}
 
-    IProgressSink& progress = context.progress;
+    ScanOutcome Run();
+
+private:
+    // How long the walk's texts were before a folder was entered: what is
+    // left of them when it is left.
+    struct ParentLengths
+    {
+        size_t path;
+        size_t relative;
+        size_t status;
+    };
+
+    struct FolderOnPath
+    {
+        std::unique_ptr<IFolderEnumeration> entries;
+        ParentLengths parent;
+        size_t pathLength; // of its own path, in m_path
+        bool identityTaken;
+        std::optional<FolderIdentity> identity; // none when it could not be taken
+    };
+
+    std::unique_ptr<IFolderEnumeration> OpenCurrentFolder();
+    void EnterSubfolder(const char* name);
+    // The identity of the folder that the link named name leads to; nothing
+    // when the link is not to be entered: its folder is on the current path
+    // (passed over), or it cannot be opened (counted as not read).
+    std::optional<FolderIdentity> LinkTarget(const char* name);
+    bool IsOnCurrentPath(const FolderIdentity& identity);
+    void LeaveFolder();
+    void ReturnToParent(const ParentLengths& parent);
+    // False when the list is full: the walk ends.
+    bool ListFile();
+    ScanOutcome Abandon();
+
+    const ScanContext& m_context;
+    // The path of the folder being listed, as the walk built it.
+    std::string m_path;
+    // Its path below the start folder ("" for the start folder).
+    std::string m_relative;
+    // The status text as the walk last wrote it.
+    std::string m_status;
+    // The text of the entry being added to the results.
+    std::string m_listed;
+    // The folders from the start folder down to the one being listed.
+    std::vector<FolderOnPath> m_onPath;
+    FolderEntry m_entry;
+    long long m_unreadFolders = 0;
+};
+
+ScanOutcome CFolderWalk::Run()
+{
+    std::unique_ptr<IFolderEnumeration> start = OpenCurrentFolder();
+    if (!start)
+        return {true, 0};
+    // The walk writes every later status text itself: the one it starts
+    // from is read once.
     char status[kStatusCapacity] = "";
-    progress.ReadStatus(status, kStatusCapacity);
-    const size_t statusLength = std::strlen(status);
-    const size_t nameLength = std::strlen(name);
-    // A longer text would not survive the next read of the status intact.
-    if (statusLength + 1 + nameLength < kStatusCapacity)
-    {
-        status[statusLength] = '\\';
-        std::memcpy(status + statusLength + 1, name, nameLength + 1);
-        progress.WriteStatus(status);
-        status[statusLength] = '\0';
-    }
-    const bool complete = ScanLevel(context, path.Text(), prefix.Text());
-    progress.WriteStatus(status);
-    return complete;
-}
+    m_context.progress.ReadStatus(status, kStatusCapacity);
+    m_status = status;
+    m_onPath.push_back({std::move(start), {}, m_path.size(), false, std::nullopt});
 
-// One level below the already trimmed start folder; relativePrefix is null
-// for the start folder itself.
-bool ScanLevel(const ScanContext& context, const char* folder, const char* relativePrefix)
-{
-    FolderEntry entry;
-    std::unique_ptr<IFolderEnumeration> enumeration;
+    while (!m_onPath.empty())
     {
-        const CTextBuffer pattern = JoinFoundName(folder, "*");
-        enumeration = context.folders.Open(pattern.Text(), entry);
-    }
-    if (!enumeration)
-        return true;
-
-    // Every return below closes the enumeration by destroying it.
-    do
-    {
-        // The flag orders no other data.
-        if (context.stop.load(std::memory_order_relaxed))
-            return false;
-        if (IsDotEntry(entry.name) || (entry.attributes & kSkippedAttributes) != 0)
-            continue;
-        if ((entry.attributes & kAttributeDirectory) != 0)
+        if (!m_onPath.back().entries->Next(m_entry))
         {
-            if (!ScanSubfolder(context, folder, relativePrefix, entry.name))
-                return false;
+            LeaveFolder();
             continue;
         }
-        if (!MatchNamePattern(entry.name, context.pattern, context.encoding))
+        // The flag orders no other data.
+        if (m_context.stop.load(std::memory_order_relaxed))
+            return Abandon();
+        if (IsDotEntry(m_entry.name) || (m_entry.attributes & kSkippedAttributes) != 0)
             continue;
-        // Counted before the bounds: a full list ends the walk at the next
-        // matching name, whether or not that file would pass.
-        if (context.results.Count() >= kResultListLimit)
-            return false;
-        if (!PassesSizeAndDate(entry, context.criteria))
+        const bool hasName = m_entry.name[0] != '\0';
+        if ((m_entry.attributes & kAttributeDirectory) != 0)
+        {
+            if (hasName)
+                EnterSubfolder(m_entry.name);
+            else
+                ++m_unreadFolders;
             continue;
-        if (relativePrefix)
-            context.results.Add(JoinFoundName(relativePrefix, entry.name).Text());
-        else
-            context.results.Add(entry.name);
-    } while (enumeration->Next(entry));
+        }
+        if (hasName && !ListFile())
+            return Abandon();
+    }
+    return {true, m_unreadFolders};
+}
+
+std::unique_ptr<IFolderEnumeration> CFolderWalk::OpenCurrentFolder()
+{
+    const size_t length = m_path.size();
+    AppendPathName(m_path, "*");
+    std::unique_ptr<IFolderEnumeration> entries = m_context.folders.Open(m_path.c_str());
+    m_path.resize(length);
+    return entries;
+}
+
+void CFolderWalk::EnterSubfolder(const char* name)
+{
+    std::optional<FolderIdentity> identity;
+    if ((m_entry.attributes & kAttributeReparsePoint) != 0)
+    {
+        identity = LinkTarget(name);
+        if (!identity)
+            return;
+    }
+    const ParentLengths parent{m_path.size(), m_relative.size(), m_status.size()};
+    AppendPathName(m_path, name);
+    AppendPathName(m_relative, name);
+    // A longer text would not survive the dialog's next read of the status intact.
+    if (m_status.size() + 1 + std::strlen(name) < kStatusCapacity)
+    {
+        m_status += '\\';
+        m_status += name;
+        m_context.progress.WriteStatus(m_status.c_str());
+    }
+    std::unique_ptr<IFolderEnumeration> entries = OpenCurrentFolder();
+    if (!entries)
+    {
+        ++m_unreadFolders;
+        ReturnToParent(parent);
+        return;
+    }
+    m_onPath.push_back({std::move(entries), parent, m_path.size(), identity.has_value(), identity});
+}
+
+std::optional<FolderIdentity> CFolderWalk::LinkTarget(const char* name)
+{
+    const size_t length = m_path.size();
+    AppendPathName(m_path, name);
+    FolderIdentity target;
+    const bool known = m_context.folders.Identify(m_path.c_str(), target);
+    m_path.resize(length);
+    if (!known)
+    {
+        ++m_unreadFolders;
+        return std::nullopt;
+    }
+    // Everything below a folder on the current path is searched through it.
+    if (IsOnCurrentPath(target))
+        return std::nullopt;
+    return target;
+}
+
+bool CFolderWalk::IsOnCurrentPath(const FolderIdentity& identity)
+{
+    for (FolderOnPath& folder : m_onPath)
+    {
+        if (!folder.identityTaken)
+        {
+            FolderIdentity taken;
+            if (m_context.folders.Identify(m_path.substr(0, folder.pathLength).c_str(), taken))
+                folder.identity = taken;
+            folder.identityTaken = true;
+        }
+        if (folder.identity == identity)
+            return true;
+    }
+    return false;
+}
+
+void CFolderWalk::LeaveFolder()
+{
+    const ParentLengths parent = m_onPath.back().parent;
+    m_onPath.pop_back(); // closes its enumeration
+    if (!m_onPath.empty())
+        ReturnToParent(parent);
+}
+
+void CFolderWalk::ReturnToParent(const ParentLengths& parent)
+{
+    m_path.resize(parent.path);
+    m_relative.resize(parent.relative);
+    m_status.resize(parent.status);
+    m_context.progress.WriteStatus(m_status.c_str());
+}
+
+bool CFolderWalk::ListFile()
+{
+    if (!MatchNamePattern(m_entry.name, m_context.pattern, m_context.encoding))
+        return true;
+    // Counted before the bounds: a full list ends the walk at the next
+    // matching name, whether or not that file would pass.
+    if (m_context.results.Count() >= kResultListLimit)
+        return false;
+    if (!PassesSizeAndDate(m_entry, m_context.criteria))
+        return true;
+    m_listed = m_relative;
+    AppendPathName(m_listed, m_entry.name);
+    m_context.results.Add(m_listed.c_str());
     return true;
+}
+
+// Closes every open folder, the deepest first, as the walk ends early.
+ScanOutcome CFolderWalk::Abandon()
+{
+    while (!m_onPath.empty())
+        LeaveFolder();
+    return {false, m_unreadFolders};
 }
 
 } // namespace
 
-bool ScanFolder(const ScanContext& context, const char* folder, const char* relativePrefix)
+ScanOutcome ScanFolder(const ScanContext& context, const char* folder)
 {
-    if (relativePrefix)
-        return ScanLevel(context, folder, relativePrefix);
     // Cleared before the folder is opened, so a missing folder empties the list.
     context.results.Clear();
     CTextBuffer start(folder);
     start.Trim();
-    return ScanLevel(context, start.Text(), nullptr);
+    return CFolderWalk(context, start.Text()).Run();
 }

@@ -1,7 +1,9 @@
 #pragma once
-// The recursive directory walk, written against three small interfaces that
-// the Win32 side (or a test) implements.
+// The directory walk, written against three small interfaces that the Win32
+// side (or a test) implements. The walk keeps its own stack of open folders,
+// so the depth of a tree is bounded by memory, not by the thread's stack.
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -9,10 +11,17 @@
 
 struct SearchCriteria;
 
+// The longest name a folder holds is 255 UTF-16 units, and no unit takes
+// more than three bytes in UTF-8.
+constexpr size_t kMaxNameBytes = 255 * 3;
+
 // One directory entry as the enumeration reports it.
 struct FolderEntry
 {
-    char name[260];          // bare name, NUL-terminated
+    // The bare name, NUL-terminated; empty when it has no exact form in the
+    // walk's encoding (an unpaired surrogate): such an entry can be neither
+    // listed nor entered, as any other form would name another file.
+    char name[kMaxNameBytes + 1];
     uint32_t attributes;     // FILE_ATTRIBUTE_* bits
     uint64_t size;           // high * 2^32 + low
     uint64_t lastWriteTime;  // FILETIME as one 64-bit count, UTC
@@ -23,6 +32,7 @@ constexpr uint32_t kAttributeHidden = 0x2;
 constexpr uint32_t kAttributeSystem = 0x4;
 constexpr uint32_t kAttributeDirectory = 0x10;
 constexpr uint32_t kAttributeDevice = 0x40;
+constexpr uint32_t kAttributeReparsePoint = 0x400; // a link, followed when opened
 constexpr uint32_t kAttributeCompressed = 0x800;
 // Entries with any of these bits are neither listed nor entered.
 constexpr uint32_t kSkippedAttributes = kAttributeHidden | kAttributeSystem | kAttributeDevice | kAttributeCompressed;
@@ -36,17 +46,32 @@ class IFolderEnumeration
 {
 public:
     virtual ~IFolderEnumeration() = default;
-    // Fills the next entry; false when none is left or on any error.
+    // Fills the next entry, the first one included; false when none is left
+    // or on any error.
     virtual bool Next(FolderEntry& entry) = 0;
+};
+
+// Which folder a path leads to, links followed: the same for a folder and
+// for every link to it.
+struct FolderIdentity
+{
+    uint64_t volume;
+    uint64_t file;
+
+    bool operator==(const FolderIdentity& other) const { return volume == other.volume && file == other.file; }
 };
 
 class IFolderEnumerator
 {
 public:
     virtual ~IFolderEnumerator() = default;
-    // Opens "folder\*" (or "*"), filling the first entry; null when the
-    // folder cannot be enumerated.
-    virtual std::unique_ptr<IFolderEnumeration> Open(const char* pattern, FolderEntry& first) = 0;
+    // Opens the enumeration of "folder\*" (or "*"), taking every name in the
+    // path exactly as written; null when the folder cannot be enumerated.
+    // Every entry is reported, "." and ".." among them where the folder has them.
+    virtual std::unique_ptr<IFolderEnumeration> Open(const char* pattern) = 0;
+    // The identity of the folder that folder ("" for the current folder)
+    // leads to; false when it cannot be opened.
+    virtual bool Identify(const char* folder, FolderIdentity& identity) = 0;
 };
 
 class IResultSink
@@ -67,7 +92,7 @@ public:
     virtual void WriteStatus(const char* text) = 0;
 };
 
-// What every level of one walk shares.
+// What one walk works with.
 struct ScanContext
 {
     IFolderEnumerator& folders;
@@ -79,8 +104,17 @@ struct ScanContext
     const std::atomic<bool>& stop;
 };
 
-// One level of the walk. relativePrefix is null at the top level, which clears
-// the results first and trims folder; below it, folder and relativePrefix are
-// used as the walk built them. True when the level ran to its end (or could
-// not be enumerated), false when the stop flag or the list limit ended it.
-bool ScanFolder(const ScanContext& context, const char* folder, const char* relativePrefix);
+struct ScanOutcome
+{
+    // The walk ran to its end (or the start folder could not be
+    // enumerated); false when the stop flag or the list limit ended it.
+    bool complete;
+    // Folders below the start folder that could not be enumerated.
+    long long unreadFolders;
+};
+
+// Clears the results and walks the tree below folder (trimmed; absent or
+// blank for the current folder) depth-first, adding the path below folder of
+// every file that matches the pattern and passes the bounds. A folder link
+// is followed unless it leads back to a folder on the way down to it.
+ScanOutcome ScanFolder(const ScanContext& context, const char* folder);

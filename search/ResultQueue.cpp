@@ -23,11 +23,11 @@ void CResultQueue::SignalIfDue()
         SignalLocked();
 }
 
-void CResultQueue::Finish(long long found)
+void CResultQueue::Finish(const SearchTotals& totals)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_ended = true;
-    m_found = found;
+    m_totals = totals;
     // The end must reach the dialog even while an earlier wake-up waits.
     m_signalled = false;
     SignalLocked();
@@ -45,7 +45,7 @@ CResultQueue::Taken CResultQueue::Take()
     std::lock_guard<std::mutex> lock(m_mutex);
     taken.batch = std::exchange(m_pending, ResultBatch());
     taken.ended = m_ended;
-    taken.found = m_found;
+    taken.totals = m_totals;
     m_signalled = false;
     return taken;
 }

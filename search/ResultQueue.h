@@ -33,6 +33,13 @@ public:
     virtual void Signal() = 0;
 };
 
+// What a search has found and could not read, once it has ended.
+struct SearchTotals
+{
+    long long found = 0;
+    long long unreadFolders = 0;
+};
+
 constexpr int kHandOverBatchSize = 512;
 constexpr uint64_t kHandOverDelayMs = 100;
 
@@ -48,8 +55,8 @@ public:
     // Worker, between entries: wakes the dialog when the oldest pending entry
     // has waited long enough.
     void SignalIfDue();
-    // Worker, last: the search has ended having found this many entries.
-    void Finish(long long found);
+    // Worker, last: the search has ended with these totals.
+    void Finish(const SearchTotals& totals);
 
     // No wake-up is sent after this returns (the dialog is going away).
     void Disconnect();
@@ -57,8 +64,8 @@ public:
     struct Taken
     {
         ResultBatch batch;  // every entry pending, in the order found
-        bool ended = false; // the search has ended and this take emptied it
-        long long found = 0; // valid when ended
+        bool ended = false;  // the search has ended and this take emptied it
+        SearchTotals totals; // valid when ended
     };
     // Dialog: takes everything pending.
     Taken Take();
@@ -76,7 +83,7 @@ private:
     bool m_signalled = false;
     bool m_connected = true;
     bool m_ended = false;
-    long long m_found = 0;
+    SearchTotals m_totals;
 };
 
 // The walk's result sink over a queue: counts the entries since the clear

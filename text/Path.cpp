@@ -2,12 +2,18 @@
 
 #include <utility>
 
+void AppendPathName(std::string& path, const char* name)
+{
+    if (!path.empty() && path.back() != '\\')
+        path += '\\';
+    path += name;
+}
+
 void AppendPathName(CTextBuffer& path, const char* name)
 {
-    const int length = path.GetLength();
-    if (length > 0 && path.Text()[length - 1] != '\\')
-        path.Append("\\");
-    path.Append(name);
+    std::string joined(path.Text());
+    AppendPathName(joined, name);
+    path.Assign(joined.c_str());
 }
 
 CTextBuffer JoinPath(const char* base, const char* name)

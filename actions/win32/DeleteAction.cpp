@@ -1,26 +1,23 @@
 #include "actions/win32/DeleteAction.h"
 
+#include <windows.h>
+
 #include "actions/win32/ResultActions.h"
 #include "framework/AppMessageBox.h"
-
-#include <cstdio>
-#include <io.h>
-
-namespace
-{
-
-constexpr int kWriteAccess = 2;
-
-} // namespace
+#include "framework/ExactPath.h"
 
 bool CFileSystemDeleteOperations::MayWrite(const char* path)
 {
-    return _access(path, kWriteAccess) == 0;
+    // What the C runtime's write-access test tells, for the exact path.
+    const std::wstring exact = ExactPath(path);
+    const DWORD attributes = exact.empty() ? INVALID_FILE_ATTRIBUTES : GetFileAttributesW(exact.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) == 0;
 }
 
 bool CFileSystemDeleteOperations::Remove(const char* path)
 {
-    return std::remove(path) == 0;
+    const std::wstring exact = ExactPath(path);
+    return !exact.empty() && DeleteFileW(exact.c_str());
 }
 
 bool CFileSystemDeleteOperations::Confirm(const char* question)

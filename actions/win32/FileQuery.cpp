@@ -2,14 +2,16 @@
 
 #include <windows.h>
 
+#include "framework/ExactPath.h"
 #include "framework/FileTimeTicks.h"
 
 bool QueryFile(const char* path, FileFacts& facts)
 {
     // Unlike FindFirstFileA, this neither reads "?" and "*" as wildcards nor
     // scans the folder.
+    const std::wstring exact = ExactPath(path);
     WIN32_FILE_ATTRIBUTE_DATA data;
-    if (!GetFileAttributesExA(path, GetFileExInfoStandard, &data))
+    if (exact.empty() || !GetFileAttributesExW(exact.c_str(), GetFileExInfoStandard, &data))
         return false;
     facts.size = JoinHighLow(data.nFileSizeHigh, data.nFileSizeLow);
     facts.lastWriteTicks = FileTimeToTicks(data.ftLastWriteTime);

@@ -8,7 +8,7 @@ struct FileFacts
     uint64_t lastWriteTicks; // FILETIME, UTC, as one number
 };
 
-// Looks up the one file that path names (no wildcards: a "?" or "*" in it
-// only makes the look-up fail). False when the file does not exist or
-// cannot be reached.
+// Looks up the one file that path names exactly (ExactPath: no wildcards, a
+// "?" or "*" in it only makes the look-up fail). False when the file does
+// not exist or cannot be reached.
 bool QueryFile(const char* path, FileFacts& facts);

@@ -3,13 +3,15 @@
 #include "actions/win32/ReportFile.h"
 #include "actions/win32/ResultActions.h"
 #include "actions/win32/Win32FileReader.h"
+#include "framework/AnsiText.h"
 #include "framework/AppMessageBox.h"
 #include "text/TextBuffer.h"
 
 bool SearchFiles(const char* text, const std::vector<std::string>& paths, CTextSearchReport& report)
 {
+    const std::wstring wide = AnsiToWide(text);
     CWin32FileReader reader;
-    return ScanFiles(text, paths, reader, report);
+    return ScanFiles(text, std::u16string(wide.begin(), wide.end()), paths, reader, report);
 }
 
 void SearchTextInSelectedFiles(const char* text, const std::vector<std::string>& paths, const char* settingsPath)

@@ -7,6 +7,7 @@
 #include <vector>
 
 // Searches the first kTextSearchReadLimit bytes of every file, in order, for
-// text (byte for byte). Findings and failures go to report. False, with
-// nothing searched, when the memory for the search is missing.
+// text: byte for byte, and in the UTF-16 files in that form (ScanFiles).
+// Findings and failures go to report. False, with nothing searched, when the
+// memory for the search is missing.
 bool SearchFiles(const char* text, const std::vector<std::string>& paths, CTextSearchReport& report);

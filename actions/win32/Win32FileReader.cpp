@@ -1,6 +1,7 @@
 #include "actions/win32/Win32FileReader.h"
 
 #include "actions/win32/FileQuery.h"
+#include "framework/ExactPath.h"
 
 bool CWin32FileReader::Query(const std::string& path, uint64_t& size)
 {
@@ -13,8 +14,12 @@ bool CWin32FileReader::Query(const std::string& path, uint64_t& size)
 
 bool CWin32FileReader::Open(const std::string& path)
 {
+    m_file.reset();
+    const std::wstring exact = ExactPath(path.c_str());
+    if (exact.empty())
+        return false;
     // Shared as the C runtime's fopen shares: others may read and write meanwhile.
-    m_file.reset(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+    m_file.reset(CreateFileW(exact.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                              FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
     return static_cast<bool>(m_file);
 }

@@ -82,9 +82,10 @@ unsigned __stdcall SearchThreadProc(void* parameter)
                               encoding, run.stop};
     // A boundary (README, Conventions): an exception ends the walk, and the
     // search ends as a stopped one does, with what it found so far.
+    ScanOutcome outcome{};
     try
     {
-        ScanFolder(context, run.request.folder.Text(), nullptr);
+        outcome = ScanFolder(context, run.request.folder.Text());
     }
     catch (const std::bad_alloc&)
     {
@@ -94,7 +95,7 @@ unsigned __stdcall SearchThreadProc(void* parameter)
     {
         run.failure = SearchFailure::Unexpected;
     }
-    run.results.Finish(results.Count());
+    run.results.Finish({results.Count(), outcome.unreadFolders});
     return 0;
 }
 

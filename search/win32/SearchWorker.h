@@ -44,7 +44,7 @@ enum class SearchFailure
 // What one search works on, read from the dialog before it starts.
 struct SearchRequest
 {
-    CTextBuffer folder;
+    CTextBuffer folder; // complete, as the walk takes it
     CTextBuffer pattern;
     SearchCriteria criteria;
 };

@@ -1,12 +1,14 @@
 #pragma once
-// The walk's folder enumeration over FindFirstFileExW / FindNextFileW, with
-// names in the process's code page. A name without an exact form there, or
-// too long for the entry, is left out: under its mangled or shortened form
-// it could stand for another file.
+// The walk's folder enumeration over FindFirstFileExW / FindNextFileW, each
+// path taken exactly as the walk built it ("\\?\" form), with names in the
+// process's code page. A name without an exact form there is handed on
+// empty: under its mangled form it could stand for another file. A folder's
+// identity is its volume's serial number and its file index.
 #include "search/FolderScan.h"
 
 class CWin32FolderEnumerator : public IFolderEnumerator
 {
 public:
-    std::unique_ptr<IFolderEnumeration> Open(const char* pattern, FolderEntry& first) override;
+    std::unique_ptr<IFolderEnumeration> Open(const char* pattern) override;
+    bool Identify(const char* folder, FolderIdentity& identity) override;
 };

@@ -10,6 +10,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -21,13 +22,15 @@ protected:
     void SetUp() override { RemoveSettings(); }
 
     // Writes these settings, starts Sorvane and waits until the search and the
-    // save that every start causes have both run. The file is written without
-    // "RecursiveSearch", so the start-up save shows by adding that key.
-    static std::unique_ptr<CSorvaneSession> StartWith(const std::vector<SettingsEntry>& entries)
+    // save that every start causes have both run (the search for at most
+    // searchTimeout). The file is written without "RecursiveSearch", so the
+    // start-up save shows by adding that key.
+    static std::unique_ptr<CSorvaneSession> StartWith(const std::vector<SettingsEntry>& entries,
+                                                      Milliseconds searchTimeout = Milliseconds(30000))
     {
         WriteSettings(entries);
         auto session = std::make_unique<CSorvaneSession>();
-        if (!session->WaitForStartupSearch())
+        if (!session->WaitForSearchSinceMark(searchTimeout))
             throw CDriverError("the search that follows the start did not run");
         // The save replaces the file whole: once the key is there, it has ended.
         if (!WaitUntil([] { return ReadSetting("RecursiveSearch").has_value(); }, Milliseconds(10000)))
@@ -90,10 +93,26 @@ inline std::string PrintTime(const SYSTEMTIME& time)
     return text;
 }
 
+// Sorted as the result list sorts: by the user's locale, case ignored.
+inline std::vector<std::string> SortedAsListed(std::vector<std::string> entries)
+{
+    std::sort(entries.begin(), entries.end(), [](const std::string& a, const std::string& b) {
+        return CompareStringA(LOCALE_USER_DEFAULT, NORM_IGNORECASE, a.c_str(), -1, b.c_str(), -1) == CSTR_LESS_THAN;
+    });
+    return entries;
+}
+
 // The status line after a search that found count files.
 inline std::string FilesFound(size_t count)
 {
     return count ? std::to_string(count) + " files found" : std::string();
+}
+
+// The status line after a search that found count files and could not read
+// unread folders (at least one).
+inline std::string FilesFoundAndUnread(size_t count, size_t unread)
+{
+    return std::to_string(count) + " files found; " + std::to_string(unread) + " folders could not be read";
 }
 
 // The three ways a user ends the program: the close box, Esc, and Enter in the

@@ -2,7 +2,8 @@
 // walk runs, a folder that cannot be read, paths beyond MAX_PATH, a tree 100
 // levels deep, a folder of 50,000 entries, and names with blanks, dots and
 // characters above 127. The program never crashes, the status line counts
-// the list, and the list holds every file that stayed put.
+// the list and what could not be read, and the list holds every file that
+// stayed put.
 #include "ActionsTest.h"
 
 #include "support/FixtureTree.h"
@@ -72,20 +73,17 @@ std::string BigFolderName(int number)
     return name;
 }
 
-// Sorted as the result list sorts: by the user's locale, case ignored.
-Entries SortedAsListed(Entries entries)
-{
-    std::sort(entries.begin(), entries.end(), [](const std::string& a, const std::string& b) {
-        return CompareStringA(LOCALE_USER_DEFAULT, NORM_IGNORECASE, a.c_str(), -1, b.c_str(), -1) == CSTR_LESS_THAN;
-    });
-    return entries;
-}
-
-// The list as one finished search must leave it, whatever happened meanwhile.
-void ExpectOneConsistentList(const CSorvaneSession& session, const Entries& entries)
+// The list as one finished search must leave it, whatever happened meanwhile:
+// the status counts it, and counts as unread no more folders than vanished.
+void ExpectOneConsistentList(const CSorvaneSession& session, const Entries& entries, size_t vanishedFolders = 0)
 {
     EXPECT_TRUE(std::adjacent_find(entries.begin(), entries.end()) == entries.end()) << "an entry is listed twice";
-    EXPECT_EQ(session.Status(), FilesFound(entries.size()));
+    const std::string status = session.Status();
+    bool counted = status == FilesFound(entries.size());
+    for (size_t unread = 1; unread <= vanishedFolders && !counted; ++unread)
+        counted = status == FilesFoundAndUnread(entries.size(), unread);
+    EXPECT_TRUE(counted) << status << " for " << entries.size() << " entries, " << vanishedFolders
+                         << " folders vanished";
     EXPECT_TRUE(session.Process().IsRunning());
 }
 
@@ -229,7 +227,9 @@ TEST_F(FaultWalkTest, EntriesThatVanishAndAppearDuringTheWalk)
             created.insert(churnCreated.begin(), churnCreated.end());
 
             const Entries entries = session->Entries();
-            ExpectOneConsistentList(*session, entries);
+            const size_t vanishedFolders = static_cast<size_t>(std::count_if(
+                churnTouched.begin(), churnTouched.end(), [](const std::string& path) { return path.back() == '\\'; }));
+            ExpectOneConsistentList(*session, entries, vanishedFolders);
             const std::set<std::string> listed(entries.begin(), entries.end());
             const auto isTouched = [&](const std::string& file) {
                 return touched.count(file) || touched.count(file.substr(0, file.rfind('\\') + 1));
@@ -263,7 +263,8 @@ TEST_F(FaultWalkTest, TheSearchedFolderRemovedDuringTheWalk)
     EXPECT_EQ(GetFileAttributesA(tree.Root().c_str()), INVALID_FILE_ATTRIBUTES);
     ASSERT_TRUE(session->WaitForIdle());
     const Entries entries = session->Entries();
-    ExpectOneConsistentList(*session, entries);
+    // Every folder of the tree: 20 groups of 200.
+    ExpectOneConsistentList(*session, entries, 20 + 20 * 200);
     EXPECT_TRUE(std::includes(original.begin(), original.end(), entries.begin(), entries.end()));
     RecordProperty("entries_found_before_the_removal", static_cast<int>(entries.size()));
 }
@@ -291,7 +292,7 @@ private:
     bool m_locked = false;
 };
 
-TEST_F(FaultWalkTest, UnreadableSubfolderIsSkippedAndItsSiblingsAreFound)
+TEST_F(FaultWalkTest, AnUnreadableSubfolderIsCountedAndItsSiblingsAreFound)
 {
     CFixtureTree tree;
     for (const char* file : {"a\\a.txt", "locked\\x.txt", "locked\\deeper\\y.txt", "top.txt", "z\\z.txt"})
@@ -306,8 +307,15 @@ TEST_F(FaultWalkTest, UnreadableSubfolderIsSkippedAndItsSiblingsAreFound)
 
     const auto session = StartWith({{"Directory", tree.Root()}, {"Filter", "*"}});
     EXPECT_EQ(session->Entries(), (Entries{"a\\a.txt", "top.txt", "z\\z.txt"}));
-    EXPECT_EQ(session->Status(), FilesFound(3));
+    EXPECT_EQ(session->Status(), FilesFoundAndUnread(3, 1));
     EXPECT_TRUE(NoMessageBox(*session));
+
+    // Nothing found, and still what could not be read is said.
+    session->MarkStatus();
+    session->Dialog().SetText(NameFilter, "*.none");
+    ASSERT_TRUE(session->WaitForSearchSinceMark());
+    EXPECT_EQ(session->Entries(), Entries{});
+    EXPECT_EQ(session->Status(), FilesFoundAndUnread(0, 1));
 }
 
 TEST_F(FaultWalkTest, PathsBeyondMaxPathAndATreeAHundredLevelsDeep)
@@ -328,8 +336,7 @@ TEST_F(FaultWalkTest, PathsBeyondMaxPathAndATreeAHundredLevelsDeep)
         expected.push_back(file);
     }
 
-    // Folders of 150-character names: the first level's files are found,
-    // nothing below it, and the walk goes on with the next sibling.
+    // Folders of 150-character names: the files on every level are found.
     const std::string first(150, 'L');
     const std::string second(150, 'M');
     const std::string longName = std::string(240, 'n') + ".txt";
@@ -340,6 +347,8 @@ TEST_F(FaultWalkTest, PathsBeyondMaxPathAndATreeAHundredLevelsDeep)
     WriteFileVerbatim(root + "\\" + first + "\\" + second + "\\in second.txt", "x");
     WriteFileVerbatim(root + "\\" + first + "\\" + second + "\\" + first + "\\in third.txt", "x");
     expected.push_back(first + "\\in first.txt");
+    expected.push_back(first + "\\" + second + "\\in second.txt");
+    expected.push_back(first + "\\" + second + "\\" + first + "\\in third.txt");
     // A name that makes the path longer than MAX_PATH in a short folder.
     WriteFileVerbatim(root + "\\" + longName, "x");
     expected.push_back(longName);
@@ -354,32 +363,23 @@ TEST_F(FaultWalkTest, PathsBeyondMaxPathAndATreeAHundredLevelsDeep)
     EXPECT_EQ(entries, expected);
     ExpectOneConsistentList(*session, entries);
 
-    // The actions cannot reach the long path: they say so and delete nothing.
+    // The actions reach the long path: Delete removes that file and nothing else.
     const auto longEntry = std::find(entries.begin(), entries.end(), longName);
     ASSERT_NE(longEntry, entries.end());
     session->Dialog().SelectListItems(Results, {static_cast<int>(longEntry - entries.begin())});
     session->Dialog().PostClick(Delete);
-    EXPECT_EQ(AnswerNextBox(*session, IDOK), "File is locked: " + root + "\\" + longName + "\n");
-    EXPECT_EQ(SnapshotTree(root), onDisk);
+    session->MarkStatus();
+    EXPECT_EQ(AnswerNextBox(*session, IDYES), "Are you sure that you want to permenantly delete 1 files");
+    ASSERT_TRUE(session->WaitForSearchSinceMark());
+    Entries left = expected;
+    left.erase(std::find(left.begin(), left.end(), longName));
+    EXPECT_EQ(session->Entries(), left);
+    std::vector<std::string> snapshotLeft = onDisk;
+    snapshotLeft.erase(std::find_if(snapshotLeft.begin(), snapshotLeft.end(),
+                                    [&](const std::string& line) { return line.rfind(longName + "\t", 0) == 0; }));
+    EXPECT_EQ(SnapshotTree(root), snapshotLeft);
+    EXPECT_TRUE(NoMessageBox(*session));
 }
-
-// Removes a folder from the Linux side when it goes: a second, where Win32
-// takes several for a big folder. Elsewhere the tree's own removal does it.
-class CUnixRemoval
-{
-public:
-    explicit CUnixRemoval(std::optional<std::string> unixPath) : m_unixPath(std::move(unixPath)) {}
-    ~CUnixRemoval()
-    {
-        if (m_unixPath)
-            RunUnixScript("rm -rf " + ShellQuoted(*m_unixPath));
-    }
-    CUnixRemoval(const CUnixRemoval&) = delete;
-    CUnixRemoval& operator=(const CUnixRemoval&) = delete;
-
-private:
-    std::optional<std::string> m_unixPath;
-};
 
 TEST_F(FaultWalkTest, AFolderOfFiftyThousandEntries)
 {

@@ -47,3 +47,8 @@ void WriteFileVerbatim(const std::string& absolutePath, const std::string& bytes
         written != bytes.size())
         throw CDriverError("cannot write " + absolutePath + " (error " + std::to_string(GetLastError()) + ")");
 }
+
+bool ExistsVerbatim(const std::string& absolutePath)
+{
+    return GetFileAttributesW(VerbatimPath(absolutePath).c_str()) != INVALID_FILE_ATTRIBUTES;
+}

@@ -14,3 +14,5 @@ std::string NarrowText(const std::wstring& wide);
 void CreateFolderVerbatim(const std::string& absolutePath);
 // Creates or replaces the file with these bytes. Throws CDriverError.
 void WriteFileVerbatim(const std::string& absolutePath, const std::string& bytes);
+// True when the file or folder exists under exactly this name.
+bool ExistsVerbatim(const std::string& absolutePath);

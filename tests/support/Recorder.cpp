@@ -45,6 +45,11 @@ std::vector<Recording> CRecorderLog::Recordings() const
             directory.pop_back();
         recordings.push_back({text.substr(0, lineEnd), directory});
     }
+    return SortedByCommandLine(std::move(recordings));
+}
+
+std::vector<Recording> SortedByCommandLine(std::vector<Recording> recordings)
+{
     std::sort(recordings.begin(), recordings.end(),
               [](const Recording& a, const Recording& b) { return a.commandLine < b.commandLine; });
     return recordings;

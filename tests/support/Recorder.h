@@ -27,6 +27,9 @@ inline std::ostream& operator<<(std::ostream& out, const Recording& recording)
     return out << "{" << recording.commandLine << " | in " << recording.currentDirectory << "}";
 }
 
+// recordings in the order that CRecorderLog gives them: by command line.
+std::vector<Recording> SortedByCommandLine(std::vector<Recording> recordings);
+
 // Points the recorders started by programs that this process starts from now
 // on at a folder of their own, and reads what they wrote. Create it before
 // the program that will start them.

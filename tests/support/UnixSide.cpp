@@ -62,3 +62,9 @@ bool RunUnixScript(const std::string& script, Milliseconds timeout)
     DeleteFileA(mark.c_str());
     return done;
 }
+
+CUnixRemoval::~CUnixRemoval()
+{
+    if (m_unixPath)
+        RunUnixScript("rm -rf " + ShellQuoted(*m_unixPath));
+}

@@ -21,3 +21,18 @@ bool RunUnixScript(const std::string& script, Milliseconds timeout = Millisecond
 
 // Quotes text for the shell (no single quote inside, see RunUnixScript).
 std::string ShellQuoted(const std::string& text);
+
+// Removes a Linux path with everything below it when it goes ("rm -rf", which
+// never follows a link, where Win32 would remove the folder a link leads to
+// and takes seconds for a big folder); nothing when unixPath is empty.
+class CUnixRemoval
+{
+public:
+    explicit CUnixRemoval(std::optional<std::string> unixPath) : m_unixPath(std::move(unixPath)) {}
+    ~CUnixRemoval();
+    CUnixRemoval(const CUnixRemoval&) = delete;
+    CUnixRemoval& operator=(const CUnixRemoval&) = delete;
+
+private:
+    std::optional<std::string> m_unixPath;
+};

@@ -1,8 +1,10 @@
 #pragma once
 // An in-memory folder tree behind IFolderEnumerator. Folders are keyed by the
 // path the walk builds ("" for the current directory); every folder lists "."
-// and ".." first, then its entries in the order given. Opens and closes go
-// into the shared call log, and the tree counts enumerations still open.
+// and ".." first, then its entries in the order given. Links lead from a path
+// to a folder, and a path is followed through every link on it, as opening
+// it would. Opens, closes and identity look-ups go into the shared call log,
+// and the tree counts enumerations still open.
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -32,6 +34,12 @@ inline FakeEntry Dir(std::string name, uint32_t attributes = 0)
     return {std::move(name), kAttributeDirectory | attributes, 0, 0};
 }
 
+// A folder link, as the enumeration lists it; AddLink says where it leads.
+inline FakeEntry Link(std::string name)
+{
+    return Dir(std::move(name), kAttributeReparsePoint);
+}
+
 class CFakeFolderTree : public IFolderEnumerator
 {
 public:
@@ -41,6 +49,7 @@ public:
     void AddFolder(const std::string& path, std::vector<FakeEntry> entries)
     {
         Folder& folder = m_folders[path];
+        folder.identity = ++m_identities;
         folder.entries = {Dir("."), Dir("..")};
         for (FakeEntry& entry : entries)
             folder.entries.push_back(std::move(entry));
@@ -50,9 +59,28 @@ public:
     // has handed out this many entries, the dot entries included.
     void FailAfter(const std::string& path, size_t handedOut) { m_folders.at(path).failAfter = handedOut; }
 
+    // The link at path leads to the folder target (which may not exist).
+    void AddLink(const std::string& path, const std::string& target) { m_links[path] = target; }
+
     int OpenEnumerations() const { return m_open; }
 
-    std::unique_ptr<IFolderEnumeration> Open(const char* pattern, FolderEntry& first) override
+    bool Identify(const char* path, FolderIdentity& identity) override
+    {
+        std::string folderPath = path;
+        if (!folderPath.empty() && folderPath.back() == '\\')
+            folderPath.pop_back();
+        const auto found = m_folders.find(Followed(folderPath));
+        if (found == m_folders.end())
+        {
+            m_log.Line(std::string("identify ") + path + " failed");
+            return false;
+        }
+        m_log.Line(std::string("identify ") + path);
+        identity = {7, found->second.identity};
+        return true;
+    }
+
+    std::unique_ptr<IFolderEnumeration> Open(const char* pattern) override
     {
         const Folder* folder = Find(pattern);
         if (!folder)
@@ -61,10 +89,7 @@ public:
             return nullptr;
         }
         m_log.Line(std::string("open ") + pattern);
-        auto enumeration = std::make_unique<CEnumeration>(*this, pattern, *folder);
-        if (!enumeration->Next(first))
-            return nullptr;
-        return enumeration;
+        return std::make_unique<CEnumeration>(*this, pattern, *folder);
     }
 
 private:
@@ -72,6 +97,7 @@ private:
     {
         std::vector<FakeEntry> entries;
         size_t failAfter = SIZE_MAX;
+        uint64_t identity = 0;
     };
 
     class CEnumeration : public IFolderEnumeration
@@ -116,11 +142,33 @@ private:
             path = pattern.substr(0, pattern.size() - 2);
         else if (pattern != "*")
             return nullptr;
-        const auto found = m_folders.find(path);
+        const auto found = m_folders.find(Followed(path));
         return found == m_folders.end() ? nullptr : &found->second;
+    }
+
+    // path with every link on it replaced by the folder it leads to, from
+    // its start on.
+    std::string Followed(std::string path) const
+    {
+        for (size_t end = 0; end <= path.size();)
+        {
+            end = path.find('\\', end);
+            if (end == std::string::npos)
+                end = path.size();
+            const auto link = m_links.find(path.substr(0, end));
+            if (link != m_links.end())
+            {
+                path = link->second + path.substr(end);
+                end = link->second.size();
+            }
+            ++end;
+        }
+        return path;
     }
 
     CCallLog& m_log;
     std::map<std::string, Folder> m_folders;
+    std::map<std::string, std::string> m_links;
+    uint64_t m_identities = 0;
     int m_open = 0;
 };

@@ -18,10 +18,10 @@ using Entries = std::vector<std::string>;
 // One walk over a fake tree, every call of it in one log.
 struct Walk
 {
-    bool Run(const char* folder, const char* pattern = "*")
+    ScanOutcome Run(const char* folder, const char* pattern = "*")
     {
         const ScanContext context{tree, results, status, criteria, pattern, encoding, stop};
-        return ScanFolder(context, folder, nullptr);
+        return ScanFolder(context, folder);
     }
 
     CCallLog log;
@@ -45,17 +45,16 @@ TEST(ScanFolder, WalksDepthFirstListingRelativePathsAndShowingTheSubfolder)
     walk.tree.AddFolder("C:\\data\\letters", {Dir("old"), File("note.txt")});
     walk.tree.AddFolder("C:\\data\\letters\\old", {File("report.doc")});
 
-    EXPECT_TRUE(walk.Run("C:\\data"));
+    EXPECT_TRUE(walk.Run("C:\\data").complete);
 
     EXPECT_EQ(walk.log.Text(),
               "clear\n"
               "open C:\\data\\*\n"
+              "read 260 \n"
               "count 0\n"
               "add report.doc\n"
-              "read 260 \n"
               "write \\letters\n"
               "open C:\\data\\letters\\*\n"
-              "read 260 \\letters\n"
               "write \\letters\\old\n"
               "open C:\\data\\letters\\old\\*\n"
               "count 1\n"
@@ -96,7 +95,7 @@ TEST(ScanFolder, BuildsTheEnumerationPatternFromTheTrimmedFolder)
             walk.tree.AddFolder(root, {File("a.txt"), Dir("sub")});
             walk.tree.AddFolder(JoinPath(root.c_str(), "sub").Text(), {File("b.txt")});
         }
-        EXPECT_TRUE(walk.Run(row.folder));
+        EXPECT_TRUE(walk.Run(row.folder).complete);
         EXPECT_EQ(walk.log.Lines("open"), row.opens);
         EXPECT_EQ(walk.results.Entries(), (Entries{"a.txt", "sub\\b.txt"}));
     }
@@ -120,7 +119,7 @@ TEST(ScanFolder, SkipsHiddenSystemDeviceAndCompressedFilesAndFolders)
         walk.tree.AddFolder("C:\\data", {File("f.txt", 0, row.attributes), Dir("d", row.attributes)});
         walk.tree.AddFolder("C:\\data\\d", {File("g.txt")});
 
-        EXPECT_TRUE(walk.Run("C:\\data"));
+        EXPECT_TRUE(walk.Run("C:\\data").complete);
 
         if (row.listed)
         {
@@ -142,7 +141,7 @@ TEST(ScanFolder, SkipsOnlyTheDotAndDotDotEntries)
     walk.tree.AddFolder("C:\\data", {File(".profile"), File("..."), File("..a"), Dir(".cfg")});
     walk.tree.AddFolder("C:\\data\\.cfg", {File("x")});
 
-    EXPECT_TRUE(walk.Run("C:\\data"));
+    EXPECT_TRUE(walk.Run("C:\\data").complete);
 
     EXPECT_EQ(walk.log.Lines("open"), "open C:\\data\\*\nopen C:\\data\\.cfg\\*\n");
     EXPECT_EQ(walk.results.Entries(), (Entries{".profile", "...", "..a", ".cfg\\x"}));
@@ -156,7 +155,7 @@ TEST(ScanFolder, KeepsBlanksAtTheEdgesOfFoundNames)
     walk.tree.AddFolder("C:\\data\\ old\\x ", {Dir("y"), File(" a.txt ")});
     walk.tree.AddFolder("C:\\data\\ old\\x \\y", {File("b.txt")});
 
-    EXPECT_TRUE(walk.Run(" C:\\data "));
+    EXPECT_TRUE(walk.Run(" C:\\data ").complete);
 
     EXPECT_EQ(walk.log.Lines("open"), "open C:\\data\\*\n"
                                       "open C:\\data\\ old\\*\n"
@@ -173,7 +172,10 @@ TEST(ScanFolder, SkipsASubfolderThatCannotBeEnumeratedAndGoesOn)
     walk.tree.AddFolder("C:\\data", {Dir("locked"), Dir("open"), File("a.txt")});
     walk.tree.AddFolder("C:\\data\\open", {File("b.txt")});
 
-    EXPECT_TRUE(walk.Run("C:\\data"));
+    const ScanOutcome outcome = walk.Run("C:\\data");
+
+    EXPECT_TRUE(outcome.complete);
+    EXPECT_EQ(outcome.unreadFolders, 1);
 
     EXPECT_EQ(walk.log.Text(),
               "clear\n"
@@ -182,7 +184,6 @@ TEST(ScanFolder, SkipsASubfolderThatCannotBeEnumeratedAndGoesOn)
               "write \\locked\n"
               "open C:\\data\\locked\\* failed\n"
               "write \n"
-              "read 260 \n"
               "write \\open\n"
               "open C:\\data\\open\\*\n"
               "count 0\n"
@@ -194,15 +195,204 @@ TEST(ScanFolder, SkipsASubfolderThatCannotBeEnumeratedAndGoesOn)
               "close C:\\data\\*\n");
 }
 
+// Folders below the start folder that cannot be enumerated, or whose name
+// has no exact form, are counted wherever they lie; skipped entries and files
+// without a name are not folders that could not be read.
+TEST(ScanFolder, CountsTheFoldersThatCouldNotBeRead)
+{
+    Walk walk;
+    walk.tree.AddFolder("C:\\data", {Dir("locked"), Dir(""), File(""), Dir("", kAttributeHidden), Dir("sub"),
+                                      Dir("hidden", kAttributeHidden), File("a.txt")});
+    walk.tree.AddFolder("C:\\data\\sub", {Dir("gone"), File("b.txt"), Dir("")});
+
+    const ScanOutcome outcome = walk.Run("C:\\data");
+
+    EXPECT_TRUE(outcome.complete);
+    EXPECT_EQ(outcome.unreadFolders, 4);
+    EXPECT_EQ(walk.results.Entries(), (Entries{"sub\\b.txt", "a.txt"}));
+    EXPECT_EQ(walk.log.Lines("open"), "open C:\\data\\*\n"
+                                      "open C:\\data\\locked\\* failed\n"
+                                      "open C:\\data\\sub\\*\n"
+                                      "open C:\\data\\sub\\gone\\* failed\n");
+}
+
+TEST(ScanFolder, CountsTheFoldersMetBeforeAStop)
+{
+    Walk walk;
+    walk.tree.AddFolder("C:\\data", {Dir("locked"), File("a.txt"), Dir("never")});
+    walk.results.StopAfter(1, walk.stop);
+
+    const ScanOutcome outcome = walk.Run("C:\\data");
+
+    EXPECT_FALSE(outcome.complete);
+    EXPECT_EQ(outcome.unreadFolders, 1);
+}
+
 TEST(ScanFolder, AMissingFolderEmptiesTheListAndTouchesNothingElse)
 {
     Walk walk;
     walk.results.Entries() = {"left from the last search"};
 
-    EXPECT_TRUE(walk.Run("C:\\missing"));
+    const ScanOutcome outcome = walk.Run("C:\\missing");
+
+    EXPECT_TRUE(outcome.complete);
+    EXPECT_EQ(outcome.unreadFolders, 0);
 
     EXPECT_EQ(walk.log.Text(), "clear\nopen C:\\missing\\* failed\n");
     EXPECT_EQ(walk.results.Entries(), Entries{});
+}
+
+// Names of 255 three-byte characters, the longest a folder holds, are listed
+// and entered whole.
+TEST(ScanFolder, ListsAndEntersNamesOfTheLongestLength)
+{
+    std::string longest;
+    for (int unit = 0; unit < 255; ++unit)
+        longest += "\xe5\xad\x97";
+    ASSERT_EQ(longest.size(), kMaxNameBytes);
+    Walk walk;
+    walk.encoding = NameEncoding::Utf8;
+    walk.tree.AddFolder("C:\\data", {File(longest), Dir(longest)});
+    walk.tree.AddFolder("C:\\data\\" + longest, {File(longest)});
+
+    EXPECT_TRUE(walk.Run("C:\\data").complete);
+
+    EXPECT_EQ(walk.results.Entries(), (Entries{longest, longest + "\\" + longest}));
+}
+
+// Answers every folder with one subfolder "d" down to a given depth, where
+// the last folder holds one file: a chain as deep as memory allows.
+class CFolderChain : public IFolderEnumerator
+{
+public:
+    explicit CFolderChain(int depth) : m_depth(depth) {}
+
+    std::unique_ptr<IFolderEnumeration> Open(const char*) override
+    {
+        return std::make_unique<CLevel>(*this, ++m_open > m_depth);
+    }
+    // It holds no link.
+    bool Identify(const char*, FolderIdentity&) override { return false; }
+    int OpenEnumerations() const { return m_open; }
+
+private:
+    class CLevel : public IFolderEnumeration
+    {
+    public:
+        CLevel(CFolderChain& chain, bool last) : m_chain(chain), m_last(last) {}
+        ~CLevel() override { --m_chain.m_open; }
+        bool Next(FolderEntry& entry) override
+        {
+            if (m_given)
+                return false;
+            m_given = true;
+            std::snprintf(entry.name, sizeof entry.name, "%s", m_last ? "last.txt" : "d");
+            entry.attributes = m_last ? 0 : kAttributeDirectory;
+            entry.size = 0;
+            entry.lastWriteTime = 0;
+            return true;
+        }
+
+    private:
+        CFolderChain& m_chain;
+        bool m_last;
+        bool m_given = false;
+    };
+
+    int m_depth;
+    int m_open = 0;
+};
+
+// Deeper than any thread's stack would take a walk that recursed.
+TEST(ScanFolder, WalksATreeOfAnyDepthToItsLastFile)
+{
+    constexpr int kDepth = 200000;
+    CFolderChain chain(kDepth);
+    CCallLog log;
+    CRecordingResults results(log);
+    // Unlogged: the status changes twice for every folder.
+    class CStatus : public IProgressSink
+    {
+    public:
+        void ReadStatus(char* buffer, int) override { buffer[0] = '\0'; }
+        void WriteStatus(const char* text) override { m_text = text; }
+        const std::string& Text() const { return m_text; }
+
+    private:
+        std::string m_text = "unwritten";
+    } status;
+    std::atomic<bool> stop{false};
+    const SearchCriteria criteria;
+    const ScanContext context{chain, results, status, criteria, "*", NameEncoding::SingleByte, stop};
+
+    const ScanOutcome outcome = ScanFolder(context, "C:\\data");
+
+    EXPECT_TRUE(outcome.complete);
+    std::string expected;
+    for (int level = 0; level < kDepth; ++level)
+        expected += "d\\";
+    EXPECT_EQ(results.Entries(), Entries{expected + "last.txt"});
+    EXPECT_EQ(chain.OpenEnumerations(), 0);
+    EXPECT_EQ(status.Text(), "");
+}
+
+// Links back onto the current path (to the folder itself, to its parent, two
+// levels up, and a loop through two links) are passed over; a link off the
+// path is followed and its files listed under its own path. Identities are
+// taken only for links and, once each, for the folders above them.
+TEST(ScanFolder, FollowsALinkOffThePathButNoneBackOntoIt)
+{
+    Walk walk;
+    walk.tree.AddFolder("C:\\data", {Dir("a"), Dir("b"), Dir("x"), Dir("y")});
+    walk.tree.AddFolder("C:\\data\\a", {File("f.txt"), Link("self"), Link("up"), Link("sib"), Dir("deeper")});
+    walk.tree.AddLink("C:\\data\\a\\self", "C:\\data\\a");
+    walk.tree.AddLink("C:\\data\\a\\up", "C:\\data");
+    walk.tree.AddLink("C:\\data\\a\\sib", "C:\\data\\b");
+    walk.tree.AddFolder("C:\\data\\a\\deeper", {Link("up2")});
+    walk.tree.AddLink("C:\\data\\a\\deeper\\up2", "C:\\data");
+    walk.tree.AddFolder("C:\\data\\b", {File("g.txt")});
+    walk.tree.AddFolder("C:\\data\\x", {Link("l1"), File("xf.txt")});
+    walk.tree.AddLink("C:\\data\\x\\l1", "C:\\data\\y");
+    walk.tree.AddFolder("C:\\data\\y", {Link("l2"), File("yf.txt")});
+    walk.tree.AddLink("C:\\data\\y\\l2", "C:\\data\\x");
+
+    const ScanOutcome outcome = walk.Run("C:\\data\\");
+
+    EXPECT_TRUE(outcome.complete);
+    EXPECT_EQ(outcome.unreadFolders, 0);
+    EXPECT_EQ(walk.results.Entries(), (Entries{"a\\f.txt", "a\\sib\\g.txt", "b\\g.txt", "x\\l1\\yf.txt", "x\\xf.txt",
+                                                "y\\l2\\xf.txt", "y\\yf.txt"}));
+    EXPECT_EQ(walk.log.Lines("identify"), "identify C:\\data\\a\\self\n"
+                                          "identify C:\\data\\\n"
+                                          "identify C:\\data\\a\n"
+                                          "identify C:\\data\\a\\up\n"
+                                          "identify C:\\data\\a\\sib\n"
+                                          "identify C:\\data\\a\\deeper\\up2\n"
+                                          "identify C:\\data\\x\\l1\n"
+                                          "identify C:\\data\\x\n"
+                                          "identify C:\\data\\x\\l1\\l2\n"
+                                          "identify C:\\data\\y\\l2\n"
+                                          "identify C:\\data\\y\n"
+                                          "identify C:\\data\\y\\l2\\l1\n");
+    // Nothing is shown for a link passed over.
+    EXPECT_EQ(walk.log.Lines("write \\a\\"), "write \\a\\sib\nwrite \\a\\deeper\n");
+    EXPECT_EQ(walk.tree.OpenEnumerations(), 0);
+}
+
+// A link whose folder cannot be opened is a folder that could not be read.
+TEST(ScanFolder, CountsALinkThatLeadsNowhere)
+{
+    Walk walk;
+    walk.tree.AddFolder("C:\\data", {Link("dangling"), Link("unknown"), File("a.txt")});
+    walk.tree.AddLink("C:\\data\\dangling", "C:\\gone");
+
+    const ScanOutcome outcome = walk.Run("C:\\data");
+
+    EXPECT_TRUE(outcome.complete);
+    EXPECT_EQ(outcome.unreadFolders, 2);
+    EXPECT_EQ(walk.results.Entries(), Entries{"a.txt"});
+    EXPECT_EQ(walk.log.Lines("open"), "open C:\\data\\*\n");
+    EXPECT_EQ(walk.log.Lines("write"), "");
 }
 
 TEST(ScanFolder, AnEnumerationErrorEndsOnlyThatFolderAsComplete)
@@ -212,7 +402,7 @@ TEST(ScanFolder, AnEnumerationErrorEndsOnlyThatFolderAsComplete)
     walk.tree.AddFolder("C:\\data\\a", {File("1.txt"), File("2.txt"), File("3.txt")});
     walk.tree.FailAfter("C:\\data\\a", 3);
 
-    EXPECT_TRUE(walk.Run("C:\\data"));
+    EXPECT_TRUE(walk.Run("C:\\data").complete);
 
     EXPECT_EQ(walk.results.Entries(), (Entries{"a\\1.txt", "z.txt"}));
     EXPECT_EQ(walk.tree.OpenEnumerations(), 0);
@@ -225,7 +415,7 @@ TEST(ScanFolder, AnEmptyPatternListsNothingButWalksEveryFolder)
     walk.tree.AddFolder("C:\\data\\sub", {File("b.txt"), Dir("deeper")});
     walk.tree.AddFolder("C:\\data\\sub\\deeper", {File("c.txt")});
 
-    EXPECT_TRUE(walk.Run("C:\\data", ""));
+    EXPECT_TRUE(walk.Run("C:\\data", "").complete);
 
     EXPECT_EQ(walk.log.Lines("open"), "open C:\\data\\*\nopen C:\\data\\sub\\*\nopen C:\\data\\sub\\deeper\\*\n");
     EXPECT_EQ(walk.log.Lines("count"), "");
@@ -238,9 +428,9 @@ TEST(ScanFolder, TestsTheNameBeforeTheCountAndTheCountBeforeTheBounds)
     walk.criteria.smallerThan = 100;
     walk.tree.AddFolder("C:\\data", {File("a.doc"), File("big.txt", 500), File("small.txt", 5)});
 
-    EXPECT_TRUE(walk.Run("C:\\data", "*.txt"));
+    EXPECT_TRUE(walk.Run("C:\\data", "*.txt").complete);
 
-    EXPECT_EQ(walk.log.Text(), "clear\nopen C:\\data\\*\ncount 0\ncount 0\nadd small.txt\nclose C:\\data\\*\n");
+    EXPECT_EQ(walk.log.Text(), "clear\nopen C:\\data\\*\nread 260 \ncount 0\ncount 0\nadd small.txt\nclose C:\\data\\*\n");
 }
 
 TEST(ScanFolder, MatchesNamesInTheWalksEncoding)
@@ -253,7 +443,7 @@ TEST(ScanFolder, MatchesNamesInTheWalksEncoding)
         walk.encoding = encoding;
         walk.tree.AddFolder("C:\\data", {File("\xe6\x96\x87.txt"), File("a\xe6\x96\x87.txt")});
 
-        EXPECT_TRUE(walk.Run("C:\\data", "*?.txt"));
+        EXPECT_TRUE(walk.Run("C:\\data", "*?.txt").complete);
 
         EXPECT_EQ(walk.log.Lines("add"), encoding == NameEncoding::Utf8
                                              ? "add a\xe6\x96\x87.txt\n"
@@ -267,9 +457,9 @@ TEST(ScanFolder, StopsAtTheFirstEntryWhenStoppedBeforehand)
     walk.tree.AddFolder("C:\\data", {File("a.txt")});
     walk.stop = true;
 
-    EXPECT_FALSE(walk.Run("C:\\data"));
+    EXPECT_FALSE(walk.Run("C:\\data").complete);
 
-    EXPECT_EQ(walk.log.Text(), "clear\nopen C:\\data\\*\nclose C:\\data\\*\n");
+    EXPECT_EQ(walk.log.Text(), "clear\nopen C:\\data\\*\nread 260 \nclose C:\\data\\*\n");
 }
 
 TEST(ScanFolder, StopEndsTheWalkAtTheNextEntryAndClosesEveryLevel)
@@ -280,7 +470,7 @@ TEST(ScanFolder, StopEndsTheWalkAtTheNextEntryAndClosesEveryLevel)
     walk.tree.AddFolder("C:\\data\\a\\b", {File("x.txt"), File("w.txt")});
     walk.results.StopAfter(1, walk.stop);
 
-    EXPECT_FALSE(walk.Run("C:\\data"));
+    EXPECT_FALSE(walk.Run("C:\\data").complete);
 
     EXPECT_EQ(walk.log.Text(),
               "clear\n"
@@ -288,7 +478,6 @@ TEST(ScanFolder, StopEndsTheWalkAtTheNextEntryAndClosesEveryLevel)
               "read 260 \n"
               "write \\a\n"
               "open C:\\data\\a\\*\n"
-              "read 260 \\a\n"
               "write \\a\\b\n"
               "open C:\\data\\a\\b\\*\n"
               "count 0\n"
@@ -324,7 +513,7 @@ TEST(ScanFolder, TheNextMatchingNameAfterAFullListEndsTheWalkEvenIfItFailsTheBou
     walk.tree.AddFolder("C:\\data", {Dir("sub"), File("after.txt", 1)});
     walk.tree.AddFolder("C:\\data\\sub", std::move(files));
 
-    EXPECT_FALSE(walk.Run("C:\\data", "*.txt"));
+    EXPECT_FALSE(walk.Run("C:\\data", "*.txt").complete);
 
     EXPECT_EQ(walk.results.Entries().size(), 65535u);
     EXPECT_TRUE(EndsWith(walk.log.Text(),
@@ -347,12 +536,11 @@ TEST(ScanFolder, AFullListWithoutAnotherMatchingNameEndsTheWalkNormally)
     walk.tree.AddFolder("C:\\data\\sub", std::move(files));
     walk.tree.AddFolder("C:\\data\\sub\\deeper", {File("x.doc")});
 
-    EXPECT_TRUE(walk.Run("C:\\data", "*.txt"));
+    EXPECT_TRUE(walk.Run("C:\\data", "*.txt").complete);
 
     EXPECT_EQ(walk.results.Entries().size(), 65535u);
     EXPECT_TRUE(EndsWith(walk.log.Text(),
                          "add sub\\f65534.txt\n"
-                         "read 260 \\sub\n"
                          "write \\sub\\deeper\n"
                          "open C:\\data\\sub\\deeper\\*\n"
                          "close C:\\data\\sub\\deeper\\*\n"
@@ -382,7 +570,7 @@ TEST(ScanFolder, LeavesTheStatusLineWhenTheSubfolderWouldMakeItTooLong)
         walk.tree.AddFolder("C:\\data", {Dir(name)});
         walk.tree.AddFolder("C:\\data\\" + name, {});
 
-        EXPECT_TRUE(walk.Run("C:\\data"));
+        EXPECT_TRUE(walk.Run("C:\\data").complete);
 
         const std::string shown = row.shown ? "write " + before + "\\" + name + "\n" : "";
         EXPECT_EQ(walk.log.Text(),

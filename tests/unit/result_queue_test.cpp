@@ -106,12 +106,13 @@ TEST_F(ResultQueueTest, TheEndIsStateThatTheNextTakeReportsWithTheLastEntries)
     queue.Add("c");
     AddNumbered(kHandOverBatchSize); // a wake-up is on its way already
     const int before = wakeUps.count;
-    queue.Finish(kHandOverBatchSize + 3);
+    queue.Finish({kHandOverBatchSize + 3, 2});
     EXPECT_EQ(wakeUps.count, before + 1) << "the end always wakes the dialog";
 
     const CResultQueue::Taken taken = queue.Take();
     EXPECT_TRUE(taken.ended);
-    EXPECT_EQ(taken.found, kHandOverBatchSize + 3);
+    EXPECT_EQ(taken.totals.found, kHandOverBatchSize + 3);
+    EXPECT_EQ(taken.totals.unreadFolders, 2);
     EXPECT_EQ(taken.batch.count, kHandOverBatchSize + 1);
     EXPECT_EQ(Entries(taken.batch).front(), "c");
     // However often the dialog looks, the end stays.
@@ -124,7 +125,7 @@ TEST_F(ResultQueueTest, NothingWakesTheDialogOnceDisconnectedButEntriesStayTakea
     AddNumbered(kHandOverBatchSize);
     clock.now += kHandOverDelayMs;
     queue.SignalIfDue();
-    queue.Finish(kHandOverBatchSize);
+    queue.Finish({kHandOverBatchSize, 0});
     EXPECT_EQ(wakeUps.count, 0);
     EXPECT_EQ(queue.Take().batch.count, kHandOverBatchSize);
 }
@@ -139,11 +140,12 @@ public:
     {
     }
 
-    std::unique_ptr<IFolderEnumeration> Open(const char* pattern, FolderEntry& first) override
+    std::unique_ptr<IFolderEnumeration> Open(const char* pattern) override
     {
-        auto inner = m_tree.Open(pattern, first);
+        auto inner = m_tree.Open(pattern);
         return inner ? std::make_unique<CEnumeration>(std::move(inner), *this) : nullptr;
     }
+    bool Identify(const char* folder, FolderIdentity& identity) override { return m_tree.Identify(folder, identity); }
 
     // When each entry reached the dialog, in fake milliseconds.
     std::vector<std::pair<std::string, uint64_t>> handedOver;
@@ -198,7 +200,7 @@ TEST_F(ResultQueueTest, AMatchFollowedOnlyByNamesThatDoNotMatchIsHandedOverByThe
     const std::atomic<bool> stop{false};
     const ScanContext context{ticking, results, progress, criteria, "*.txt", NameEncoding::SingleByte, stop};
     clock.now = 0;
-    ScanFolder(context, "C:\\flat", nullptr);
+    ScanFolder(context, "C:\\flat");
     ASSERT_GE(clock.now, 1000u) << "a second of names that do not match";
 
     ASSERT_EQ(ticking.handedOver.size(), 1u);

@@ -11,13 +11,15 @@
 namespace
 {
 
-// The plain comparison at every start position.
-size_t ReferenceCount(const std::vector<unsigned char>& data, const std::vector<unsigned char>& text)
+// The plain comparison at every start position of the kind asked for.
+size_t ReferenceCount(const std::vector<unsigned char>& data, const std::vector<unsigned char>& text,
+                      StartPositions positions)
 {
     if (text.empty() || text.size() > data.size())
         return 0;
+    const size_t step = positions == StartPositions::Even ? 2 : 1;
     size_t count = 0;
-    for (size_t p = 0; p + text.size() <= data.size(); ++p)
+    for (size_t p = 0; p + text.size() <= data.size(); p += step)
         if (std::memcmp(data.data() + p, text.data(), text.size()) == 0)
             ++count;
     return count;
@@ -31,7 +33,7 @@ std::vector<unsigned char> Bytes(const std::string& s)
 struct Scanner
 {
     const char* name;
-    size_t (*count)(const unsigned char*, size_t, const unsigned char*, size_t);
+    size_t (*count)(const unsigned char*, size_t, const SearchNeedle&, StartPositions);
 };
 
 void PrintTo(const Scanner& scanner, std::ostream* out)
@@ -50,12 +52,17 @@ protected:
             GTEST_SKIP() << "no AVX2 on this processor";
     }
 
-    size_t Count(const std::vector<unsigned char>& data, const std::vector<unsigned char>& text) const
+    size_t Count(const std::vector<unsigned char>& data, const std::vector<unsigned char>& text,
+                 StartPositions positions = StartPositions::Every) const
     {
-        return GetParam().count(data.data(), data.size(), text.data(), text.size());
+        return GetParam().count(data.data(), data.size(), MakeSearchNeedle(text.data(), text.size()), positions);
     }
     // Exactly sized heap copies, so a read past either end is caught by ASan.
-    size_t Count(const std::string& data, const std::string& text) const { return Count(Bytes(data), Bytes(text)); }
+    size_t Count(const std::string& data, const std::string& text,
+                 StartPositions positions = StartPositions::Every) const
+    {
+        return Count(Bytes(data), Bytes(text), positions);
+    }
 };
 
 INSTANTIATE_TEST_SUITE_P(Scanners, CountOccurrences,
@@ -72,7 +79,9 @@ TEST_P(CountOccurrences, Cases)
         std::string data;
         std::string text;
         size_t expected;
+        StartPositions positions = StartPositions::Every;
     };
+    const std::string utf16Ab("a\0b\0", 4);
     const Row rows[] = {
         {"file equal to the text", "abc", "abc", 1},
         {"file one byte shorter than the text", "ab", "abc", 0},
@@ -94,38 +103,62 @@ TEST_P(CountOccurrences, Cases)
         {"occurrences across 16-byte blocks", std::string(14, '.') + "abcabc" + std::string(10, '.') + "abc",
          "abc", 3},
         {"long text", padding + std::string(1022, 'q') + padding, std::string(1022, 'q'), 1},
+        // Texts with zero bytes, as UTF-16 stores Latin letters.
+        {"UTF-16 text among others", padding + utf16Ab + "x" + utf16Ab + padding, utf16Ab, 2},
+        {"only its letters equal", padding + "a\1b\1" + padding, utf16Ab, 0},
+        {"zeros between the letters differ", padding + std::string("a\0c\0", 4) + padding, utf16Ab, 0},
+        {"even positions only", std::string("a\0b\0.a\0b\0", 9), utf16Ab, 1, StartPositions::Even},
+        {"overlapping at even positions", std::string("a\0a\0a\0", 6), std::string("a\0a\0", 4), 2,
+         StartPositions::Even},
+        {"one character at every even position", std::string(64, 'a'), "aa", 32, StartPositions::Even},
+        {"all zero bytes", std::string(8, '\0'), std::string(3, '\0'), 6},
     };
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(row.expected, Count(row.data, row.text));
+        EXPECT_EQ(row.expected, Count(row.data, row.text, row.positions));
     }
 }
 
-// Every start position and length around the vectors' and blocks' edges.
+// Every start position and length around the vectors' and blocks' edges,
+// for texts that begin and end with their probes and for texts whose zero
+// bytes at either end move the probes inwards; at even positions only an
+// occurrence at an even offset counts.
 TEST_P(CountOccurrences, FindsATextAtEveryPositionAndLength)
 {
-    for (size_t length = 1; length <= 40; ++length)
+    for (const StartPositions positions : {StartPositions::Every, StartPositions::Even})
     {
-        for (size_t size : {length, length + 15, length + 16, length + 17, length + 31, length + 32, length + 33,
-                            size_t{83}, length + 63, length + 64, length + 65, length + 127, length + 129, size_t{150}})
+        for (const size_t zeros : {size_t{0}, size_t{1}})
         {
-            if (size < length)
-                continue;
-            for (size_t at = 0; at + length <= size; ++at)
+            for (size_t length = 1 + 2 * zeros; length <= 40; ++length)
             {
-                std::string data(size, '.');
-                std::string text(length, 'q');
-                text.front() = 'f';
-                text.back() = 'l';
-                data.replace(at, length, text);
-                ASSERT_EQ(1u, Count(data, text)) << "length " << length << " size " << size << " at " << at;
+                for (size_t size : {length, length + 15, length + 16, length + 17, length + 31, length + 32,
+                                    length + 33, size_t{83}, length + 63, length + 64, length + 65, length + 127,
+                                    length + 129, size_t{150}})
+                {
+                    if (size < length)
+                        continue;
+                    std::string text(length, 'q');
+                    text[zeros] = 'f';
+                    text[length - 1 - zeros] = 'l';
+                    if (zeros)
+                        text.front() = text.back() = '\0';
+                    for (size_t at = 0; at + length <= size; ++at)
+                    {
+                        std::string data(size, '.');
+                        data.replace(at, length, text);
+                        const size_t expected = positions == StartPositions::Even && at % 2 ? 0 : 1;
+                        ASSERT_EQ(expected, Count(data, text, positions))
+                            << "length " << length << " size " << size << " at " << at << " zeros " << zeros;
+                    }
+                }
             }
         }
     }
 }
 
-// Random buffers over small alphabets, so that partial matches are frequent.
+// Random buffers over small alphabets (0xFE, 0xFF, 0x00, 0x01), so that
+// partial matches are frequent and zero bytes move the probes.
 TEST_P(CountOccurrences, AgreesWithThePlainComparisonOnRandomBuffers)
 {
     std::mt19937 random(20240611);
@@ -146,7 +179,8 @@ TEST_P(CountOccurrences, AgreesWithThePlainComparisonOnRandomBuffers)
             for (unsigned char& byte : text)
                 byte = static_cast<unsigned char>(0xFE + random() % alphabet);
         }
-        ASSERT_EQ(ReferenceCount(data, text), Count(data, text)) << "round " << round;
+        for (const StartPositions positions : {StartPositions::Every, StartPositions::Even})
+            ASSERT_EQ(ReferenceCount(data, text, positions), Count(data, text, positions)) << "round " << round;
     }
 }
 

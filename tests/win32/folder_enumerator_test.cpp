@@ -115,7 +115,7 @@ protected:
     }
 
     // Runs a whole walk; the entries come back sorted, as the list box keeps them.
-    Entries Scan(const std::string& folder, const SearchCriteria& criteria = {}, bool* complete = nullptr)
+    Entries Scan(const std::string& folder, const SearchCriteria& criteria = {}, ScanOutcome* outcome = nullptr)
     {
         CWin32FolderEnumerator folders;
         CCallLog log;
@@ -123,9 +123,9 @@ protected:
         CRecordingStatus status(log);
         std::atomic<bool> stop{false};
         const ScanContext context{folders, results, status, criteria, "*", NameEncoding::SingleByte, stop};
-        const bool ranToEnd = ScanFolder(context, folder.c_str(), nullptr);
-        if (complete)
-            *complete = ranToEnd;
+        const ScanOutcome ended = ScanFolder(context, folder.c_str());
+        if (outcome)
+            *outcome = ended;
         EXPECT_EQ(status.Text(), "");
         Entries entries = results.Entries();
         std::sort(entries.begin(), entries.end());
@@ -141,12 +141,9 @@ std::map<std::string, FolderEntry> Enumerate(const std::string& pattern)
     std::map<std::string, FolderEntry> entries;
     CWin32FolderEnumerator folders;
     FolderEntry entry;
-    std::unique_ptr<IFolderEnumeration> enumeration = folders.Open(pattern.c_str(), entry);
-    if (!enumeration)
-        return entries;
-    do
+    std::unique_ptr<IFolderEnumeration> enumeration = folders.Open(pattern.c_str());
+    while (enumeration && enumeration->Next(entry))
         entries[entry.name] = entry;
-    while (enumeration->Next(entry));
     return entries;
 }
 
@@ -213,8 +210,37 @@ TEST_F(TempTree, EnumerationMatchesFindFirstFileA)
 TEST_F(TempTree, OpeningAMissingFolderGivesNoEnumeration)
 {
     CWin32FolderEnumerator folders;
-    FolderEntry entry;
-    EXPECT_EQ(folders.Open(PathOf("missing\\*").c_str(), entry), nullptr);
+    EXPECT_EQ(folders.Open(PathOf("missing\\*").c_str()), nullptr);
+}
+
+// A link made on the Linux side leads to its folder: both have one identity,
+// another folder has another, and a missing one has none.
+TEST_F(TempTree, AFolderAndALinkToItHaveOneIdentity)
+{
+    MakeFolder("a");
+    MakeFolder("b");
+    const auto unixRoot = UnixPathOf(m_root);
+    if (!unixRoot || !RunUnixScript("ln -s a " + ShellQuoted(*unixRoot + "/to a")))
+        GTEST_SKIP() << "needs Wine, which makes the link on the Linux side";
+    CWin32FolderEnumerator folders;
+    FolderIdentity a{};
+    FolderIdentity viaLink{};
+    FolderIdentity b{};
+    FolderIdentity root{};
+    FolderIdentity rootWithBackslash{};
+    ASSERT_TRUE(folders.Identify(PathOf("a").c_str(), a));
+    ASSERT_TRUE(folders.Identify(PathOf("to a").c_str(), viaLink));
+    ASSERT_TRUE(folders.Identify(PathOf("b").c_str(), b));
+    ASSERT_TRUE(folders.Identify(m_root.c_str(), root));
+    ASSERT_TRUE(folders.Identify((m_root + "\\").c_str(), rootWithBackslash));
+    EXPECT_TRUE(a == viaLink);
+    EXPECT_FALSE(a == b);
+    EXPECT_FALSE(a == root);
+    EXPECT_TRUE(root == rootWithBackslash);
+    FolderIdentity none{};
+    EXPECT_FALSE(folders.Identify(PathOf("missing").c_str(), none));
+    EXPECT_EQ(Enumerate(PathOf("*")).at("to a").attributes & (kAttributeDirectory | kAttributeReparsePoint),
+              kAttributeDirectory | kAttributeReparsePoint);
 }
 
 TEST_F(TempTree, ScanListsVisibleFilesHoweverTheFolderIsWritten)
@@ -232,10 +258,11 @@ TEST_F(TempTree, ScanListsVisibleFilesHoweverTheFolderIsWritten)
     for (const auto& row : rows)
     {
         SCOPED_TRACE(row.label);
-        bool complete = false;
-        EXPECT_EQ(Scan(row.folder, {}, &complete),
+        ScanOutcome outcome{false, -1};
+        EXPECT_EQ(Scan(row.folder, {}, &outcome),
                   (Entries{"big.bin", "letters\\note.txt", "letters\\old\\report.doc", "readonly.txt", "top.txt"}));
-        EXPECT_TRUE(complete);
+        EXPECT_TRUE(outcome.complete);
+        EXPECT_EQ(outcome.unreadFolders, 0);
     }
 }
 
@@ -289,9 +316,10 @@ TEST_F(TempTree, ScanSkipsAnUnreadableSubfolderAndSearchesItsSiblings)
         GTEST_SKIP() << "this process may read any folder (CAP_DAC_OVERRIDE): run win32_tests under "
                         "setpriv --bounding-set=-dac_override,-dac_read_search to cover an unreadable folder";
 
-    bool complete = false;
-    EXPECT_EQ(Scan(m_root, {}, &complete), (Entries{"a\\a.txt", "b\\b.txt", "top.txt", "y\\y.txt", "z\\z.txt"}));
-    EXPECT_TRUE(complete);
+    ScanOutcome outcome{false, -1};
+    EXPECT_EQ(Scan(m_root, {}, &outcome), (Entries{"a\\a.txt", "b\\b.txt", "top.txt", "y\\y.txt", "z\\z.txt"}));
+    EXPECT_TRUE(outcome.complete);
+    EXPECT_EQ(outcome.unreadFolders, 1);
 }
 
 } // namespace
@@ -317,7 +345,8 @@ void MakeWide(const std::string& root, const std::wstring& relative, bool folder
 // This program runs under a single-byte code page (no UTF-8 manifest): a
 // name without an exact form there would come back as "?????.txt" or as a
 // best-fit look-alike ("Lodz") and name another file, so it is neither
-// listed nor entered; names that have a form come back whole.
+// listed nor entered (such a folder counts as one that could not be read);
+// names that have a form come back whole.
 TEST_F(TempTree, NamesWithoutAnExactFormInTheCodePageAreNeitherListedNorEntered)
 {
     ASSERT_EQ(GetACP(), 1252u) << "the cases below are for windows-1252";
@@ -332,7 +361,9 @@ TEST_F(TempTree, NamesWithoutAnExactFormInTheCodePageAreNeitherListedNorEntered)
     ASSERT_NO_FATAL_FAILURE(MakeWide(m_root, cyrillic, true));
     ASSERT_NO_FATAL_FAILURE(MakeWide(m_root, cyrillic + L"\\inner.txt"));
 
-    EXPECT_EQ(Scan(m_root), (Entries{"Lodz.txt", "abcde.txt", "abcde\\inside.txt", "caf\xe9.txt"}));
+    ScanOutcome outcome{false, -1};
+    EXPECT_EQ(Scan(m_root, {}, &outcome), (Entries{"Lodz.txt", "abcde.txt", "abcde\\inside.txt", "caf\xe9.txt"}));
+    EXPECT_EQ(outcome.unreadFolders, 1) << "the folder whose name has no exact form";
 }
 
 } // namespace

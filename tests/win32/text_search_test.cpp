@@ -71,6 +71,19 @@ TEST(SearchFiles, OverlappingOccurrencesAndFilesAsLongAsTheText)
               Search("aa", {four, upper, exact}));
 }
 
+// The text as typed, in the process's code page, is searched in UTF-16 where
+// a file's mark says so ("\xe9" is windows-1252 for U+00E9 here).
+TEST(SearchFiles, FindsTheTypedTextInUtf16FilesOfEitherByteOrder)
+{
+    const CFixtureTree folder;
+    const std::string little = folder.AddFileBytes("little.txt", std::string("\xff\xfe" "c\0" "a\0" "f\0" "\xe9\0", 10));
+    const std::string big = folder.AddFileBytes("big.txt", std::string("\xfe\xff" "\0c" "\0a" "\0f" "\0\xe9", 10));
+    const std::string unmarked = folder.AddFileBytes("unmarked.txt", std::string("c\0" "a\0" "f\0" "\xe9\0", 8));
+    EXPECT_EQ(std::string(kHeading) + "search_text=\"caf\xe9\"\r\nFile\tStatus\r\n" + little + "\tText found.\r\n" + big +
+                  "\tText found.\r\n",
+              Search("caf\xe9", {little, big, unmarked}));
+}
+
 TEST(SearchFiles, OnlyTheFirst20MiBAreSearched)
 {
     const CFixtureTree folder;
@@ -146,7 +159,7 @@ TEST(SearchFiles, AFileThatShrankAfterItsQueryCouldNotBeRead)
     const std::string large = folder.AddFileBytes("large.txt", "XYZ" + std::string(3 * kScanPieceSize, '.'));
     CShrinkingFiles reader;
     CTextSearchReport report;
-    ASSERT_TRUE(ScanFiles("XYZ", {small, large}, reader, report));
+    ASSERT_TRUE(ScanFiles("XYZ", u"XYZ", {small, large}, reader, report));
     ASSERT_EQ(2, reader.Cut());
     EXPECT_EQ(std::string(kHeading) + "search_text=\"XYZ\"\r\nFile\tStatus\r\n" + small +
                   "\tProblem reading file.\r\n" + large + "\tProblem reading file.\r\n",

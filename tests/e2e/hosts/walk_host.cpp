@@ -52,12 +52,9 @@ private:
 class CEndlessFolders : public IFolderEnumerator
 {
 public:
-    std::unique_ptr<IFolderEnumeration> Open(const char*, FolderEntry& first) override
-    {
-        auto enumeration = std::make_unique<CEndlessEnumeration>();
-        enumeration->Next(first);
-        return enumeration;
-    }
+    std::unique_ptr<IFolderEnumeration> Open(const char*) override { return std::make_unique<CEndlessEnumeration>(); }
+    // Its names are files: no link to identify.
+    bool Identify(const char*, FolderIdentity&) override { return false; }
 };
 
 class CListedEnumeration : public IFolderEnumeration
@@ -89,25 +86,25 @@ private:
 class COutOfMemoryFolders : public IFolderEnumerator
 {
 public:
-    std::unique_ptr<IFolderEnumeration> Open(const char* pattern, FolderEntry& first) override
+    std::unique_ptr<IFolderEnumeration> Open(const char* pattern) override
     {
         if (std::strstr(pattern, "deeper"))
             throw std::bad_alloc();
-        auto enumeration = std::make_unique<CListedEnumeration>();
-        enumeration->Next(first);
-        return enumeration;
+        return std::make_unique<CListedEnumeration>();
     }
+    bool Identify(const char*, FolderIdentity&) override { return false; }
 };
 
 class CStuckFolders : public IFolderEnumerator
 {
 public:
-    std::unique_ptr<IFolderEnumeration> Open(const char*, FolderEntry&) override
+    std::unique_ptr<IFolderEnumeration> Open(const char*) override
     {
         ++g_openEnumerations;
         Sleep(INFINITE);
         return nullptr;
     }
+    bool Identify(const char*, FolderIdentity&) override { return false; }
 };
 
 class CHeldFolders : public IFolderEnumerator
@@ -120,14 +117,18 @@ public:
     {
     }
 
-    std::unique_ptr<IFolderEnumeration> Open(const char* pattern, FolderEntry& first) override
+    std::unique_ptr<IFolderEnumeration> Open(const char* pattern) override
     {
         if (IsHoldFolder(pattern))
         {
             SetEvent(m_held.get());
             WaitForSingleObject(m_release.get(), INFINITE);
         }
-        return m_folders.Open(pattern, first);
+        return m_folders.Open(pattern);
+    }
+    bool Identify(const char* folder, FolderIdentity& identity) override
+    {
+        return m_folders.Identify(folder, identity);
     }
 
 private:
