@@ -10,14 +10,13 @@ uint64_t ReadSizeBound(const CEdit& size, const CComboBox& unit)
     return SizeBound(size.GetText().c_str(), unit.GetText().c_str());
 }
 
-bool ReadDateBound(const CCheckBox& use, const CDatePicker& picker, uint64_t& time)
+std::optional<uint64_t> ReadDateBound(const CCheckBox& use, const CDatePicker& picker)
 {
     if (!use.IsChecked())
-        return false;
+        return std::nullopt;
     SYSTEMTIME pickerTime{};
     picker.GetTime(pickerTime);
     FILETIME fileTime{};
     SystemTimeToFileTime(&pickerTime, &fileTime);
-    time = FileTimeToTicks(fileTime);
-    return true;
+    return FileTimeToTicks(fileTime);
 }

@@ -6,7 +6,7 @@ void CSorvaneDlg::SetLayoutRules()
 {
     m_resizer.SetRules(m_window, {
                                      {IDC_FOLDER, FollowedEdges::Right},
-                                     {IDC_NAME_FILTER, FollowedEdges::Right},
+                                     {IDC_NAME_PATTERN, FollowedEdges::Right},
                                      {IDC_SEARCH_TEXT, FollowedEdges::Right},
                                      {IDC_RESULTS, FollowedEdges::RightAndBottom},
                                      {IDC_STATUS, FollowedEdges::Right},

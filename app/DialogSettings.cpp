@@ -25,7 +25,7 @@ std::array<CSorvaneDlg::TextSetting, 7> CSorvaneDlg::TextSettings() const
 {
     return {{
         {kDirectoryKey, &m_folder},
-        {kFilterKey, &m_nameFilter},
+        {kNamePatternKey, &m_namePattern},
         {kLargerThanKey, &m_largerThan},
         {kSmallerThanKey, &m_smallerThan},
         {kLargerThanUnitsKey, &m_largerUnits},

@@ -85,7 +85,7 @@ void CSorvaneDlg::ExchangeControlData()
 {
     const std::pair<CControl*, int> controls[] = {
         {&m_folder, IDC_FOLDER},
-        {&m_nameFilter, IDC_NAME_FILTER},
+        {&m_namePattern, IDC_NAME_PATTERN},
         {&m_largerThan, IDC_LARGER_THAN},
         {&m_smallerThan, IDC_SMALLER_THAN},
         {&m_largerUnits, IDC_LARGER_UNITS},

@@ -15,7 +15,6 @@
 #include "framework/ListBox.h"
 #include "framework/Resizer.h"
 #include "search/FolderScan.h"
-#include "search/SearchFilter.h"
 #include "search/win32/SearchWorker.h"
 #include "text/TextBuffer.h"
 
@@ -71,7 +70,6 @@ private:
     void RearmSearchTimer();
     void RearmTimer(UINT_PTR timerId);
     void StartSearch();
-    void ReadSearchCriteria();
     void OnSearchResults();
     void TakeSearchResults();
     void EndSearch(const SearchTotals& totals);
@@ -94,7 +92,7 @@ private:
     bool m_loading = false;
     HICON m_appIcon;
     CEdit m_folder;
-    CEdit m_nameFilter;
+    CEdit m_namePattern;
     CEdit m_largerThan;
     CEdit m_smallerThan;
     CComboBox m_largerUnits;
@@ -111,7 +109,6 @@ private:
     std::string m_settingsPath;
 
     std::shared_ptr<IFolderEnumerator> m_folders;
-    SearchCriteria m_criteria;
     // The running search; empty when none runs.
     std::unique_ptr<CSearchRun> m_search;
     // The folder of the search that filled the list.

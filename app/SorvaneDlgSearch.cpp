@@ -9,6 +9,7 @@
 #include "framework/ExactPath.h"
 #include "res/resource.h"
 #include "search/FinalStatus.h"
+#include "search/win32/Win32FolderEnumerator.h"
 
 namespace {
 
@@ -23,14 +24,14 @@ constexpr UINT kStatusRefreshMs = 250;
 
 // Disabled, in this order, while a search runs.
 const int kControlsDisabledForSearch[] = {
-    IDC_DELETE, IDC_REPORT, IDC_OPEN, IDC_TEXT_FOR_SEARCH, IDC_FOLDER, IDC_NAME_FILTER, IDC_BEFORE_DATE,
+    IDC_DELETE, IDC_REPORT, IDC_OPEN, IDC_TEXT_FOR_SEARCH, IDC_FOLDER, IDC_NAME_PATTERN, IDC_BEFORE_DATE,
     IDC_AFTER_DATE, IDC_USE_BEFORE, IDC_USE_AFTER, IDC_SMALLER_THAN, IDC_LARGER_THAN, IDC_SMALLER_UNITS,
     IDC_LARGER_UNITS,
 };
 // Enabled again, in this order, when it has ended. The action buttons wait
 // for a selection in the list.
 const int kCriterionControls[] = {
-    IDC_FOLDER, IDC_NAME_FILTER, IDC_BEFORE_DATE, IDC_AFTER_DATE, IDC_USE_BEFORE,
+    IDC_FOLDER, IDC_NAME_PATTERN, IDC_BEFORE_DATE, IDC_AFTER_DATE, IDC_USE_BEFORE,
     IDC_USE_AFTER, IDC_SMALLER_THAN, IDC_LARGER_THAN, IDC_SMALLER_UNITS, IDC_LARGER_UNITS,
 };
 
@@ -111,15 +112,6 @@ void CSorvaneDlg::OnStop()
         m_search->Stop();
 }
 
-void CSorvaneDlg::ReadSearchCriteria()
-{
-    m_criteria.smallerThan = ReadSizeBound(m_smallerThan, m_smallerUnits);
-    m_criteria.largerThan = ReadSizeBound(m_largerThan, m_largerUnits);
-    // An unchecked date keeps its old value.
-    m_criteria.useBefore = ReadDateBound(m_useBefore, m_beforePicker, m_criteria.beforeTime);
-    m_criteria.useAfter = ReadDateBound(m_useAfter, m_afterPicker, m_criteria.afterTime);
-}
-
 void CSorvaneDlg::StartSearch()
 {
     // One walk at a time: the running one is asked to stop, and this search
@@ -132,15 +124,18 @@ void CSorvaneDlg::StartSearch()
     }
     // What may throw comes before the dialog changes, or the dialog is given
     // back before the exception goes on (README, Conventions).
-    ReadSearchCriteria();
     // Read here, not by the worker: it must never wait for this thread.
     // The folder is resolved once: the walk lists what lies below it, and
     // the actions join the listed entries to it, each as it stands.
-    SearchRequest request;
-    request.folder = CTextBuffer(ResolveTypedFolder(m_folder.GetWholeText().c_str()).c_str());
-    request.pattern = CTextBuffer(m_nameFilter.GetWholeText().c_str());
-    request.criteria = m_criteria;
-    CTextBuffer searchedFolder(request.folder.Text());
+    SearchQuery query;
+    query.folder = ResolveTypedFolder(m_folder.GetWholeText().c_str());
+    query.namePattern = m_namePattern.GetWholeText();
+    query.encoding = ProcessNameEncoding();
+    query.smallerThan = ReadSizeBound(m_smallerThan, m_smallerUnits);
+    query.largerThan = ReadSizeBound(m_largerThan, m_largerUnits);
+    query.before = ReadDateBound(m_useBefore, m_beforePicker);
+    query.after = ReadDateBound(m_useAfter, m_afterPicker);
+    CTextBuffer searchedFolder(query.folder.c_str());
 
     SetDlgItemTextA(m_window, IDC_STATUS, "");
     for (const int id : kControlsDisabledForSearch)
@@ -151,11 +146,11 @@ void CSorvaneDlg::StartSearch()
     m_results.ResetContent();
 
     // A folder that does not resolve is searched as a missing one.
-    if (request.folder.GetLength() > 0)
+    if (!query.folder.empty())
     {
         try
         {
-            m_search = CSearchRun::Start(m_window, std::move(request), m_folders);
+            m_search = CSearchRun::Start(m_window, std::move(query), m_folders);
         }
         catch (...)
         {

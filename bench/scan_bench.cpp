@@ -12,7 +12,7 @@
 
 #include "framework/UniqueHandle.h"
 #include "search/FolderScan.h"
-#include "search/SearchFilter.h"
+#include "search/SearchQuery.h"
 #include "search/win32/Win32FolderEnumerator.h"
 
 namespace {
@@ -90,11 +90,13 @@ int main(int argc, char** argv)
         CWin32FolderEnumerator folders;
         CCountingSink results;
         CMemoryStatus status;
-        SearchCriteria criteria;
         std::atomic<bool> stop{false};
-        const NameEncoding encoding = GetACP() == CP_UTF8 ? NameEncoding::Utf8 : NameEncoding::SingleByte;
-        ScanContext context{folders, results, status, criteria, argv[3], encoding, stop};
-        ScanFolder(context, argv[2]);
+        const ScanContext context{folders, results, status, stop};
+        SearchQuery query;
+        query.folder = argv[2];
+        query.namePattern = argv[3];
+        query.encoding = ProcessNameEncoding();
+        ScanFolder(context, query);
         files = results.Count();
     }
     std::printf("%.3f %lld\n", Seconds(start), files);

@@ -12,7 +12,7 @@
 // Controls of the main dialog.
 #define IDC_BROWSE 1000
 #define IDC_FOLDER 1001
-#define IDC_NAME_FILTER 1002
+#define IDC_NAME_PATTERN 1002
 #define IDC_SMALLER_THAN 1003
 #define IDC_LARGER_THAN 1004
 #define IDC_LARGER_UNITS 1005

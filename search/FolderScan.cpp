@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "search/NamePattern.h"
-#include "search/SearchFilter.h"
 #include "text/Path.h"
 
 namespace {
@@ -24,7 +23,10 @@ bool IsDotEntry(const char* name)
 class CFolderWalk
 {
 public:
-    CFolderWalk(const ScanContext& context, const char* start) : m_context(context), m_path(start) {}
+    CFolderWalk(const ScanContext& context, const SearchQuery& query, const char* start)
+        : m_context(context), m_query(query), m_path(start)
+    {
+    }
 
     ScanOutcome Run();
 
@@ -61,6 +63,7 @@ private:
     ScanOutcome Abandon();
 
     const ScanContext& m_context;
+    const SearchQuery& m_query;
     // The path of the folder being listed, as the walk built it.
     std::string m_path;
     // Its path below the start folder ("" for the start folder).
@@ -205,13 +208,13 @@ void CFolderWalk::ReturnToParent(const ParentLengths& parent)
 
 bool CFolderWalk::ListFile()
 {
-    if (!MatchNamePattern(m_entry.name, m_context.pattern, m_context.encoding))
+    if (!MatchNamePattern(m_entry.name, m_query.namePattern.c_str(), m_query.encoding))
         return true;
     // Counted before the bounds: a full list ends the walk at the next
     // matching name, whether or not that file would pass.
     if (m_context.results.Count() >= kResultListLimit)
         return false;
-    if (!PassesSizeAndDate(m_entry, m_context.criteria))
+    if (!PassesSizeAndDate(m_entry, m_query))
         return true;
     m_listed = m_relative;
     AppendPathName(m_listed, m_entry.name);
@@ -229,11 +232,11 @@ ScanOutcome CFolderWalk::Abandon()
 
 } // namespace
 
-ScanOutcome ScanFolder(const ScanContext& context, const char* folder)
+ScanOutcome ScanFolder(const ScanContext& context, const SearchQuery& query)
 {
     // Cleared before the folder is opened, so a missing folder empties the list.
     context.results.Clear();
-    CTextBuffer start(folder);
+    CTextBuffer start(query.folder.c_str());
     start.Trim();
-    return CFolderWalk(context, start.Text()).Run();
+    return CFolderWalk(context, query, start.Text()).Run();
 }

@@ -7,9 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "search/NamePattern.h"
-
-struct SearchCriteria;
+#include "search/SearchQuery.h"
 
 // The longest name a folder holds is 255 UTF-16 units, and no unit takes
 // more than three bytes in UTF-8.
@@ -92,15 +90,12 @@ public:
     virtual void WriteStatus(const char* text) = 0;
 };
 
-// What one walk works with.
+// What one walk works with, besides its query.
 struct ScanContext
 {
     IFolderEnumerator& folders;
     IResultSink& results;
     IProgressSink& progress;
-    const SearchCriteria& criteria;
-    const char* pattern; // the name filter, exactly as typed
-    NameEncoding encoding; // of the names and the filter
     const std::atomic<bool>& stop;
 };
 
@@ -113,8 +108,8 @@ struct ScanOutcome
     long long unreadFolders;
 };
 
-// Clears the results and walks the tree below folder (trimmed; absent or
-// blank for the current folder) depth-first, adding the path below folder of
-// every file that matches the pattern and passes the bounds. A folder link
-// is followed unless it leads back to a folder on the way down to it.
-ScanOutcome ScanFolder(const ScanContext& context, const char* folder);
+// Clears the results and walks the tree below the query's folder
+// depth-first, adding the path below that folder of every file whose name
+// matches the name pattern and that passes the bounds. A folder link is
+// followed unless it leads back to a folder on the way down to it.
+ScanOutcome ScanFolder(const ScanContext& context, const SearchQuery& query);

@@ -9,7 +9,7 @@ namespace
 
 // In the order in which a new file lists them.
 const char* const kKeys[] = {
-    kDirectoryKey,   kFilterKey,          kLargerThanKey, kSmallerThanKey, kLargerThanUnitsKey, kSmallerThanUnitsKey,
+    kDirectoryKey,   kNamePatternKey,          kLargerThanKey, kSmallerThanKey, kLargerThanUnitsKey, kSmallerThanUnitsKey,
     kSearchTextKey,  kRecursiveSearchKey, kUseBeforeKey,  kUseAfterKey,    kBeforeKey,          kAfterKey,
 };
 

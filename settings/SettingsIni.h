@@ -12,7 +12,7 @@ using SettingsMap = std::map<std::string, std::string>;
 constexpr const char kSettingsSection[] = "CSorvaneDlg";
 // The keys of the values that the dialog shows.
 constexpr const char kDirectoryKey[] = "Directory";
-constexpr const char kFilterKey[] = "Filter";
+constexpr const char kNamePatternKey[] = "Filter";
 constexpr const char kLargerThanKey[] = "LargerThan";
 constexpr const char kSmallerThanKey[] = "SmallerThan";
 constexpr const char kLargerThanUnitsKey[] = "LargerThanUnits";

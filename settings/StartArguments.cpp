@@ -13,6 +13,6 @@ std::optional<StartArguments> ParseStartArguments(const std::vector<std::string>
     if (start.folder.back() == '"')
         start.folder.back() = '\\';
     if (arguments.size() == 2)
-        start.nameFilter = arguments[1];
+        start.namePattern = arguments[1];
     return start;
 }

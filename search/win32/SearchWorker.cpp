@@ -50,12 +50,12 @@ private:
 
 struct CSearchRun::Shared
 {
-    Shared(HWND dialog, SearchRequest&& searchRequest, std::shared_ptr<IFolderEnumerator> enumerator)
-        : request(std::move(searchRequest)), folders(std::move(enumerator)), waiting(dialog), results(clock, waiting)
+    Shared(HWND dialog, SearchQuery&& searchQuery, std::shared_ptr<IFolderEnumerator> enumerator)
+        : query(std::move(searchQuery)), folders(std::move(enumerator)), waiting(dialog), results(clock, waiting)
     {
     }
 
-    const SearchRequest request;
+    const SearchQuery query;
     const std::shared_ptr<IFolderEnumerator> folders;
     std::atomic<bool> stop{false};
     // Set by the worker before it finishes the queue.
@@ -77,15 +77,13 @@ unsigned __stdcall SearchThreadProc(void* parameter)
     CSearchRun::Shared& run = **owner;
     CQueuedResultSink results(run.results);
     CStatusSink progress(run.status, run.results);
-    const NameEncoding encoding = GetACP() == CP_UTF8 ? NameEncoding::Utf8 : NameEncoding::SingleByte;
-    const ScanContext context{*run.folders, results, progress, run.request.criteria, run.request.pattern.Text(),
-                              encoding, run.stop};
+    const ScanContext context{*run.folders, results, progress, run.stop};
     // A boundary (README, Conventions): an exception ends the walk, and the
     // search ends as a stopped one does, with what it found so far.
     ScanOutcome outcome{};
     try
     {
-        outcome = ScanFolder(context, run.request.folder.Text());
+        outcome = ScanFolder(context, run.query);
     }
     catch (const std::bad_alloc&)
     {
@@ -124,10 +122,10 @@ bool CSearchStatus::TakeChange(char* buffer, int capacity)
     return true;
 }
 
-std::unique_ptr<CSearchRun> CSearchRun::Start(HWND dialog, SearchRequest request,
+std::unique_ptr<CSearchRun> CSearchRun::Start(HWND dialog, SearchQuery query,
                                               std::shared_ptr<IFolderEnumerator> folders)
 {
-    auto shared = std::make_shared<Shared>(dialog, std::move(request), std::move(folders));
+    auto shared = std::make_shared<Shared>(dialog, std::move(query), std::move(folders));
     auto workerShare = std::make_unique<std::shared_ptr<Shared>>(shared);
     UniqueKernelHandle thread = StartWorkerThread(SearchThreadProc, workerShare.get(), THREAD_PRIORITY_NORMAL);
     if (!thread)

@@ -9,8 +9,7 @@
 #include "framework/UniqueHandle.h"
 #include "search/FolderScan.h"
 #include "search/ResultQueue.h"
-#include "search/SearchFilter.h"
-#include "text/TextBuffer.h"
+#include "search/SearchQuery.h"
 
 // Posted to the dialog by a search: entries, or the end, wait in its queue.
 // The message carries nothing; the dialog takes what is there, if anything.
@@ -41,24 +40,16 @@ enum class SearchFailure
     Unexpected,
 };
 
-// What one search works on, read from the dialog before it starts.
-struct SearchRequest
-{
-    CTextBuffer folder; // complete, as the walk takes it
-    CTextBuffer pattern;
-    SearchCriteria criteria;
-};
-
 // A running search. Everything the worker touches belongs to the search
 // itself, never to the dialog, so that a worker stuck in a slow folder
 // enumeration may outlive the dialog and even the run object.
 class CSearchRun
 {
 public:
-    // Starts the walk of request over folders; dialog is told with
+    // Starts the walk for query over folders; dialog is told with
     // WM_SEARCH_RESULTS when entries or the end wait in the queue. Null when
     // no thread could be started.
-    static std::unique_ptr<CSearchRun> Start(HWND dialog, SearchRequest request,
+    static std::unique_ptr<CSearchRun> Start(HWND dialog, SearchQuery query,
                                              std::shared_ptr<IFolderEnumerator> folders);
     // Stops the walk and waits for the worker a short while. A worker that
     // does not answer in time (stuck in the platform's enumeration) is left

@@ -85,3 +85,8 @@ bool CWin32FolderEnumerator::Identify(const char* folder, FolderIdentity& identi
     identity.file = JoinHighLow(information.nFileIndexHigh, information.nFileIndexLow);
     return true;
 }
+
+NameEncoding ProcessNameEncoding()
+{
+    return GetACP() == CP_UTF8 ? NameEncoding::Utf8 : NameEncoding::SingleByte;
+}

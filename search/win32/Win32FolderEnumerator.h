@@ -12,3 +12,7 @@ public:
     std::unique_ptr<IFolderEnumeration> Open(const char* pattern) override;
     bool Identify(const char* folder, FolderIdentity& identity) override;
 };
+
+// The encoding of the names that the enumeration reports and of every
+// narrow text of the process: that of its code page.
+NameEncoding ProcessNameEncoding();

@@ -62,7 +62,7 @@ TEST_F(SelectionTest, ANewSearchDisablesTheButtonsUntilTheUserSelectsAgain)
     ASSERT_EQ(ButtonStates(*session), m_enabled);
 
     session->MarkStatus();
-    session->Dialog().SetText(NameFilter, "*.txt");
+    session->Dialog().SetText(NamePattern, "*.txt");
     ASSERT_TRUE(WaitUntil([&] { return !session->StatusMarked(); }, Milliseconds(5000), Milliseconds(10)))
         << "no search started";
     EXPECT_EQ(ButtonStates(*session), m_disabled) << "as the search starts";

@@ -109,7 +109,7 @@ TEST_F(OutOfMemoryTest, AWalkThatRunsOutEndsWithItsResultsSoFarSaysSoAndTheProgr
     EXPECT_EQ(session->Status(), FilesFound(2));
 
     session->MarkStatus();
-    session->Dialog().SetText(NameFilter, "first*");
+    session->Dialog().SetText(NamePattern, "first*");
     EXPECT_EQ(AnswerHostBox(*session), "Not enough memory to complete the search.");
     ASSERT_TRUE(session->WaitForSearchSinceMark());
     EXPECT_EQ(session->Entries(), Strings{"first.txt"});
@@ -147,7 +147,7 @@ TEST_F(OutOfMemoryTest, AnActionThatRunsOutSaysSoLeavesNoReportAndTheProgramGoes
     EXPECT_TRUE(m_recorder.Recordings().empty()) << "a report was opened";
 
     session->MarkStatus();
-    session->Dialog().SetText(NameFilter, "b*");
+    session->Dialog().SetText(NamePattern, "b*");
     ASSERT_TRUE(session->WaitForSearchSinceMark());
     EXPECT_EQ(session->Entries(), Strings{"b.txt"});
     EXPECT_TRUE(session->Process().IsRunning());

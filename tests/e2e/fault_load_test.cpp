@@ -98,7 +98,7 @@ TEST_F(FaultLoadTest, AHundredSearchesRestartedWhileWalksRunNeverOverlapAndLeakN
 
     // A fresh search lists the same.
     session->MarkStatus();
-    dialog.SetText(NameFilter, "*.txt");
+    dialog.SetText(NamePattern, "*.txt");
     ASSERT_TRUE(session->WaitForSearchSinceMark());
     EXPECT_EQ(session->Entries(), entries);
 

@@ -38,7 +38,7 @@ TEST_F(SettingsFolderIsAFileTest, TheProgramSearchesSilentlyAndOnlyAReportCannot
         EXPECT_EQ(dialog.Text(id), "MB") << "control " << id;
 
     session.MarkStatus();
-    dialog.SetText(NameFilter, "*.txt");
+    dialog.SetText(NamePattern, "*.txt");
     dialog.SetText(Folder, tree.Root());
     ASSERT_TRUE(session.WaitForSearchSinceMark());
     // The start-up save fell due before this search, and failed without a word.
@@ -128,7 +128,7 @@ TEST_F(GarbageSettingsTest, TheProgramStartsWithSaneFields)
         }
         EXPECT_LE(folder.size(), 1022u);
         EXPECT_EQ(folder.find_first_of("\r\n"), std::string::npos);
-        EXPECT_EQ(dialog.Text(NameFilter), row.filter);
+        EXPECT_EQ(dialog.Text(NamePattern), row.filter);
         EXPECT_EQ(dialog.Text(SmallerThan), row.smallerThan);
         for (int id : {LargerThanUnits, SmallerThanUnits})
             EXPECT_EQ(dialog.Text(id), "MB") << "control " << id;

@@ -312,7 +312,7 @@ TEST_F(FaultWalkTest, AnUnreadableSubfolderIsCountedAndItsSiblingsAreFound)
 
     // Nothing found, and still what could not be read is said.
     session->MarkStatus();
-    session->Dialog().SetText(NameFilter, "*.none");
+    session->Dialog().SetText(NamePattern, "*.none");
     ASSERT_TRUE(session->WaitForSearchSinceMark());
     EXPECT_EQ(session->Entries(), Entries{});
     EXPECT_EQ(session->Status(), FilesFoundAndUnread(0, 1));

@@ -66,7 +66,7 @@ void ExpectLaidOut(const CDialogDriver& dialog, const std::map<HWND, Rects>& bef
         const int id = was.id;
         SCOPED_TRACE("control " + std::to_string(id));
         const RECT& now = after.at(window).outer;
-        const bool stretched = id == Folder || id == NameFilter || id == SearchText || id == Results || id == Status;
+        const bool stretched = id == Folder || id == NamePattern || id == SearchText || id == Results || id == Status;
         EXPECT_EQ(now.left, was.outer.left);
         EXPECT_EQ(now.top, was.outer.top);
         if (stretched)
@@ -115,7 +115,7 @@ TEST_F(LayoutTest, StartsAt750By830WithTheControlsAtTheMargins)
     EXPECT_EQ(window.bottom - window.top, 830);
 
     const RECT dialogClient = ClientRectOnScreen(dialog.Window());
-    for (int id : {Folder, NameFilter, SearchText, Results, Status})
+    for (int id : {Folder, NamePattern, SearchText, Results, Status})
     {
         SCOPED_TRACE("control " + std::to_string(id));
         const RECT outer = dialog.ItemWindowRect(id);
@@ -162,7 +162,7 @@ TEST_F(LayoutTest, GrowingMovesTheEdgesByTheGrowth)
     const auto before = ChildRects(dialog);
     Resize(dialog, 850, 880);
     ReportSizing(dialog);
-    for (int id : {Folder, NameFilter, SearchText, Results, Status})
+    for (int id : {Folder, NamePattern, SearchText, Results, Status})
         EXPECT_EQ(dialog.ItemWindowRect(id).right, RectsOf(before, id).outer.right + 100) << "control " << id;
     EXPECT_EQ(dialog.ItemWindowRect(Results).bottom, RectsOf(before, Results).outer.bottom + 50);
 }

@@ -239,7 +239,7 @@ TEST_F(NamesTest, AFolderAndFilterWithSuchCharactersSurviveARestart)
         const auto session = StartWith({});
         session->MarkStatus();
         session->Dialog().SetText(Folder, folder);
-        session->Dialog().SetText(NameFilter, "日本*");
+        session->Dialog().SetText(NamePattern, "日本*");
         session->Dialog().SetText(SearchText, "é"); // arms the save
         ASSERT_TRUE(WaitUntil([&] { return ReadSetting("SearchText") == std::optional<std::string>("é"); },
                               Milliseconds(10000)));
@@ -251,7 +251,7 @@ TEST_F(NamesTest, AFolderAndFilterWithSuchCharactersSurviveARestart)
     const auto session = std::make_unique<CSorvaneSession>();
     ASSERT_TRUE(session->WaitForStartupSearch());
     EXPECT_EQ(session->Dialog().Text(Folder), folder);
-    EXPECT_EQ(session->Dialog().Text(NameFilter), "日本*");
+    EXPECT_EQ(session->Dialog().Text(NamePattern), "日本*");
     EXPECT_EQ(session->Dialog().Text(SearchText), "é");
     EXPECT_EQ(session->Entries(), Strings{"日本語.txt"});
 }
@@ -269,7 +269,7 @@ TEST_F(NamesTest, ASettingsFileInTheLegacyCodePageLoadsWholeAndItsValuesAreKeptI
     const auto session = std::make_unique<CSorvaneSession>();
     ASSERT_TRUE(session->WaitForStartupSearch());
     EXPECT_EQ(session->Dialog().Text(Folder), tree.PathOf("Café"));
-    EXPECT_EQ(session->Dialog().Text(NameFilter), "crème*");
+    EXPECT_EQ(session->Dialog().Text(NamePattern), "crème*");
     EXPECT_EQ(session->Dialog().Text(SearchText), "£ 5");
     EXPECT_EQ(session->Entries(), Strings{"crème.txt"});
     ASSERT_TRUE(WaitUntil([] { return ReadSetting("RecursiveSearch").has_value(); }, Milliseconds(10000)));

@@ -52,7 +52,7 @@ TEST_F(SchedulingTest, TypingStartsOneSearchASecondAfterTheLastKey)
 {
     const std::string root = m_tree.Root();
     const TypingCase rows[] = {
-        {"name filter", NameFilter, {"*", "*.", "*.t", "*.tx", "*.txt"}, {"a.txt", "sub\\c.txt"}},
+        {"name filter", NamePattern, {"*", "*.", "*.t", "*.tx", "*.txt"}, {"a.txt", "sub\\c.txt"}},
         {"folder", Folder, {root + "\\", root + "\\s", root + "\\su", root + "\\sub"}, {"c.txt"}},
         {"smaller than", SmallerThan, {"1", "10", "100"}, {"a.txt"}},
         {"larger than", LargerThan, {"1", "10", "100"}, {"b.log", "sub\\c.txt"}},
@@ -144,7 +144,7 @@ void TypeIntoUnits(const CDialogDriver& dialog)
 TEST_F(SchedulingTest, EachKindOfChangeArmsItsOwnTimers)
 {
     const ChangeCase rows[] = {
-        {"name filter edited", {}, [](const CDialogDriver& d) { d.SetText(NameFilter, "*.log"); }, "Filter",
+        {"name filter edited", {}, [](const CDialogDriver& d) { d.SetText(NamePattern, "*.log"); }, "Filter",
          std::nullopt, true},
         {"unit chosen from the list", {}, [](const CDialogDriver& d) { d.ChooseComboItem(LargerThanUnits, 1); },
          "LargerThanUnits", std::nullopt, true},
@@ -188,7 +188,7 @@ TEST_F(SchedulingTest, EachKindOfChangeArmsItsOwnTimers)
         {
             ASSERT_TRUE(session->WaitForIdle());
             session->MarkStatus();
-            session->Dialog().SetText(NameFilter, "*.lo");
+            session->Dialog().SetText(NamePattern, "*.lo");
             ASSERT_TRUE(session->WaitForSearchSinceMark());
         }
 

@@ -69,7 +69,7 @@ TEST_F(SearchDialogTest, EndingTheDialogEndsTheProgramAndSavesNothing)
         std::function<void(const CDialogDriver&)> end;
     } ways[] = {
         {"Enter in the folder field", enterIn(Folder)},
-        {"Enter in the name filter", enterIn(NameFilter)},
+        {"Enter in the name filter", enterIn(NamePattern)},
         {"Enter in a size field", enterIn(SmallerThan)},
         {"Enter in the search text", enterIn(SearchText)},
         {"Esc", [](const CDialogDriver& dialog) { dialog.PostKey(Folder, VK_ESCAPE); }},

@@ -65,7 +65,7 @@ TEST_F(SearchTest, ListsMatchingFilesSortedWithTheirPathsBelowTheFolder)
         SCOPED_TRACE("folder \"" + row.folder + "\", filter \"" + row.filter + "\"");
         SearchAfter(*session, [&] {
             session->Dialog().SetText(Folder, row.folder);
-            session->Dialog().SetText(NameFilter, row.filter);
+            session->Dialog().SetText(NamePattern, row.filter);
         });
         EXPECT_EQ(session->Entries(), row.entries);
         EXPECT_EQ(session->Status(), FilesFound(row.entries.size()));
@@ -284,7 +284,7 @@ TEST_F(RunningSearchTest, StopEndsTheSearchKeepingTheEntriesFoundSoFar)
         EXPECT_FALSE(dialog.IsEnabled(id)) << "control " << id;
 
     // The stop request is spent: the next search runs to its end.
-    SearchAfter(*m_session, [&] { dialog.SetText(NameFilter, "*.txt"); });
+    SearchAfter(*m_session, [&] { dialog.SetText(NamePattern, "*.txt"); });
     EXPECT_EQ(m_session->Status(), FilesFound(m_files.size()));
 }
 } // namespace

@@ -41,14 +41,14 @@ protected:
         const CSorvaneSession session;
         ASSERT_TRUE(session.WaitForStartupSearch());
         EXPECT_EQ(session.Dialog().Text(Folder), tree.PathOf("Café"));
-        EXPECT_EQ(session.Dialog().Text(NameFilter), "Données*");
+        EXPECT_EQ(session.Dialog().Text(NamePattern), "Données*");
         EXPECT_EQ(session.Entries(), Strings{"Données.txt"});
         // Timers of one length fire in the order armed: the save armed
         // first has run once the search armed after it has.
         session.Dialog().SetText(SearchText, searchText);
         session.MarkStatus();
-        session.Dialog().SetText(NameFilter, "Donn*");
-        session.Dialog().SetText(NameFilter, "Données*");
+        session.Dialog().SetText(NamePattern, "Donn*");
+        session.Dialog().SetText(NamePattern, "Données*");
         ASSERT_TRUE(session.WaitForSearchSinceMark());
     }
 

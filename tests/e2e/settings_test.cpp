@@ -43,7 +43,7 @@ TEST_F(SettingsTest, FirstStartWithoutAFileShowsDefaultsAndWritesAllTwelveKeysAS
     EXPECT_FALSE(ReadSettingsText().has_value()) << "nothing is written before the timer fires";
     for (int id : {Stop, TextForSearch, Open, Report, Delete})
         EXPECT_FALSE(dialog.IsEnabled(id)) << "control " << id;
-    for (int id : {Folder, NameFilter, SmallerThan, LargerThan, SearchText})
+    for (int id : {Folder, NamePattern, SmallerThan, LargerThan, SearchText})
         EXPECT_EQ(dialog.Text(id), "") << "control " << id;
     for (int id : {LargerThanUnits, SmallerThanUnits})
     {
@@ -93,7 +93,7 @@ std::vector<SettingsEntry> ExpectedSave(const StoredValuesCase& row)
     };
     return {
         {"Directory", text(Folder)},
-        {"Filter", text(NameFilter)},
+        {"Filter", text(NamePattern)},
         {"LargerThan", text(LargerThan)},
         {"SmallerThan", text(SmallerThan)},
         {"LargerThanUnits", text(LargerThanUnits)},
@@ -130,7 +130,7 @@ TEST_F(SettingsTest, StartShowsTheStoredValuesAndTheSaveWritesThemBack)
           {"Before", "7/28/2023"},
           {"After", "1/1/2023"}},
          {{Folder, "Z:\\no\\such\\folder"},
-          {NameFilter, "*.txt"},
+          {NamePattern, "*.txt"},
           {LargerThan, "2"},
           {SmallerThan, "10"},
           {LargerThanUnits, "KB"},
@@ -183,7 +183,7 @@ TEST_F(SettingsTest, StartShowsTheStoredValuesAndTheSaveWritesThemBack)
         WriteSettings(row.stored);
         CSorvaneSession session;
         const CDialogDriver& dialog = session.Dialog();
-        for (int id : {Folder, NameFilter, LargerThan, SmallerThan, LargerThanUnits, SmallerThanUnits, SearchText})
+        for (int id : {Folder, NamePattern, LargerThan, SmallerThan, LargerThanUnits, SmallerThanUnits, SearchText})
         {
             std::string expected;
             for (const auto& [control, value] : row.texts)
@@ -214,7 +214,7 @@ TEST_F(SettingsTest, FolderChangesReachTheFileOnlyWithTheNextSaveForAnotherReaso
     // A save armed with the folder change would fall due before the search
     // that a filter change arms now, which saves nothing.
     session->MarkStatus();
-    dialog.SetText(NameFilter, "*.*");
+    dialog.SetText(NamePattern, "*.*");
     ASSERT_TRUE(session->WaitForSearchSinceMark());
     EXPECT_EQ(ReadSetting("Directory"), first.Root());
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "search/FolderScan.h"
-#include "search/SearchFilter.h"
+#include "search/SearchQuery.h"
 #include "text/Path.h"
 #include "tests/unit/FakeFolderTree.h"
 #include "tests/unit/RecordingSinks.h"
@@ -18,18 +18,20 @@ using Entries = std::vector<std::string>;
 // One walk over a fake tree, every call of it in one log.
 struct Walk
 {
-    ScanOutcome Run(const char* folder, const char* pattern = "*")
+    ScanOutcome Run(const char* folder, const char* namePattern = "*")
     {
-        const ScanContext context{tree, results, status, criteria, pattern, encoding, stop};
-        return ScanFolder(context, folder);
+        query.folder = folder;
+        query.namePattern = namePattern;
+        const ScanContext context{tree, results, status, stop};
+        return ScanFolder(context, query);
     }
 
     CCallLog log;
     CFakeFolderTree tree{log};
     CRecordingResults results{log};
     CRecordingStatus status{log};
-    SearchCriteria criteria;
-    NameEncoding encoding = NameEncoding::SingleByte;
+    // Its bounds and encoding; Run sets the folder and the name pattern.
+    SearchQuery query;
     std::atomic<bool> stop{false};
 };
 
@@ -84,7 +86,6 @@ TEST(ScanFolder, BuildsTheEnumerationPatternFromTheTrimmedFolder)
         {"blank and tab around", " C:\\data\t", "open C:\\data\\*\nopen C:\\data\\sub\\*\n"},
         {"empty", "", "open *\nopen sub\\*\n"},
         {"blanks only", " \t ", "open *\nopen sub\\*\n"},
-        {"absent", nullptr, "open *\nopen sub\\*\n"},
     };
     for (const auto& row : rows)
     {
@@ -251,7 +252,7 @@ TEST(ScanFolder, ListsAndEntersNamesOfTheLongestLength)
         longest += "\xe5\xad\x97";
     ASSERT_EQ(longest.size(), kMaxNameBytes);
     Walk walk;
-    walk.encoding = NameEncoding::Utf8;
+    walk.query.encoding = NameEncoding::Utf8;
     walk.tree.AddFolder("C:\\data", {File(longest), Dir(longest)});
     walk.tree.AddFolder("C:\\data\\" + longest, {File(longest)});
 
@@ -322,10 +323,12 @@ TEST(ScanFolder, WalksATreeOfAnyDepthToItsLastFile)
         std::string m_text = "unwritten";
     } status;
     std::atomic<bool> stop{false};
-    const SearchCriteria criteria;
-    const ScanContext context{chain, results, status, criteria, "*", NameEncoding::SingleByte, stop};
+    SearchQuery query;
+    query.folder = "C:\\data";
+    query.namePattern = "*";
+    const ScanContext context{chain, results, status, stop};
 
-    const ScanOutcome outcome = ScanFolder(context, "C:\\data");
+    const ScanOutcome outcome = ScanFolder(context, query);
 
     EXPECT_TRUE(outcome.complete);
     std::string expected;
@@ -425,7 +428,7 @@ TEST(ScanFolder, AnEmptyPatternListsNothingButWalksEveryFolder)
 TEST(ScanFolder, TestsTheNameBeforeTheCountAndTheCountBeforeTheBounds)
 {
     Walk walk;
-    walk.criteria.smallerThan = 100;
+    walk.query.smallerThan = 100;
     walk.tree.AddFolder("C:\\data", {File("a.doc"), File("big.txt", 500), File("small.txt", 5)});
 
     EXPECT_TRUE(walk.Run("C:\\data", "*.txt").complete);
@@ -440,7 +443,7 @@ TEST(ScanFolder, MatchesNamesInTheWalksEncoding)
     for (const NameEncoding encoding : {NameEncoding::SingleByte, NameEncoding::Utf8})
     {
         Walk walk;
-        walk.encoding = encoding;
+        walk.query.encoding = encoding;
         walk.tree.AddFolder("C:\\data", {File("\xe6\x96\x87.txt"), File("a\xe6\x96\x87.txt")});
 
         EXPECT_TRUE(walk.Run("C:\\data", "*?.txt").complete);
@@ -506,7 +509,7 @@ std::vector<FakeEntry> FullListOfTextFiles()
 TEST(ScanFolder, TheNextMatchingNameAfterAFullListEndsTheWalkEvenIfItFailsTheBounds)
 {
     Walk walk;
-    walk.criteria.smallerThan = 100;
+    walk.query.smallerThan = 100;
     std::vector<FakeEntry> files = FullListOfTextFiles();
     files.push_back(File("big.txt", 500));
     files.push_back(File("small.txt", 1));

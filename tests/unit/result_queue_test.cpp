@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "search/ResultQueue.h"
-#include "search/SearchFilter.h"
+#include "search/SearchQuery.h"
 #include "tests/unit/FakeFolderTree.h"
 
 namespace {
@@ -196,11 +196,13 @@ TEST_F(ResultQueueTest, AMatchFollowedOnlyByNamesThatDoNotMatchIsHandedOverByThe
 
     CQueuedResultSink results(queue);
     CRecordingStatus progress(log);
-    const SearchCriteria criteria;
     const std::atomic<bool> stop{false};
-    const ScanContext context{ticking, results, progress, criteria, "*.txt", NameEncoding::SingleByte, stop};
+    const ScanContext context{ticking, results, progress, stop};
+    SearchQuery query;
+    query.folder = "C:\\flat";
+    query.namePattern = "*.txt";
     clock.now = 0;
-    ScanFolder(context, "C:\\flat");
+    ScanFolder(context, query);
     ASSERT_GE(clock.now, 1000u) << "a second of names that do not match";
 
     ASSERT_EQ(ticking.handedOver.size(), 1u);

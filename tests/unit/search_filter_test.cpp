@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 
 #include "search/FolderScan.h"
-#include "search/SearchFilter.h"
+#include "search/SearchQuery.h"
 
 namespace {
 
@@ -14,28 +15,33 @@ constexpr uint64_t kNoon = 133519536000000000ull;
 struct FilterRow
 {
     const char* name;
-    SearchCriteria criteria;
+    SearchQuery bounds;
     uint64_t size;
     uint64_t lastWriteTime;
     bool passes;
 };
 
-SearchCriteria Sizes(uint64_t smallerThan, uint64_t largerThan)
+SearchQuery Sizes(uint64_t smallerThan, uint64_t largerThan)
 {
-    SearchCriteria criteria;
-    criteria.smallerThan = smallerThan;
-    criteria.largerThan = largerThan;
-    return criteria;
+    SearchQuery bounds;
+    bounds.smallerThan = smallerThan;
+    bounds.largerThan = largerThan;
+    return bounds;
 }
 
-SearchCriteria Dates(bool useBefore, uint64_t before, bool useAfter, uint64_t after)
+SearchQuery Dates(std::optional<uint64_t> before, std::optional<uint64_t> after)
 {
-    SearchCriteria criteria;
-    criteria.useBefore = useBefore;
-    criteria.beforeTime = before;
-    criteria.useAfter = useAfter;
-    criteria.afterTime = after;
-    return criteria;
+    SearchQuery bounds;
+    bounds.before = before;
+    bounds.after = after;
+    return bounds;
+}
+
+SearchQuery SizeAndDates(uint64_t smallerThan, std::optional<uint64_t> before)
+{
+    SearchQuery bounds = Sizes(smallerThan, 0);
+    bounds.before = before;
+    return bounds;
 }
 
 const FilterRow kFilterRows[] = {
@@ -58,20 +64,20 @@ const FilterRow kFilterRows[] = {
     {"Larger Than equal to Smaller Than, at", Sizes(100, 100), 100, 0, false},
     {"Larger Than equal to Smaller Than, above", Sizes(100, 100), 101, 0, false},
     {"Larger Than above Smaller Than, between", Sizes(100, 200), 150, 0, false},
-    {"at Before", Dates(true, kNoon, false, 0), 0, kNoon, true},
-    {"one tick after Before", Dates(true, kNoon, false, 0), 0, kNoon + 1, false},
-    {"one tick before Before", Dates(true, kNoon, false, 0), 0, kNoon - 1, true},
-    {"high half after Before", Dates(true, kNoon, false, 0), 0, kNoon + (1ull << 32), false},
-    {"at After", Dates(false, 0, true, kNoon), 0, kNoon, true},
-    {"one tick before After", Dates(false, 0, true, kNoon), 0, kNoon - 1, false},
-    {"long after After", Dates(false, 0, true, kNoon), 0, UINT64_MAX, true},
-    {"Before not in force", Dates(false, kNoon, false, 0), 0, kNoon + 1, true},
-    {"After not in force", Dates(false, 0, false, kNoon), 0, kNoon - 1, true},
-    {"between After and Before", Dates(true, kNoon + 10, true, kNoon - 10), 0, kNoon, true},
-    {"After later than Before, at Before", Dates(true, kNoon, true, kNoon + 1), 0, kNoon, false},
-    {"After later than Before, at After", Dates(true, kNoon, true, kNoon + 1), 0, kNoon + 1, false},
-    {"size fails, date passes", {200, 0, true, false, kNoon, 0}, 300, kNoon, false},
-    {"size passes, date fails", {200, 0, true, false, kNoon, 0}, 100, kNoon + 1, false},
+    {"at Before", Dates(kNoon, std::nullopt), 0, kNoon, true},
+    {"one tick after Before", Dates(kNoon, std::nullopt), 0, kNoon + 1, false},
+    {"one tick before Before", Dates(kNoon, std::nullopt), 0, kNoon - 1, true},
+    {"high half after Before", Dates(kNoon, std::nullopt), 0, kNoon + (1ull << 32), false},
+    {"at After", Dates(std::nullopt, kNoon), 0, kNoon, true},
+    {"one tick before After", Dates(std::nullopt, kNoon), 0, kNoon - 1, false},
+    {"long after After", Dates(std::nullopt, kNoon), 0, UINT64_MAX, true},
+    {"Before not in force", Dates(std::nullopt, std::nullopt), 0, kNoon + 1, true},
+    {"After not in force", Dates(std::nullopt, std::nullopt), 0, kNoon - 1, true},
+    {"between After and Before", Dates(kNoon + 10, kNoon - 10), 0, kNoon, true},
+    {"After later than Before, at Before", Dates(kNoon, kNoon + 1), 0, kNoon, false},
+    {"After later than Before, at After", Dates(kNoon, kNoon + 1), 0, kNoon + 1, false},
+    {"size fails, date passes", SizeAndDates(200, kNoon), 300, kNoon, false},
+    {"size passes, date fails", SizeAndDates(200, kNoon), 100, kNoon + 1, false},
 };
 
 TEST(PassesSizeAndDate, AppliesStrictSizesAndInclusiveDates)
@@ -82,7 +88,7 @@ TEST(PassesSizeAndDate, AppliesStrictSizesAndInclusiveDates)
         FolderEntry entry{};
         entry.size = row.size;
         entry.lastWriteTime = row.lastWriteTime;
-        EXPECT_EQ(PassesSizeAndDate(entry, row.criteria), row.passes);
+        EXPECT_EQ(PassesSizeAndDate(entry, row.bounds), row.passes);
     }
 }
 

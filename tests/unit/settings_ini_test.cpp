@@ -35,7 +35,7 @@ TEST(ReadSettingsValues, AValueThatIsNotUtf8IsReadInTheLegacyCodePageAndNoOtherI
     const CLatin1Decoder legacy;
     SettingsMap values = ReadSettingsValues(CIniText(kLegacyFile), &legacy);
     EXPECT_EQ(values[kDirectoryKey], "C:\\Caf\xC3\xA9");
-    EXPECT_EQ(values[kFilterKey], "Donn\xC3\xA9" "es*");
+    EXPECT_EQ(values[kNamePatternKey], "Donn\xC3\xA9" "es*");
     EXPECT_EQ(values[kSearchTextKey], "quoted");
     EXPECT_EQ(values[kLargerThanUnitsKey], "");
     EXPECT_EQ(values.count(kRecursiveSearchKey), 0u);

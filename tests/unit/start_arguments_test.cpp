@@ -8,14 +8,14 @@
 
 namespace {
 
-TEST(ParseStartArguments, FolderAndOptionalNameFilterOrNothing)
+TEST(ParseStartArguments, FolderAndOptionalNamePatternOrNothing)
 {
     struct Row
     {
         std::vector<std::string> arguments;
         bool taken;
         std::string folder;
-        std::optional<std::string> nameFilter;
+        std::optional<std::string> namePattern;
     };
     const Row rows[] = {
         {{"D:\\Projects"}, true, "D:\\Projects", std::nullopt},
@@ -46,7 +46,7 @@ TEST(ParseStartArguments, FolderAndOptionalNameFilterOrNothing)
         if (start)
         {
             EXPECT_EQ(start->folder, row.folder);
-            EXPECT_EQ(start->nameFilter, row.nameFilter);
+            EXPECT_EQ(start->namePattern, row.namePattern);
         }
     }
 }

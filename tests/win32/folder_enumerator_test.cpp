@@ -14,7 +14,7 @@
 #include "support/FixtureTree.h"
 #include "support/UnixSide.h"
 #include "search/FolderScan.h"
-#include "search/SearchFilter.h"
+#include "search/SearchQuery.h"
 #include "search/win32/Win32FolderEnumerator.h"
 #include "tests/unit/RecordingSinks.h"
 
@@ -114,16 +114,19 @@ protected:
         }
     }
 
-    // Runs a whole walk; the entries come back sorted, as the list box keeps them.
-    Entries Scan(const std::string& folder, const SearchCriteria& criteria = {}, ScanOutcome* outcome = nullptr)
+    // Runs a whole walk of folder for "*" within bounds; the entries come
+    // back sorted, as the list box keeps them.
+    Entries Scan(const std::string& folder, SearchQuery bounds = {}, ScanOutcome* outcome = nullptr)
     {
         CWin32FolderEnumerator folders;
         CCallLog log;
         CRecordingResults results(log);
         CRecordingStatus status(log);
         std::atomic<bool> stop{false};
-        const ScanContext context{folders, results, status, criteria, "*", NameEncoding::SingleByte, stop};
-        const ScanOutcome ended = ScanFolder(context, folder.c_str());
+        const ScanContext context{folders, results, status, stop};
+        bounds.folder = folder;
+        bounds.namePattern = "*";
+        const ScanOutcome ended = ScanFolder(context, bounds);
         if (outcome)
             *outcome = ended;
         EXPECT_EQ(status.Text(), "");
@@ -269,21 +272,19 @@ TEST_F(TempTree, ScanListsVisibleFilesHoweverTheFolderIsWritten)
 TEST_F(TempTree, ScanAppliesTheBoundsToRealSizesAndTimes)
 {
     ASSERT_NO_FATAL_FAILURE(MakeMixedTree());
-    SearchCriteria above4GiB;
+    SearchQuery above4GiB;
     above4GiB.largerThan = 4 * kGiB;
-    SearchCriteria exactlyTen;
+    SearchQuery exactlyTen;
     exactlyTen.largerThan = 9;
     exactlyTen.smallerThan = 11;
-    SearchCriteria untilNoon;
-    untilNoon.useBefore = true;
-    untilNoon.beforeTime = kNoon;
-    SearchCriteria afterNoon;
-    afterNoon.useAfter = true;
-    afterNoon.afterTime = kNoon + 1;
+    SearchQuery untilNoon;
+    untilNoon.before = kNoon;
+    SearchQuery afterNoon;
+    afterNoon.after = kNoon + 1;
     const struct
     {
         const char* label;
-        SearchCriteria criteria;
+        SearchQuery bounds;
         Entries entries;
     } rows[] = {
         {"above 4 GiB", above4GiB, {"big.bin"}},
@@ -296,7 +297,7 @@ TEST_F(TempTree, ScanAppliesTheBoundsToRealSizesAndTimes)
     for (const auto& row : rows)
     {
         SCOPED_TRACE(row.label);
-        EXPECT_EQ(Scan(m_root, row.criteria), row.entries);
+        EXPECT_EQ(Scan(m_root, row.bounds), row.entries);
     }
 }
 

@@ -22,7 +22,7 @@ namespace
 // profile call per key, in the order of a new file.
 void SaveWithProfileCalls(const std::string& path, const SettingsMap& values)
 {
-    const char* const keys[] = {kDirectoryKey,  kFilterKey,          kLargerThanKey, kSmallerThanKey,
+    const char* const keys[] = {kDirectoryKey,  kNamePatternKey,          kLargerThanKey, kSmallerThanKey,
                                 kLargerThanUnitsKey, kSmallerThanUnitsKey, kSearchTextKey, kRecursiveSearchKey,
                                 kUseBeforeKey,  kUseAfterKey,        kBeforeKey,     kAfterKey};
     for (const char* key : keys)
@@ -56,7 +56,7 @@ std::string Utf16Bytes(const std::wstring& text, bool bigEndian)
 
 const SettingsMap kSaved = {
     {kDirectoryKey, "C:\\Data\\Caf\xE9"},
-    {kFilterKey, "  *.txt"},       // blanks before a value are dropped
+    {kNamePatternKey, "  *.txt"},       // blanks before a value are dropped
     {kLargerThanKey, "2"},
     {kSmallerThanKey, ""},
     {kLargerThanUnitsKey, "KB"},

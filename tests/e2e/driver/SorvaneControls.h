@@ -11,7 +11,7 @@ enum : int
 {
     Browse = IDC_BROWSE,
     Folder = IDC_FOLDER,
-    NameFilter = IDC_NAME_FILTER,
+    NamePattern = IDC_NAME_PATTERN,
     SmallerThan = IDC_SMALLER_THAN,
     LargerThan = IDC_LARGER_THAN,
     LargerThanUnits = IDC_LARGER_UNITS,
@@ -31,7 +31,7 @@ enum : int
 };
 
 // Disabled while a search runs, enabled again when it ends.
-constexpr std::array<int, 10> kCriterionControls = {Folder,   NameFilter, BeforeDate,       AfterDate,
+constexpr std::array<int, 10> kCriterionControls = {Folder,   NamePattern, BeforeDate,       AfterDate,
                                                     UseBefore, UseAfter,  SmallerThan,      LargerThan,
                                                     SmallerThanUnits, LargerThanUnits};
 // Enabled only by a selection in the result list.
