@@ -1,6 +1,6 @@
 #pragma once
 // The About box, opened from the system menu.
-#include "framework/DialogBase.h"
+#include "framework/ui/DialogBase.h"
 #include "res/resource.h"
 
 class CAboutDlg : public CDialogBase

@@ -1,6 +1,6 @@
 #include "app/CriteriaFromDialog.h"
 
-#include "framework/FileTimeTicks.h"
+#include "framework/system/FileTimeTicks.h"
 #include "search/SizeBound.h"
 
 uint64_t ReadSizeBound(const CEdit& size, const CComboBox& unit)

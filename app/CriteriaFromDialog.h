@@ -2,10 +2,10 @@
 // The bounds of a search, read from the main dialog's controls.
 #include <windows.h>
 
-#include "framework/CheckBox.h"
-#include "framework/ComboBox.h"
-#include "framework/DatePicker.h"
-#include "framework/Edit.h"
+#include "framework/ui/CheckBox.h"
+#include "framework/ui/ComboBox.h"
+#include "framework/ui/DatePicker.h"
+#include "framework/ui/Edit.h"
 
 #include <cstdint>
 #include <optional>

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/ListBox.h"
+#include "framework/ui/ListBox.h"
 
 // Enables the dialog's Delete, Report, Open and Text For Search buttons
 // while entries of results are selected.

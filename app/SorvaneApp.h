@@ -1,6 +1,6 @@
 #pragma once
 // Sorvane's application object: runs the main dialog and ends.
-#include "framework/Application.h"
+#include "framework/ui/Application.h"
 
 class CSorvaneApp : public CApplication
 {

@@ -9,7 +9,7 @@
 #include "app/AboutDlg.h"
 #include "app/ResultSelection.h"
 #include "app/StartFolder.h"
-#include "framework/PaintContext.h"
+#include "framework/ui/PaintContext.h"
 #include "res/resource.h"
 #include "search/win32/Win32FolderEnumerator.h"
 #include "settings/win32/SettingsPath.h"

@@ -7,13 +7,13 @@
 #include <memory>
 #include <string>
 
-#include "framework/CheckBox.h"
-#include "framework/ComboBox.h"
-#include "framework/DatePicker.h"
-#include "framework/DialogBase.h"
-#include "framework/Edit.h"
-#include "framework/ListBox.h"
-#include "framework/Resizer.h"
+#include "framework/ui/CheckBox.h"
+#include "framework/ui/ComboBox.h"
+#include "framework/ui/DatePicker.h"
+#include "framework/ui/DialogBase.h"
+#include "framework/ui/Edit.h"
+#include "framework/ui/ListBox.h"
+#include "framework/ui/Resizer.h"
 #include "search/FolderScan.h"
 #include "search/win32/SearchWorker.h"
 #include "text/TextBuffer.h"

@@ -5,8 +5,8 @@
 #include <commctrl.h>
 
 #include "app/CriteriaFromDialog.h"
-#include "framework/AppMessageBox.h"
-#include "framework/ExactPath.h"
+#include "framework/ui/AppMessageBox.h"
+#include "framework/system/ExactPath.h"
 #include "res/resource.h"
 #include "search/FinalStatus.h"
 #include "search/win32/Win32FolderEnumerator.h"

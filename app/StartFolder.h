@@ -1,6 +1,6 @@
 #pragma once
 // The "..." button beside the start folder.
-#include "framework/Edit.h"
+#include "framework/ui/Edit.h"
 
 // Picks a folder starting from the text of folderEdit and writes the choice
 // back into it (which then reports a change, as typing does).

@@ -15,7 +15,7 @@
 
 #include "actions/win32/FilesReportAction.h"
 #include "actions/win32/TextSearchAction.h"
-#include "framework/UniqueHandle.h"
+#include "framework/system/UniqueHandle.h"
 
 namespace {
 

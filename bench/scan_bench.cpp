@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string>
 
-#include "framework/UniqueHandle.h"
+#include "framework/system/UniqueHandle.h"
 #include "search/FolderScan.h"
 #include "search/SearchQuery.h"
 #include "search/win32/Win32FolderEnumerator.h"

@@ -13,7 +13,7 @@
 #include <cstring>
 #include <string>
 
-#include "framework/UniqueHandle.h"
+#include "framework/system/UniqueHandle.h"
 
 namespace {
 

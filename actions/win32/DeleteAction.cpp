@@ -3,8 +3,8 @@
 #include <windows.h>
 
 #include "actions/win32/ResultActions.h"
-#include "framework/AppMessageBox.h"
-#include "framework/ExactPath.h"
+#include "framework/ui/AppMessageBox.h"
+#include "framework/system/ExactPath.h"
 
 bool CFileSystemDeleteOperations::MayWrite(const char* path)
 {

@@ -2,8 +2,8 @@
 
 #include <windows.h>
 
-#include "framework/ExactPath.h"
-#include "framework/FileTimeTicks.h"
+#include "framework/system/ExactPath.h"
+#include "framework/system/FileTimeTicks.h"
 
 bool QueryFile(const char* path, FileFacts& facts)
 {

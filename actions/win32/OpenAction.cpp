@@ -1,6 +1,6 @@
 #include "actions/ProblemMessage.h"
 #include "actions/win32/ResultActions.h"
-#include "framework/AppMessageBox.h"
+#include "framework/ui/AppMessageBox.h"
 #include "shell/win32/AssociatedApp.h"
 
 void OpenSelectedFiles(const std::vector<std::string>& paths)

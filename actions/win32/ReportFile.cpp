@@ -6,10 +6,10 @@
 #include <utility>
 
 #include "actions/EntryPath.h"
-#include "framework/AppMessageBox.h"
-#include "framework/ExactPath.h"
-#include "framework/SystemErrorText.h"
-#include "framework/UniqueHandle.h"
+#include "framework/ui/AppMessageBox.h"
+#include "framework/system/ExactPath.h"
+#include "framework/system/SystemErrorText.h"
+#include "framework/system/UniqueHandle.h"
 #include "shell/win32/AssociatedApp.h"
 
 namespace

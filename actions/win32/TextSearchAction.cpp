@@ -3,8 +3,8 @@
 #include "actions/win32/ReportFile.h"
 #include "actions/win32/ResultActions.h"
 #include "actions/win32/Win32FileReader.h"
-#include "framework/AnsiText.h"
-#include "framework/AppMessageBox.h"
+#include "framework/system/AnsiText.h"
+#include "framework/ui/AppMessageBox.h"
 #include "text/TextBuffer.h"
 
 bool SearchFiles(const char* text, const std::vector<std::string>& paths, CTextSearchReport& report)

@@ -1,7 +1,7 @@
 #include "actions/win32/Win32FileReader.h"
 
 #include "actions/win32/FileQuery.h"
-#include "framework/ExactPath.h"
+#include "framework/system/ExactPath.h"
 
 bool CWin32FileReader::Query(const std::string& path, uint64_t& size)
 {

@@ -1,7 +1,7 @@
 #pragma once
 // The text search's reading of files through the Win32 file calls.
 #include "actions/TextFileScan.h"
-#include "framework/UniqueHandle.h"
+#include "framework/system/UniqueHandle.h"
 
 class CWin32FileReader : public ITextFileReader
 {

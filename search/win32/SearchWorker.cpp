@@ -1,7 +1,7 @@
 #include "search/win32/SearchWorker.h"
 
-#include "framework/AnsiText.h"
-#include "framework/WorkerThread.h"
+#include "framework/system/AnsiText.h"
+#include "framework/system/WorkerThread.h"
 
 #include <new>
 

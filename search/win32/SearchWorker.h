@@ -6,7 +6,7 @@
 #include <memory>
 #include <mutex>
 
-#include "framework/UniqueHandle.h"
+#include "framework/system/UniqueHandle.h"
 #include "search/FolderScan.h"
 #include "search/ResultQueue.h"
 #include "search/SearchQuery.h"

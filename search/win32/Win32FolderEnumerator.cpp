@@ -5,10 +5,10 @@
 #include <cwchar>
 #include <string>
 
-#include "framework/AnsiText.h"
-#include "framework/ExactPath.h"
-#include "framework/FileTimeTicks.h"
-#include "framework/UniqueHandle.h"
+#include "framework/system/AnsiText.h"
+#include "framework/system/ExactPath.h"
+#include "framework/system/FileTimeTicks.h"
+#include "framework/system/UniqueHandle.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <windows.h>
 
-#include "framework/AnsiText.h"
-#include "framework/Control.h"
-#include "framework/ExactPath.h"
-#include "framework/UniqueHandle.h"
+#include "framework/system/AnsiText.h"
+#include "framework/ui/Control.h"
+#include "framework/system/ExactPath.h"
+#include "framework/system/UniqueHandle.h"
 #include "settings/SettingsValues.h"
 #include "settings/win32/SettingsEncoding.h"
 #include "settings/win32/WholeFileWrite.h"

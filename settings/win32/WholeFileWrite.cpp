@@ -1,7 +1,7 @@
 #include "settings/win32/WholeFileWrite.h"
 
-#include "framework/ExactPath.h"
-#include "framework/UniqueHandle.h"
+#include "framework/system/ExactPath.h"
+#include "framework/system/UniqueHandle.h"
 
 HANDLE CWholeFileCalls::Create(const std::wstring& path)
 {

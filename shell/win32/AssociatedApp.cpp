@@ -1,7 +1,7 @@
 #include "shell/win32/AssociatedApp.h"
 
-#include "framework/SystemErrorText.h"
-#include "framework/UniqueHandle.h"
+#include "framework/system/SystemErrorText.h"
+#include "framework/system/UniqueHandle.h"
 #include "shell/CommandLine.h"
 #include "shell/win32/ClassesKey.h"
 

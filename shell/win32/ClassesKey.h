@@ -3,7 +3,7 @@
 // HKEY_CLASSES_ROOT: a key and a value of the user's own classes
 // (HKCU\Software\Classes) before the machine's. Wine shows only the
 // machine's there, so both are read here.
-#include "framework/UniqueHandle.h"
+#include "framework/system/UniqueHandle.h"
 
 #include <optional>
 #include <string>

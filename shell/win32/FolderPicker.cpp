@@ -6,7 +6,7 @@
 #include <cwchar>
 #include <memory>
 
-#include "framework/AnsiText.h"
+#include "framework/system/AnsiText.h"
 
 namespace
 {

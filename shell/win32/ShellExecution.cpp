@@ -1,6 +1,6 @@
 #include "shell/win32/ShellExecution.h"
 
-#include "framework/AnsiText.h"
+#include "framework/system/AnsiText.h"
 #include "shell/CommandLine.h"
 
 #include <objbase.h>

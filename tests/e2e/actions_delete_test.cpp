@@ -2,7 +2,7 @@
 // one message for the problems, and the list rebuilt a second later.
 #include "ActionsTest.h"
 
-#include "framework/UniqueHandle.h"
+#include "framework/system/UniqueHandle.h"
 
 namespace
 {

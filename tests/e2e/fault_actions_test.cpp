@@ -5,7 +5,7 @@
 
 #include "support/FixtureTree.h"
 #include "driver/TreeSnapshot.h"
-#include "framework/UniqueHandle.h"
+#include "framework/system/UniqueHandle.h"
 
 namespace
 {

@@ -7,7 +7,7 @@
 #include "driver/HandleCount.h"
 #include "driver/HeldWalk.h"
 #include "driver/TreeSnapshot.h"
-#include "framework/UniqueHandle.h"
+#include "framework/system/UniqueHandle.h"
 
 #include <algorithm>
 

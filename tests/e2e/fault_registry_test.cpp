@@ -7,7 +7,7 @@
 #include "ActionsTest.h"
 
 #include "support/FixtureTree.h"
-#include "framework/SystemErrorText.h"
+#include "framework/system/SystemErrorText.h"
 #include "support/RecorderCopy.h"
 #include "support/TestFileType.h"
 #include "driver/TreeSnapshot.h"

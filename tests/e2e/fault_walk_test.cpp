@@ -10,7 +10,7 @@
 #include "support/LongPath.h"
 #include "driver/TreeSnapshot.h"
 #include "support/UnixSide.h"
-#include "framework/UniqueHandle.h"
+#include "framework/system/UniqueHandle.h"
 
 #include <algorithm>
 #include <atomic>

@@ -6,7 +6,7 @@
 #include "support/LargeTree.h"
 #include "driver/SorvaneControls.h"
 #include "support/UnixSide.h"
-#include "framework/UniqueHandle.h"
+#include "framework/system/UniqueHandle.h"
 
 namespace
 {

@@ -4,7 +4,7 @@
 // runs under UTF-8, as Sorvane does, so that its texts are the program's.
 #include "ActionsTest.h"
 
-#include "framework/UniqueHandle.h"
+#include "framework/system/UniqueHandle.h"
 #include "support/FixtureTree.h"
 #include "support/UnixMount.h"
 

@@ -3,7 +3,7 @@
 #include "support/DriverError.h"
 #include "support/FileBytes.h"
 #include "support/LongPath.h"
-#include "framework/UniqueHandle.h"
+#include "framework/system/UniqueHandle.h"
 
 #include <atomic>
 

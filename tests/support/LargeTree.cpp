@@ -1,7 +1,7 @@
 #include "support/LargeTree.h"
 
 #include "support/DriverError.h"
-#include "framework/UniqueHandle.h"
+#include "framework/system/UniqueHandle.h"
 
 #include <windows.h>
 

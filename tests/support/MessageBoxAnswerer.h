@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "framework/AppMessageBox.h"
+#include "framework/ui/AppMessageBox.h"
 #include "support/DriverError.h"
 #include "support/MessageBoxes.h"
 

@@ -2,7 +2,7 @@
 
 #include "support/FileBytes.h"
 #include "support/UnixSide.h"
-#include "framework/UniqueHandle.h"
+#include "framework/system/UniqueHandle.h"
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
 #include "support/TestFileType.h"
 
-#include "framework/UniqueHandle.h"
+#include "framework/system/UniqueHandle.h"
 #include "support/DriverError.h"
 
 #include <atomic>

@@ -1,6 +1,6 @@
 #include "support/UnixSide.h"
 
-#include "framework/UniqueHandle.h"
+#include "framework/system/UniqueHandle.h"
 
 #include <windows.h>
 

@@ -12,7 +12,7 @@
 #include "support/MessageBoxAnswerer.h"
 #include "result_window.h"
 #include "support/FileBytes.h"
-#include "framework/UniqueHandle.h"
+#include "framework/system/UniqueHandle.h"
 #include "support/FixtureTree.h"
 
 namespace

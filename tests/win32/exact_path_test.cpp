@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "framework/ExactPath.h"
+#include "framework/system/ExactPath.h"
 #include "support/FixtureTree.h"
 #include "support/LongPath.h"
 #include "support/ScopeExit.h"

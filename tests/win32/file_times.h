@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/UniqueHandle.h"
+#include "framework/system/UniqueHandle.h"
 
 // 5 July 2023 09:04:03 UTC as a FILETIME count.
 constexpr uint64_t kJuly5th2023 = 133330214430000000ull;

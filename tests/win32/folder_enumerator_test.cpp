@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/UniqueHandle.h"
+#include "framework/system/UniqueHandle.h"
 #include "support/FileBytes.h"
 #include "support/FixtureTree.h"
 #include "support/UnixSide.h"

@@ -13,7 +13,7 @@
 
 #include "shell/win32/AssociatedApp.h"
 #include "support/FixtureTree.h"
-#include "framework/SystemErrorText.h"
+#include "framework/system/SystemErrorText.h"
 #include "support/Recorder.h"
 #include "support/RecorderCopy.h"
 #include "support/TestFileType.h"

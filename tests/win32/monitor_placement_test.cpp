@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/MonitorPlacement.h"
+#include "framework/ui/MonitorPlacement.h"
 
 namespace {
 

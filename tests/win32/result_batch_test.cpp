@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/ListBox.h"
+#include "framework/ui/ListBox.h"
 #include "search/ResultQueue.h"
 
 namespace {

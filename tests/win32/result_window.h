@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "framework/ListBox.h"
+#include "framework/ui/ListBox.h"
 #include "res/resource.h"
 
 class CResultWindow

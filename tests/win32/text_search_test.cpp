@@ -11,7 +11,7 @@
 #include "actions/win32/TextSearchAction.h"
 #include "actions/win32/Win32FileReader.h"
 #include "app/ResultSelection.h"
-#include "framework/UniqueHandle.h"
+#include "framework/system/UniqueHandle.h"
 #include "result_window.h"
 #include "support/FileBytes.h"
 #include "support/FixtureTree.h"

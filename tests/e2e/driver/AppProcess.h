@@ -2,7 +2,7 @@
 // A program under test, started in its own process and never left behind:
 // the destructor ends it if it still runs, and a job object ends it should
 // the test process itself die.
-#include "framework/UniqueHandle.h"
+#include "framework/system/UniqueHandle.h"
 
 #include "support/UnixSide.h"
 #include "support/Wait.h"

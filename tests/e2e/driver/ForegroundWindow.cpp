@@ -2,7 +2,7 @@
 
 #include "support/DriverError.h"
 #include "support/Wait.h"
-#include "framework/UniqueHandle.h"
+#include "framework/system/UniqueHandle.h"
 
 CForegroundWindow::CForegroundWindow()
 {

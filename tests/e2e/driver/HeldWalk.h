@@ -3,7 +3,7 @@
 // folder whose name begins with "hold" until the test lets it go on, so that
 // a test can look at a running search for as long as it needs.
 #include "driver/AppProcess.h"
-#include "framework/UniqueHandle.h"
+#include "framework/system/UniqueHandle.h"
 #include "support/FixtureTree.h"
 #include "support/Wait.h"
 

@@ -1,7 +1,7 @@
 #include "driver/TreeSnapshot.h"
 
-#include "framework/FileTimeTicks.h"
-#include "framework/UniqueHandle.h"
+#include "framework/system/FileTimeTicks.h"
+#include "framework/system/UniqueHandle.h"
 #include "support/LongPath.h"
 
 #include <windows.h>

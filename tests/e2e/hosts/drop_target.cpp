@@ -17,7 +17,7 @@
 #include <cstdio>
 #include <string>
 
-#include "framework/ComObject.h"
+#include "framework/system/ComObject.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include <string>
 
 #include "app/SorvaneDlg.h"
-#include "framework/UniqueHandle.h"
+#include "framework/system/UniqueHandle.h"
 #include "search/win32/Win32FolderEnumerator.h"
 #include "driver/HeldWalkNames.h"
 

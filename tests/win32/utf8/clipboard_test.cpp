@@ -8,8 +8,8 @@
 #include <string>
 #include <thread>
 
-#include "framework/Clipboard.h"
-#include "framework/UniqueHandle.h"
+#include "framework/ui/Clipboard.h"
+#include "framework/system/UniqueHandle.h"
 
 namespace {
 

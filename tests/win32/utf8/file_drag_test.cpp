@@ -15,8 +15,8 @@
 #include "driver/DropTargetProcess.h"
 #include "driver/MouseDrag.h"
 #include "driver/RealInput.h"
-#include "framework/FileDrag.h"
-#include "framework/UniqueHandle.h"
+#include "framework/ui/FileDrag.h"
+#include "framework/system/UniqueHandle.h"
 #include "support/DriverError.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/FileDropData.h"
+#include "framework/ui/FileDropData.h"
 
 namespace {
 

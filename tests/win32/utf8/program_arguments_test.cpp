@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/ProgramArguments.h"
+#include "framework/system/ProgramArguments.h"
 
 namespace {
 
