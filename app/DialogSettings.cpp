@@ -1,6 +1,7 @@
 // The main dialog's controls in and out of the settings file.
 #include "app/SorvaneDlg.h"
 
+#include "framework/ui/Control.h"
 #include "settings/SettingsValues.h"
 #include "settings/win32/SettingsFile.h"
 
@@ -42,7 +43,7 @@ std::array<CSorvaneDlg::OptionSetting, 2> CSorvaneDlg::OptionSettings() const
 void CSorvaneDlg::LoadSettings()
 {
     m_loading = true;
-    SettingsMap values = LoadSettingsFile(m_settingsPath.c_str());
+    SettingsMap values = LoadSettingsFile(m_settingsPath.c_str(), kControlTextCapacity);
     // Texts are set as if typed: the edits report the change.
     for (const TextSetting& text : TextSettings())
         text.control->SetText(values[text.key].c_str());

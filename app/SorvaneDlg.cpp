@@ -5,7 +5,7 @@
 
 #include <utility>
 
-#include "actions/win32/ResultActions.h"
+#include "app/ResultActions.h"
 #include "app/AboutDlg.h"
 #include "app/ResultSelection.h"
 #include "app/StartFolder.h"

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "actions/win32/FilesReportAction.h"
-#include "actions/win32/TextSearchAction.h"
+#include "actions/win32/FileQuery.h"
+#include "actions/win32/FileTextSearch.h"
 #include "framework/system/UniqueHandle.h"
 
 namespace {

@@ -17,3 +17,17 @@ bool QueryFile(const char* path, FileFacts& facts)
     facts.lastWriteTicks = FileTimeToTicks(data.ftLastWriteTime);
     return true;
 }
+
+CFilesReport QueryFiles(const std::vector<std::string>& paths)
+{
+    CFilesReport report;
+    for (const std::string& path : paths)
+    {
+        FileFacts facts;
+        if (QueryFile(path.c_str(), facts))
+            report.AddFile(path.c_str(), facts.size, facts.lastWriteTicks);
+        else
+            report.AddUnreachable(path.c_str());
+    }
+    return report;
+}

@@ -1,6 +1,10 @@
 #pragma once
-// What the actions need to know of one file, from the file system.
+// What the actions need to know of files, from the file system.
 #include <cstdint>
+#include <string>
+#include <vector>
+
+#include "actions/FilesReport.h"
 
 struct FileFacts
 {
@@ -12,3 +16,6 @@ struct FileFacts
 // "?" or "*" in it only makes the look-up fail). False when the file does
 // not exist or cannot be reached.
 bool QueryFile(const char* path, FileFacts& facts);
+
+// Queries every file, in order, into a files report.
+CFilesReport QueryFiles(const std::vector<std::string>& paths);

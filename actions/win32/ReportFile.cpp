@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "actions/EntryPath.h"
-#include "framework/ui/AppMessageBox.h"
 #include "framework/system/ExactPath.h"
 #include "framework/system/SystemErrorText.h"
 #include "framework/system/UniqueHandle.h"
@@ -87,8 +86,8 @@ DWORD WriteReportFile(const std::wstring& path, UniqueKernelHandle& file,
 
 } // namespace
 
-void WriteAndOpenReport(const char* settingsPath, const char* fileName,
-                        const std::function<void(IReportOutput&)>& write)
+std::optional<std::string> WriteAndOpenReport(const char* settingsPath, const char* fileName,
+                                              const std::function<void(IReportOutput&)>& write)
 {
     const CTextBuffer reportPath = MakeReportPath(settingsPath, fileName);
     const std::wstring exactPath = ExactPath(reportPath.Text());
@@ -97,17 +96,15 @@ void WriteAndOpenReport(const char* settingsPath, const char* fileName,
                                         CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (exactPath.empty() || !file)
     {
-        AppMessageBox(("Unable to create file: " + std::string(reportPath.Text())).c_str());
-        return;
+        return "Unable to create file: " + std::string(reportPath.Text());
     }
     const DWORD error = WriteReportFile(exactPath, file, write);
     if (error != ERROR_SUCCESS)
     {
-        AppMessageBox(
-            ("Unable to write file: " + std::string(reportPath.Text()) + "\n" + SystemErrorText(error)).c_str());
-        return;
+        return "Unable to write file: " + std::string(reportPath.Text()) + "\n" + SystemErrorText(error);
     }
     CTextBuffer message;
     if (!LaunchAssociatedApp(reportPath.Text(), &message))
-        AppMessageBox(message.Text());
+        return std::string(message.Text());
+    return std::nullopt;
 }

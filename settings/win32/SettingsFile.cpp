@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include "framework/system/AnsiText.h"
-#include "framework/ui/Control.h"
 #include "framework/system/ExactPath.h"
 #include "framework/system/UniqueHandle.h"
 #include "settings/SettingsValues.h"
@@ -42,14 +41,14 @@ ReadOutcome ReadWholeFile(const char* path, std::string& bytes)
     return ReadOutcome::Read;
 }
 
-int ReadCapacity(const std::string& key)
+int ReadCapacity(const std::string& key, int textCapacity)
 {
-    return key == kUseBeforeKey || key == kUseAfterKey ? kOptionBufferSize : kControlTextCapacity;
+    return key == kUseBeforeKey || key == kUseAfterKey ? kOptionBufferSize : textCapacity;
 }
 
 } // namespace
 
-SettingsMap LoadSettingsFile(const char* path)
+SettingsMap LoadSettingsFile(const char* path, int textCapacity)
 {
     std::string bytes;
     if (ReadWholeFile(path, bytes) != ReadOutcome::Read)
@@ -59,7 +58,7 @@ SettingsMap LoadSettingsFile(const char* path)
     SettingsMap values = ReadSettingsValues(CIniText(bytes), legacy.get());
     for (auto& [key, value] : values)
     {
-        std::string cut(static_cast<size_t>(ReadCapacity(key)), '\0');
+        std::string cut(static_cast<size_t>(ReadCapacity(key, textCapacity)), '\0');
         CopyWholeCharacters(value.c_str(), cut.data(), static_cast<int>(cut.size()));
         value = cut.c_str();
     }

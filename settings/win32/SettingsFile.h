@@ -5,11 +5,12 @@
 #include "settings/SettingsIni.h"
 
 // Reads the values of the keys of SettingsIni.h from the file at path, each
-// cut between whole characters to the length a control shows (an option to
-// the length its parsing looks at); a missing file or key reads as empty.
+// cut between whole characters to textCapacity - 1 bytes, the length a
+// control shows (an option to the length its parsing looks at); a missing
+// file or key reads as empty.
 // A value that is not valid UTF-8 under a UTF-8 process is read in the
 // legacy code page. Never writes.
-SettingsMap LoadSettingsFile(const char* path);
+SettingsMap LoadSettingsFile(const char* path, int textCapacity);
 
 // Writes all twelve keys to the file at path (WriteSettingsValues), keeping
 // every other section and line as the profile calls keep them. The file is

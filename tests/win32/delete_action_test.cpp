@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "actions/win32/DeleteAction.h"
-#include "actions/win32/ResultActions.h"
+#include "actions/win32/FileSystemDeleteOperations.h"
+#include "app/ResultActions.h"
 #include "app/ResultSelection.h"
 #include "support/MessageBoxAnswerer.h"
 #include "result_window.h"

@@ -4,12 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "actions/win32/FilesReportAction.h"
+#include "actions/win32/FileQuery.h"
 #include "actions/win32/ReportFile.h"
-#include "actions/win32/ResultActions.h"
+#include "app/ResultActions.h"
 #include "app/ResultSelection.h"
 #include "file_times.h"
 #include "support/MessageBoxAnswerer.h"
@@ -64,34 +65,36 @@ TEST(WriteAndOpenReport, WritesBesideTheSettingsFileAsWrittenAndOpensIt)
     settings.AddFileBytes(name, "an older, longer report that must go");
 
     // Binary: the line ends arrive as written, a lone LF too.
-    WriteAndOpenReport(settingsPath.c_str(), name.c_str(), [](IReportOutput& output) { output.Write("first\r\nsecond\n", 14); });
+    EXPECT_EQ(std::nullopt, WriteAndOpenReport(settingsPath.c_str(), name.c_str(), [](IReportOutput& output) {
+                  output.Write("first\r\nsecond\n", 14);
+              }));
     EXPECT_EQ("first\r\nsecond\n", ReadFileBytes(settings.PathOf(name)).value_or("<missing>"));
     const std::vector<Recording> recordings = log.WaitFor(1);
     ASSERT_EQ(1u, recordings.size());
     EXPECT_EQ("\"" + RecorderProgram() + "\" \"" + (settings.PathOf(name)) + "\"", recordings[0].commandLine);
 }
 
-TEST(WriteAndOpenReport, AReportThatCannotBeOpenedStaysWrittenAndTheReasonIsShown)
+TEST(WriteAndOpenReport, AReportThatCannotBeOpenedStaysWrittenAndTheReasonIsGiven)
 {
     const CFixtureTree settings;
     const std::string settingsPath = SettingsIn(settings.Root());
     const CTestFileType unregistered;
     const std::string name = "report" + unregistered.Extension();
-    const CMessageBoxAnswerer answerer;
-    WriteAndOpenReport(settingsPath.c_str(), name.c_str(), [](IReportOutput& output) { output.Write("kept\r\n", 6); });
+    const std::optional<std::string> problem = WriteAndOpenReport(
+        settingsPath.c_str(), name.c_str(), [](IReportOutput& output) { output.Write("kept\r\n", 6); });
     EXPECT_EQ("kept\r\n", ReadFileBytes(settings.PathOf(name)).value_or("<missing>"));
-    EXPECT_EQ(Strings{"Extension: " + unregistered.Extension() + " is not registered."}, answerer.Texts());
+    EXPECT_EQ("Extension: " + unregistered.Extension() + " is not registered.", problem.value_or("<none>"));
 }
 
 TEST(WriteAndOpenReport, AFileThatCannotBeCreatedIsNamedAndNothingIsWritten)
 {
     const CFixtureTree settings;
     const std::string settingsPath = SettingsIn(settings.PathOf("missing folder"));
-    const CMessageBoxAnswerer answerer;
     bool written = false;
-    WriteAndOpenReport(settingsPath.c_str(), "report.txt", [&written](IReportOutput&) { written = true; });
+    const std::optional<std::string> problem =
+        WriteAndOpenReport(settingsPath.c_str(), "report.txt", [&written](IReportOutput&) { written = true; });
     EXPECT_FALSE(written);
-    EXPECT_EQ(Strings{"Unable to create file: " + (settings.PathOf("missing folder\\report.txt"))}, answerer.Texts());
+    EXPECT_EQ("Unable to create file: " + settings.PathOf("missing folder\\report.txt"), problem.value_or("<none>"));
 }
 
 TEST(ReportSelectedFiles, QueriesTheSelectionAndNamesAReportThatCannotBeCreated)

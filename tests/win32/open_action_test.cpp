@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "actions/win32/ResultActions.h"
+#include "app/ResultActions.h"
 #include "app/ResultSelection.h"
 #include "support/MessageBoxAnswerer.h"
 #include "support/Recorder.h"

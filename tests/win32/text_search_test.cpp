@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "actions/win32/ReportFile.h"
-#include "actions/win32/ResultActions.h"
-#include "actions/win32/TextSearchAction.h"
+#include "app/ResultActions.h"
+#include "actions/win32/FileTextSearch.h"
 #include "actions/win32/Win32FileReader.h"
 #include "app/ResultSelection.h"
 #include "framework/system/UniqueHandle.h"

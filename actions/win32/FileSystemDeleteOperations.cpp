@@ -1,9 +1,7 @@
-#include "actions/win32/DeleteAction.h"
+#include "actions/win32/FileSystemDeleteOperations.h"
 
 #include <windows.h>
 
-#include "actions/win32/ResultActions.h"
-#include "framework/ui/AppMessageBox.h"
 #include "framework/system/ExactPath.h"
 
 bool CFileSystemDeleteOperations::MayWrite(const char* path)
@@ -18,21 +16,4 @@ bool CFileSystemDeleteOperations::Remove(const char* path)
 {
     const std::wstring exact = ExactPath(path);
     return !exact.empty() && DeleteFileW(exact.c_str());
-}
-
-bool CFileSystemDeleteOperations::Confirm(const char* question)
-{
-    // Only an explicit Yes deletes; a box that could not be shown does not.
-    return AppMessageBox(question, MB_YESNO) == IDYES;
-}
-
-void CFileSystemDeleteOperations::ShowProblems(const char* message)
-{
-    AppMessageBox(message, MB_OK);
-}
-
-bool DeleteSelectedFiles(const std::vector<std::string>& paths)
-{
-    CFileSystemDeleteOperations operations;
-    return DeleteFilesAfterConfirmation(paths, operations);
 }

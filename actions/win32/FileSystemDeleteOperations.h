@@ -1,6 +1,6 @@
 #pragma once
-// Delete: the file system and the application's message boxes behind
-// DeleteFilesAfterConfirmation.
+// Delete: the file system's side of DeleteFilesAfterConfirmation. The
+// user's side (the question and the problems) is the caller's.
 #include "actions/DeleteFiles.h"
 
 class CFileSystemDeleteOperations : public IDeleteOperations
@@ -8,6 +8,4 @@ class CFileSystemDeleteOperations : public IDeleteOperations
 public:
     bool MayWrite(const char* path) override;
     bool Remove(const char* path) override;
-    bool Confirm(const char* question) override;
-    void ShowProblems(const char* message) override;
 };

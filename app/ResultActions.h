@@ -1,7 +1,8 @@
 #pragma once
-// What the main dialog does with the selected results, given as full paths.
-// All run on the user-interface thread. settingsPath is the settings file's:
-// the reports are written beside it.
+// What the main dialog does with the selected results, given as full paths,
+// and what it tells the user about it in message boxes. All run on the
+// user-interface thread. settingsPath is the settings file's: the reports
+// are written beside it.
 #include <string>
 #include <vector>
 
