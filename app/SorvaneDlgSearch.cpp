@@ -5,6 +5,7 @@
 #include <commctrl.h>
 
 #include "app/CriteriaFromDialog.h"
+#include "app/DialogLimits.h"
 #include "framework/ui/AppMessageBox.h"
 #include "framework/system/ExactPath.h"
 #include "res/resource.h"
@@ -150,7 +151,10 @@ void CSorvaneDlg::StartSearch()
     {
         try
         {
-            m_search = CSearchRun::Start(m_window, std::move(query), m_folders);
+            SearchDisplay display;
+            display.listCapacity = kResultListLimit;
+            display.statusCapacity = kStatusCapacity;
+            m_search = CSearchRun::Start(m_window, std::move(query), display, m_folders);
         }
         catch (...)
         {

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/DialogLimits.h"
 #include "framework/system/UniqueHandle.h"
 #include "search/FolderScan.h"
 #include "search/SearchQuery.h"
@@ -44,6 +45,7 @@ class CCountingSink : public IResultSink
 public:
     void Clear() override { m_count = 0; }
     long long Count() override { return m_count; }
+    long long Capacity() override { return kResultListLimit; }
     void Add(const char*) override { ++m_count; }
 
 private:
@@ -54,6 +56,7 @@ private:
 class CMemoryStatus : public IProgressSink
 {
 public:
+    int Capacity() override { return kStatusCapacity; }
     void ReadStatus(char* buffer, int capacity) override { lstrcpynA(buffer, m_text.c_str(), capacity); }
     void WriteStatus(const char* text) override { m_text = text; }
 

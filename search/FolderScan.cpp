@@ -72,6 +72,9 @@ private:
     std::string m_status;
     // The text of the entry being added to the results.
     std::string m_listed;
+    // What the sinks hold, asked once.
+    long long m_listCapacity = 0;
+    size_t m_statusCapacity = 0;
     // The folders from the start folder down to the one being listed.
     std::vector<FolderOnPath> m_onPath;
     FolderEntry m_entry;
@@ -83,11 +86,14 @@ ScanOutcome CFolderWalk::Run()
     std::unique_ptr<IFolderEnumeration> start = OpenCurrentFolder();
     if (!start)
         return {true, 0};
+    m_listCapacity = m_context.results.Capacity();
+    const int statusCapacity = m_context.progress.Capacity();
+    m_statusCapacity = statusCapacity > 0 ? static_cast<size_t>(statusCapacity) : 0;
     // The walk writes every later status text itself: the one it starts
     // from is read once.
-    char status[kStatusCapacity] = "";
-    m_context.progress.ReadStatus(status, kStatusCapacity);
-    m_status = status;
+    std::string status(m_statusCapacity + 1, '\0');
+    m_context.progress.ReadStatus(status.data(), statusCapacity);
+    m_status = status.c_str();
     m_onPath.push_back({std::move(start), {}, m_path.size(), false, std::nullopt});
 
     while (!m_onPath.empty())
@@ -139,7 +145,7 @@ void CFolderWalk::EnterSubfolder(const char* name)
     AppendPathName(m_path, name);
     AppendPathName(m_relative, name);
     // A longer text would not survive the dialog's next read of the status intact.
-    if (m_status.size() + 1 + std::strlen(name) < kStatusCapacity)
+    if (m_status.size() + 1 + std::strlen(name) < m_statusCapacity)
     {
         m_status += '\\';
         m_status += name;
@@ -212,7 +218,7 @@ bool CFolderWalk::ListFile()
         return true;
     // Counted before the bounds: a full list ends the walk at the next
     // matching name, whether or not that file would pass.
-    if (m_context.results.Count() >= kResultListLimit)
+    if (m_context.results.Count() >= m_listCapacity)
         return false;
     if (!PassesSizeAndDate(m_entry, m_query))
         return true;

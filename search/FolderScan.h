@@ -34,10 +34,6 @@ constexpr uint32_t kAttributeReparsePoint = 0x400; // a link, followed when open
 constexpr uint32_t kAttributeCompressed = 0x800;
 // Entries with any of these bits are neither listed nor entered.
 constexpr uint32_t kSkippedAttributes = kAttributeHidden | kAttributeSystem | kAttributeDevice | kAttributeCompressed;
-// The status line is read into a buffer of this size, as GetWindowTextA does.
-constexpr int kStatusCapacity = 260;
-// The result list holds at most this many entries.
-constexpr long long kResultListLimit = 65535;
 
 // An open enumeration of one folder; destroying it closes it.
 class IFolderEnumeration
@@ -78,6 +74,9 @@ public:
     virtual ~IResultSink() = default;
     virtual void Clear() = 0;
     virtual long long Count() = 0;
+    // The most entries the results hold: once Count reaches it, the next
+    // matching name ends the walk.
+    virtual long long Capacity() = 0;
     virtual void Add(const char* entry) = 0;
 };
 
@@ -85,6 +84,9 @@ class IProgressSink
 {
 public:
     virtual ~IProgressSink() = default;
+    // The size, NUL included, of the buffer that the status text is read
+    // into: a longer text would not be read back whole.
+    virtual int Capacity() = 0;
     // Copies at most capacity - 1 characters of the status text and a NUL.
     virtual void ReadStatus(char* buffer, int capacity) = 0;
     virtual void WriteStatus(const char* text) = 0;

@@ -86,15 +86,17 @@ private:
     SearchTotals m_totals;
 };
 
-// The walk's result sink over a queue: counts the entries since the clear
-// itself, so the walk never waits for the dialog to learn the count.
+// The walk's result sink over a queue for a list of capacity entries: counts
+// the entries since the clear itself, so the walk never waits for the
+// dialog to learn the count.
 class CQueuedResultSink : public IResultSink
 {
 public:
-    explicit CQueuedResultSink(CResultQueue& queue) : m_queue(queue) {}
+    CQueuedResultSink(CResultQueue& queue, long long capacity) : m_queue(queue), m_capacity(capacity) {}
 
     void Clear() override { m_count = 0; }
     long long Count() override { return m_count; }
+    long long Capacity() override { return m_capacity; }
     void Add(const char* entry) override
     {
         ++m_count;
@@ -103,5 +105,6 @@ public:
 
 private:
     CResultQueue& m_queue;
+    const long long m_capacity;
     long long m_count = 0;
 };

@@ -3,6 +3,7 @@
 #include "framework/system/AnsiText.h"
 #include "framework/system/WorkerThread.h"
 
+#include <cstring>
 #include <new>
 
 namespace {
@@ -32,6 +33,7 @@ class CStatusSink : public IProgressSink
 public:
     CStatusSink(CSearchStatus& status, CResultQueue& results) : m_status(status), m_results(results) {}
 
+    int Capacity() override { return m_status.Capacity(); }
     void ReadStatus(char* buffer, int capacity) override { m_status.Read(buffer, capacity); }
     void WriteStatus(const char* text) override
     {
@@ -50,12 +52,15 @@ private:
 
 struct CSearchRun::Shared
 {
-    Shared(HWND dialog, SearchQuery&& searchQuery, std::shared_ptr<IFolderEnumerator> enumerator)
-        : query(std::move(searchQuery)), folders(std::move(enumerator)), waiting(dialog), results(clock, waiting)
+    Shared(HWND dialog, SearchQuery&& searchQuery, const SearchDisplay& searchDisplay,
+           std::shared_ptr<IFolderEnumerator> enumerator)
+        : query(std::move(searchQuery)), display(searchDisplay), folders(std::move(enumerator)),
+          status(display.statusCapacity), waiting(dialog), results(clock, waiting)
     {
     }
 
     const SearchQuery query;
+    const SearchDisplay display;
     const std::shared_ptr<IFolderEnumerator> folders;
     std::atomic<bool> stop{false};
     // Set by the worker before it finishes the queue.
@@ -75,7 +80,7 @@ unsigned __stdcall SearchThreadProc(void* parameter)
     const std::unique_ptr<std::shared_ptr<CSearchRun::Shared>> owner(
         static_cast<std::shared_ptr<CSearchRun::Shared>*>(parameter));
     CSearchRun::Shared& run = **owner;
-    CQueuedResultSink results(run.results);
+    CQueuedResultSink results(run.results, run.display.listCapacity);
     CStatusSink progress(run.status, run.results);
     const ScanContext context{*run.folders, results, progress, run.stop};
     // A boundary (README, Conventions): an exception ends the walk, and the
@@ -102,13 +107,14 @@ unsigned __stdcall SearchThreadProc(void* parameter)
 void CSearchStatus::Read(char* buffer, int capacity) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    CopyWholeCharacters(m_text, buffer, capacity);
+    CopyWholeCharacters(m_text.c_str(), buffer, capacity);
 }
 
 void CSearchStatus::Write(const char* text)
 {
+    const size_t kept = AnsiPrefixLength(text, std::strlen(text), static_cast<size_t>(m_capacity - 1));
     std::lock_guard<std::mutex> lock(m_mutex);
-    CopyWholeCharacters(text, m_text, sizeof m_text);
+    m_text.assign(text, kept);
     m_changed = true;
 }
 
@@ -117,15 +123,15 @@ bool CSearchStatus::TakeChange(char* buffer, int capacity)
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_changed)
         return false;
-    CopyWholeCharacters(m_text, buffer, capacity);
+    CopyWholeCharacters(m_text.c_str(), buffer, capacity);
     m_changed = false;
     return true;
 }
 
-std::unique_ptr<CSearchRun> CSearchRun::Start(HWND dialog, SearchQuery query,
+std::unique_ptr<CSearchRun> CSearchRun::Start(HWND dialog, SearchQuery query, const SearchDisplay& display,
                                               std::shared_ptr<IFolderEnumerator> folders)
 {
-    auto shared = std::make_shared<Shared>(dialog, std::move(query), std::move(folders));
+    auto shared = std::make_shared<Shared>(dialog, std::move(query), display, std::move(folders));
     auto workerShare = std::make_unique<std::shared_ptr<Shared>>(shared);
     UniqueKernelHandle thread = StartWorkerThread(SearchThreadProc, workerShare.get(), THREAD_PRIORITY_NORMAL);
     if (!thread)

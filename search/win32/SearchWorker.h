@@ -5,6 +5,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <string>
 
 #include "framework/system/UniqueHandle.h"
 #include "search/FolderScan.h"
@@ -15,11 +16,26 @@
 // The message carries nothing; the dialog takes what is there, if anything.
 constexpr UINT WM_SEARCH_RESULTS = WM_APP + 1;
 
+// What the dialog shows of a search.
+struct SearchDisplay
+{
+    // The most entries the result list holds: once it holds them, the next
+    // matching name ends the walk.
+    long long listCapacity = 0;
+    // The size, NUL included, of the buffer that the status line is read
+    // into.
+    int statusCapacity = 1;
+};
+
 // The status text of a running search: written by the walk, shown by the
 // dialog a few times a second.
 class CSearchStatus
 {
 public:
+    // Holds at most capacity - 1 bytes, cut between whole characters.
+    explicit CSearchStatus(int capacity) : m_capacity(capacity) { m_text.reserve(static_cast<size_t>(capacity)); }
+
+    int Capacity() const { return m_capacity; }
     // Copies at most capacity - 1 characters and a NUL.
     void Read(char* buffer, int capacity) const;
     void Write(const char* text);
@@ -27,8 +43,9 @@ public:
     bool TakeChange(char* buffer, int capacity);
 
 private:
+    const int m_capacity;
     mutable std::mutex m_mutex;
-    char m_text[kStatusCapacity] = "";
+    std::string m_text;
     bool m_changed = false;
 };
 
@@ -46,10 +63,11 @@ enum class SearchFailure
 class CSearchRun
 {
 public:
-    // Starts the walk for query over folders; dialog is told with
-    // WM_SEARCH_RESULTS when entries or the end wait in the queue. Null when
-    // no thread could be started.
-    static std::unique_ptr<CSearchRun> Start(HWND dialog, SearchQuery query,
+    // Starts the walk for query over folders, for a dialog that shows as
+    // much as display says; dialog is told with WM_SEARCH_RESULTS when
+    // entries or the end wait in the queue. Null when no thread could be
+    // started.
+    static std::unique_ptr<CSearchRun> Start(HWND dialog, SearchQuery query, const SearchDisplay& display,
                                              std::shared_ptr<IFolderEnumerator> folders);
     // Stops the walk and waits for the worker a short while. A worker that
     // does not answer in time (stuck in the platform's enumeration) is left

@@ -11,6 +11,10 @@
 
 #include "search/FolderScan.h"
 
+// What the recording sinks hold: as much as the dialog's list and status line.
+constexpr long long kRecordingListCapacity = 65535;
+constexpr int kRecordingStatusCapacity = 260;
+
 class CCallLog
 {
 public:
@@ -57,6 +61,7 @@ public:
         m_log.Line("count " + std::to_string(m_entries.size()));
         return static_cast<long long>(m_entries.size());
     }
+    long long Capacity() override { return kRecordingListCapacity; }
     void Add(const char* entry) override
     {
         m_log.Line(std::string("add ") + entry);
@@ -83,6 +88,7 @@ public:
     void Set(const std::string& text) { m_text = text; }
     const std::string& Text() const { return m_text; }
 
+    int Capacity() override { return kRecordingStatusCapacity; }
     void ReadStatus(char* buffer, int capacity) override
     {
         const size_t copied = std::min(m_text.size(), static_cast<size_t>(capacity - 1));

@@ -315,6 +315,7 @@ TEST(ScanFolder, WalksATreeOfAnyDepthToItsLastFile)
     class CStatus : public IProgressSink
     {
     public:
+        int Capacity() override { return kRecordingStatusCapacity; }
         void ReadStatus(char* buffer, int) override { buffer[0] = '\0'; }
         void WriteStatus(const char* text) override { m_text = text; }
         const std::string& Text() const { return m_text; }
@@ -498,7 +499,7 @@ std::vector<FakeEntry> FullListOfTextFiles()
 {
     std::vector<FakeEntry> files;
     char name[32];
-    for (long long i = 0; i < kResultListLimit; ++i)
+    for (long long i = 0; i < kRecordingListCapacity; ++i)
     {
         std::snprintf(name, sizeof name, "f%05lld.txt", i);
         files.push_back(File(name, 1));

@@ -194,7 +194,7 @@ TEST_F(ResultQueueTest, AMatchFollowedOnlyByNamesThatDoNotMatchIsHandedOverByThe
     tree.AddFolder("C:\\flat", names);
     CTickingTree ticking(tree, clock, queue);
 
-    CQueuedResultSink results(queue);
+    CQueuedResultSink results(queue, kRecordingListCapacity);
     CRecordingStatus progress(log);
     const std::atomic<bool> stop{false};
     const ScanContext context{ticking, results, progress, stop};
