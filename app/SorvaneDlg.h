@@ -15,7 +15,7 @@
 #include "framework/ui/ListBox.h"
 #include "framework/ui/Resizer.h"
 #include "search/FolderScan.h"
-#include "search/win32/SearchWorker.h"
+#include "search/win32/SearchRun.h"
 #include "text/TextBuffer.h"
 
 class CSorvaneDlg : public CDialogBase

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "actions/EntryPath.h"
+#include "actions/ReportPath.h"
 #include "framework/system/ExactPath.h"
 #include "framework/system/SystemErrorText.h"
 #include "framework/system/UniqueHandle.h"

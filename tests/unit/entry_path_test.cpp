@@ -1,4 +1,4 @@
-#include "actions/EntryPath.h"
+#include "actions/ReportPath.h"
 #include "text/Path.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "actions/EntryPath.h"
+#include "actions/ReportPath.h"
 
 CTextBuffer MakeReportPath(const char* settingsPath, const char* fileName)
 {

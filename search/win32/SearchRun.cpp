@@ -1,4 +1,4 @@
-#include "search/win32/SearchWorker.h"
+#include "search/win32/SearchRun.h"
 
 #include "framework/system/AnsiText.h"
 #include "framework/system/WorkerThread.h"
