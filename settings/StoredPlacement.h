@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "settings/IniText.h"
+
 constexpr const char kWindowPositionKey[] = "WindowPosition";
 constexpr const char kWindowSizeKey[] = "WindowSize";
 constexpr const char kWindowMaximizedKey[] = "WindowMaximized";
@@ -33,3 +35,11 @@ void WriteStoredPlacement(const StoredPlacement& placement, std::map<std::string
 // around each allowed), coordinates within +-kLargestCoordinate, width and
 // height from 1 to kLargestCoordinate, and "TRUE" or "FALSE" in any case.
 std::optional<StoredPlacement> ReadStoredPlacement(const std::map<std::string, std::string>& values);
+
+// The placement stored in the dialog's section of ini; nothing as above.
+std::optional<StoredPlacement> ReadStoredPlacement(const CIniText& ini);
+
+// The file's bytes once the three keys of placement are set in the dialog's
+// section (CIniText::Set), every other line as it was. Nothing when each
+// key already held its value.
+std::optional<std::string> WriteStoredPlacement(CIniText ini, const StoredPlacement& placement);

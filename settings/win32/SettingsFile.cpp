@@ -47,6 +47,22 @@ int ReadCapacity(const std::string& key)
     return key == kUseBeforeKey || key == kUseAfterKey ? kOptionBufferSize : kControlTextCapacity;
 }
 
+// Replaces the file at path with what change makes of its text, in the
+// file's own encoding; nothing is written when change makes nothing. A file
+// that is there but cannot be read is never written over.
+template <typename Change>
+bool RewriteFile(const char* path, const Change& change)
+{
+    std::string bytes;
+    if (ReadWholeFile(path, bytes) == ReadOutcome::Failed)
+        return false;
+    const FileEncoding encoding = ToProcessCodePage(bytes);
+    const std::optional<std::string> written = change(CIniText(bytes));
+    if (!written)
+        return true;
+    return WriteWholeFile(path, FromProcessCodePage(*written, encoding));
+}
+
 } // namespace
 
 SettingsMap LoadSettingsFile(const char* path)
@@ -68,13 +84,19 @@ SettingsMap LoadSettingsFile(const char* path)
 
 bool SaveSettingsFile(const char* path, const SettingsMap& values)
 {
+    return RewriteFile(path, [&](const CIniText& ini) { return WriteSettingsValues(ini, values); });
+}
+
+std::optional<StoredPlacement> LoadStoredPlacement(const char* path)
+{
     std::string bytes;
-    // A file that is there but cannot be read is never written over.
-    if (ReadWholeFile(path, bytes) == ReadOutcome::Failed)
-        return false;
-    const FileEncoding encoding = ToProcessCodePage(bytes);
-    const std::optional<std::string> written = WriteSettingsValues(CIniText(bytes), values);
-    if (!written)
-        return true;
-    return WriteWholeFile(path, FromProcessCodePage(*written, encoding));
+    if (ReadWholeFile(path, bytes) != ReadOutcome::Read)
+        return std::nullopt;
+    ToProcessCodePage(bytes);
+    return ReadStoredPlacement(CIniText(bytes));
+}
+
+bool SaveStoredPlacement(const char* path, const StoredPlacement& placement)
+{
+    return RewriteFile(path, [&](const CIniText& ini) { return WriteStoredPlacement(ini, placement); });
 }

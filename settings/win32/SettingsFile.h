@@ -2,7 +2,10 @@
 // The main dialog's criteria in "Sorvane.ini" (section "CSorvaneDlg"), read
 // and written by the rules of the platform's profile calls, but each write
 // whole or not at all, and a file of the legacy code page read as meant.
+#include <optional>
+
 #include "settings/SettingsIni.h"
+#include "settings/StoredPlacement.h"
 
 // Reads the values of the keys of SettingsIni.h from the file at path, each
 // cut between whole characters to the length a control shows (an option to
@@ -16,3 +19,11 @@ SettingsMap LoadSettingsFile(const char* path);
 // replaced whole (WholeFileWrite.h), and left alone when nothing changed.
 // False when it could not be read or replaced: it is then as it was.
 bool SaveSettingsFile(const char* path, const SettingsMap& values);
+
+// The window's place stored in the file at path; nothing when the file or
+// its keys are missing, cannot be read or hold no placement.
+std::optional<StoredPlacement> LoadStoredPlacement(const char* path);
+
+// Sets the three keys of placement in the file at path and keeps the rest
+// as SaveSettingsFile does; false, with the file as it was, as there.
+bool SaveStoredPlacement(const char* path, const StoredPlacement& placement);
