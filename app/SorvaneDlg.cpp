@@ -71,6 +71,8 @@ MessageMap CSorvaneDlg::GetMessageMap() const
         OnCommand<&CSorvaneDlg::OnResultDoubleClick>(LBN_DBLCLK, IDC_RESULTS),
         OnMessage<&CSorvaneDlg::OnResultKey>(WM_VKEYTOITEM),
         OnMessage<&CSorvaneDlg::OnResultCharacter>(WM_CHARTOITEM),
+        OnCommand<&CSorvaneDlg::OnEnterKey>(BN_CLICKED, IDOK),
+        OnMessage<&CSorvaneDlg::OnContextMenu>(WM_CONTEXTMENU),
         OnCommand<&CSorvaneDlg::OnReport>(BN_CLICKED, IDC_REPORT),
         OnCommand<&CSorvaneDlg::OnTextForSearch>(BN_CLICKED, IDC_TEXT_FOR_SEARCH),
         OnCommand<&CSorvaneDlg::OnDelete>(BN_CLICKED, IDC_DELETE),
@@ -111,9 +113,12 @@ bool CSorvaneDlg::InitializeDialog()
     SendMessageA(m_window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_appIcon));
     m_settingsPath = DetermineSettingsPath();
     LoadSettings();
+    ApplyStartArguments();
     SetLayoutRules();
     SetStartSize();
+    RestorePlacement();
     LayoutControls();
+    m_resultDrag.Attach(m_results.GetSafeHwnd(), [this] { return SelectedPaths(); });
     return true;
 }
 
@@ -167,6 +172,11 @@ CTextBuffer CSorvaneDlg::SearchedFolder() const
     return CTextBuffer(m_searchedFolder.Text());
 }
 
+std::vector<std::string> CSorvaneDlg::SelectedPaths() const
+{
+    return GetSelectedPaths(m_results, SearchedFolder().Text());
+}
+
 void CSorvaneDlg::OnResultSelChange()
 {
     UpdateActionButtons(m_window, m_results);
@@ -188,17 +198,6 @@ void CSorvaneDlg::OnResultDoubleClick()
         OpenSelectedFiles({JoinPath(SearchedFolder().Text(), entry.c_str()).Text()});
 }
 
-LRESULT CSorvaneDlg::OnResultKey(WPARAM keyAndCaret, LPARAM)
-{
-    // -1 leaves the key to the list, -2 tells it the key has been handled.
-    if (LOWORD(keyAndCaret) != 'A' || GetKeyState(VK_CONTROL) >= 0)
-        return -1;
-    m_results.SelectAll();
-    // Selecting from here sends no LBN_SELCHANGE.
-    UpdateActionButtons(m_window, m_results);
-    return -2;
-}
-
 LRESULT CSorvaneDlg::OnResultCharacter()
 {
     // Wine asks about characters too, although the list holds its texts:
@@ -208,24 +207,24 @@ LRESULT CSorvaneDlg::OnResultCharacter()
 
 void CSorvaneDlg::OnReport()
 {
-    ReportSelectedFiles(GetSelectedPaths(m_results, SearchedFolder().Text()), m_settingsPath.c_str());
+    ReportSelectedFiles(SelectedPaths(), m_settingsPath.c_str());
 }
 
 void CSorvaneDlg::OnTextForSearch()
 {
-    SearchTextInSelectedFiles(m_searchText.GetText().c_str(), GetSelectedPaths(m_results, SearchedFolder().Text()),
+    SearchTextInSelectedFiles(m_searchText.GetText().c_str(), SelectedPaths(),
                               m_settingsPath.c_str());
 }
 
 void CSorvaneDlg::OnDelete()
 {
-    if (DeleteSelectedFiles(GetSelectedPaths(m_results, SearchedFolder().Text())))
+    if (DeleteSelectedFiles(SelectedPaths()))
         RearmSearchTimer();
 }
 
 void CSorvaneDlg::OnOpen()
 {
-    OpenSelectedFiles(GetSelectedPaths(m_results, SearchedFolder().Text()));
+    OpenSelectedFiles(SelectedPaths());
 }
 
 void CSorvaneDlg::OnBrowse()

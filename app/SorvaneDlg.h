@@ -6,7 +6,9 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "app/ResultDragSource.h"
 #include "framework/CheckBox.h"
 #include "framework/ComboBox.h"
 #include "framework/DatePicker.h"
@@ -37,6 +39,12 @@ private:
     bool OnPaintDialog();
     LRESULT OnDragIconQuery();
     void SetStartSize();
+
+    // What the dialog starts with besides the stored criteria, and the
+    // window's place kept for the next start (DialogStart.cpp)
+    void ApplyStartArguments();
+    void RestorePlacement();
+    void StorePlacement();
 
     // Settings (DialogSettings.cpp)
     struct TextSetting
@@ -81,7 +89,6 @@ private:
     // Actions on the selected results (SorvaneDlg.cpp)
     void OnResultSelChange();
     void OnResultDoubleClick();
-    LRESULT OnResultKey(WPARAM keyAndCaret, LPARAM list);
     LRESULT OnResultCharacter();
     void OnReport();
     void OnTextForSearch();
@@ -90,6 +97,27 @@ private:
     void OnBrowse();
     // The folder that the listed entries are relative to.
     CTextBuffer SearchedFolder() const;
+    // The selected entries' full paths, in list order.
+    std::vector<std::string> SelectedPaths() const;
+
+    // The list's keys and its right-click menu (DialogResultCommands.cpp):
+    // one row per command on the selected results.
+    struct ResultCommand
+    {
+        UINT menuId;          // 0: a key alone, not in the menu
+        const char* menuText; // with its mnemonic and the name of its key
+        WORD key;             // the key that runs it in the list
+        bool withControl;
+        void (CSorvaneDlg::*run)();
+    };
+    static const std::array<ResultCommand, 7>& ResultCommands();
+    LRESULT OnResultKey(WPARAM keyAndCaret, LPARAM list);
+    bool OnEnterKey();
+    bool OnContextMenu(WPARAM window, LPARAM position);
+    POINT ResultMenuPlace(LPARAM position);
+    void OnSelectAll();
+    void OnCopyFullPath();
+    void OnShowInFolder();
 
     bool m_loading = false;
     HICON m_appIcon;
@@ -105,6 +133,7 @@ private:
     CDatePicker m_beforePicker;
     CDatePicker m_afterPicker;
     CListBox m_results;
+    CResultDragSource m_resultDrag;
     CResizer m_resizer;
     // The full path of "Sorvane.ini", fixed while the dialog initialises;
     // the reports go into its folder.

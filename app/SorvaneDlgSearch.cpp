@@ -107,6 +107,10 @@ bool CSorvaneDlg::OnDebounceTimer(WPARAM timerId, LPARAM)
 
 void CSorvaneDlg::OnStop()
 {
+    // Stop leaves the dialog idle: a search waiting for this one to end, or
+    // about to become due, is dropped with it.
+    m_searchDue = false;
+    KillTimer(m_window, IDT_START_SEARCH);
     if (m_search)
         m_search->Stop();
 }
@@ -233,5 +237,6 @@ bool CSorvaneDlg::OnDestroyDialog()
     // for only briefly: a worker stuck in a slow enumeration must not hold
     // the process, and it touches nothing of this dialog.
     m_search.reset();
+    StorePlacement();
     return false;
 }
