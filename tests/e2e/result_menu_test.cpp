@@ -82,7 +82,11 @@ TEST_F(ResultMenuTest, ARightClickActsOnTheEntryClickedOrOnTheSelectionItBelongs
     Choose(RightClickEntry(*session, 3), 'C');
     EXPECT_TRUE(copied({files[1], files[3]}));
 
-    // From the keyboard: the selection, both with Shift+F10 and the menu key.
+    // From the keyboard, in the list: the selection, both with Shift+F10
+    // and the menu key.
+    HWND list = session->Dialog().Item(Results);
+    ClickOnScreen(ListItemCentreOnScreen(list, 0));
+    ASSERT_TRUE(WaitUntil([&] { return SelectedEntries(*session) == Strings{files[0]}; }, Milliseconds(5000)));
     Select(*session, {files[0], files[2]});
     PressKeys({VK_SHIFT, VK_F10});
     Choose(WaitForMenu(*session), 'C');
@@ -93,7 +97,7 @@ TEST_F(ResultMenuTest, ARightClickActsOnTheEntryClickedOrOnTheSelectionItBelongs
     EXPECT_TRUE(copied({files[3]}));
 }
 
-TEST_F(ResultMenuTest, WithoutASelectionTheItemsAreDisabled)
+TEST_F(ResultMenuTest, WithoutASelectionTheItemsDoNothing)
 {
     CFixtureTree tree;
     tree.AddFile("a.txt");
@@ -102,23 +106,23 @@ TEST_F(ResultMenuTest, WithoutASelectionTheItemsAreDisabled)
     // Below the only entry: no entry is clicked and none is selected.
     const POINT entry = ListItemCentreOnScreen(list, 0);
     Select(*session, {});
+    session->Dialog().SetText(SearchText, "x");
+    ASSERT_TRUE(session->WaitPastArmedTimers());
     SetClipboardText("held before");
 
-    RightClickOnScreen({entry.x, entry.y + 60});
-    HWND menu = WaitForMenu(*session);
-    EXPECT_TRUE(SelectedEntries(*session).empty());
-    // A disabled item's key leaves the menu open.
-    for (WORD key : {'O', 'F', 'C', 'R', 'T', 'D'})
+    // The key of a disabled item closes the menu and runs nothing: the
+    // report would be written and opened, the copy made, Delete would ask.
+    for (WORD key : {'R', 'T', 'C', 'D'})
     {
-        PressKeys({key});
-        session->WaitForPostedMessages();
-        EXPECT_TRUE(IsWindowVisible(menu)) << "the item of " << static_cast<char>(key) << " ran";
+        RightClickOnScreen({entry.x, entry.y + 60});
+        Choose(WaitForMenu(*session), key);
+        EXPECT_TRUE(SelectedEntries(*session).empty());
     }
-    PressKeys({VK_ESCAPE});
-    EXPECT_TRUE(WaitForMenuGone(menu));
-    EXPECT_TRUE(session->Process().IsRunning()) << "Esc closed the menu only";
+    EXPECT_TRUE(NoMessageBoxAfterLaunchesSettle(*session));
+    EXPECT_TRUE(m_recorder.Recordings().empty());
+    EXPECT_FALSE(FileExists(ReportPath("report.txt")));
+    EXPECT_FALSE(FileExists(ReportPath("find.txt")));
     EXPECT_EQ(ClipboardText(), "held before");
-    EXPECT_TRUE(NoMessageBox(*session));
 }
 
 TEST_F(ResultMenuTest, EachItemDoesWhatItsButtonDoes)
