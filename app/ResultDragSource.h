@@ -25,8 +25,15 @@ public:
 private:
     static LRESULT CALLBACK ListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                      DWORD_PTR self);
-    // True when the press became a drag.
-    bool DragFromPress(HWND list, WPARAM keys, LPARAM position);
+    // Each true when the message has been handled here.
+    bool OnButtonDown(HWND list, WPARAM keys, LPARAM position);
+    bool OnMouseMove(HWND list, LPARAM position);
+    bool OnButtonUp(HWND list, LPARAM position);
 
     SelectedPaths m_selectedPaths;
+    // A press on a selected entry that may become a drag: the mouse is
+    // captured until it moves far enough or the button is released.
+    bool m_pressed = false;
+    WPARAM m_pressKeys = 0;
+    LPARAM m_pressPosition = 0;
 };

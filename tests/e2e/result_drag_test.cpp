@@ -82,7 +82,9 @@ TEST_F(ResultDragTest, ADropBackOntoSorvaneDoesNothingAndAClickStillSelects)
         tree.AddFile(file);
     const auto session = StartOn(tree.Root());
     HWND list = session->Dialog().Item(Results);
-    ActivateAndSelect(*session, 0, {files[0], files[1]});
+    // The press that starts the drag is on another entry than the click
+    // before it: on the same, the two would make a double-click.
+    ActivateAndSelect(*session, 2, {files[0], files[1]});
 
     const POINT onFolder = [&] {
         const RECT folder = session->Dialog().ItemWindowRect(Folder);
