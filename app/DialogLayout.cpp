@@ -1,16 +1,15 @@
 #include "app/SorvaneDlg.h"
 
-#include "res/resource.h"
+#include <utility>
+#include <vector>
 
 void CSorvaneDlg::SetLayoutRules()
 {
-    m_resizer.SetRules(m_window, {
-                                     {IDC_FOLDER, FollowedEdges::Right},
-                                     {IDC_NAME_FILTER, FollowedEdges::Right},
-                                     {IDC_SEARCH_TEXT, FollowedEdges::Right},
-                                     {IDC_RESULTS, FollowedEdges::RightAndBottom},
-                                     {IDC_STATUS, FollowedEdges::Right},
-                                 });
+    std::vector<ResizeRule> rules;
+    for (const SorvaneDlgControl& row : Controls())
+        if (row.followedEdges)
+            rules.push_back({row.id, *row.followedEdges});
+    m_resizer.SetRules(m_window, std::move(rules));
 }
 
 void CSorvaneDlg::LayoutControls()

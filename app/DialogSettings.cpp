@@ -1,12 +1,42 @@
 // The main dialog's controls in and out of the settings file.
 #include "app/SorvaneDlg.h"
 
+#include "search/SizeBound.h"
 #include "settings/SettingsValues.h"
 #include "settings/win32/SettingsFile.h"
+#include "text/TextBuffer.h"
 
 namespace {
 
-void LoadDate(const std::string& value, const CDatePicker& picker)
+void LoadSetting(const CEdit& edit, const std::string& value)
+{
+    // Set as if typed: the edit reports the change.
+    edit.SetText(value.c_str());
+}
+
+void LoadSetting(const CComboBox& units, const std::string& value)
+{
+    units.SetText(value.c_str());
+    if (units.GetSafeHwnd() && IsBlank(units.GetText().c_str()))
+        units.SetText(kDefaultSizeUnit);
+}
+
+void LoadSetting(const CCheckBox& option, const std::string& value)
+{
+    switch (ParseOptionValue(value.c_str()))
+    {
+    case OptionValue::True:
+        option.SetChecked(true);
+        break;
+    case OptionValue::False:
+        option.SetChecked(false);
+        break;
+    case OptionValue::Other:
+        break;
+    }
+}
+
+void LoadSetting(const CDatePicker& picker, const std::string& value)
 {
     SettingsDate date;
     if (!ParseSettingsDate(value.c_str(), date))
@@ -19,52 +49,30 @@ void LoadDate(const std::string& value, const CDatePicker& picker)
     picker.SetTime(time);
 }
 
+void LoadSetting(const CControl&, const std::string&) {}
+
+std::string StoredValue(const CCheckBox& option)
+{
+    return option.IsChecked() ? "TRUE" : "FALSE";
+}
+
+// Texts and the pickers' dates as they show them.
+std::string StoredValue(const CControl& control)
+{
+    return control.GetText();
+}
+
 } // namespace
-
-std::array<CSorvaneDlg::TextSetting, 7> CSorvaneDlg::TextSettings() const
-{
-    return {{
-        {kDirectoryKey, &m_folder},
-        {kFilterKey, &m_nameFilter},
-        {kLargerThanKey, &m_largerThan},
-        {kSmallerThanKey, &m_smallerThan},
-        {kLargerThanUnitsKey, &m_largerUnits},
-        {kSmallerThanUnitsKey, &m_smallerUnits},
-        {kSearchTextKey, &m_searchText},
-    }};
-}
-
-std::array<CSorvaneDlg::OptionSetting, 2> CSorvaneDlg::OptionSettings() const
-{
-    return {{{kUseBeforeKey, &m_useBefore}, {kUseAfterKey, &m_useAfter}}};
-}
 
 void CSorvaneDlg::LoadSettings()
 {
     m_loading = true;
     SettingsMap values = LoadSettingsFile(m_settingsPath.c_str());
-    // Texts are set as if typed: the edits report the change.
-    for (const TextSetting& text : TextSettings())
-        text.control->SetText(values[text.key].c_str());
-    for (const OptionSetting& option : OptionSettings())
+    for (const SorvaneDlgControl& row : Controls())
     {
-        switch (ParseOptionValue(values[option.key].c_str()))
-        {
-        case OptionValue::True:
-            option.checkBox->SetChecked(true);
-            break;
-        case OptionValue::False:
-            option.checkBox->SetChecked(false);
-            break;
-        case OptionValue::Other:
-            break;
-        }
+        if (row.settingsKey)
+            std::visit([&](auto member) { LoadSetting(this->*member, values[row.settingsKey]); }, row.member);
     }
-    LoadDate(values[kBeforeKey], m_beforePicker);
-    LoadDate(values[kAfterKey], m_afterPicker);
-    for (const CComboBox* units : {&m_largerUnits, &m_smallerUnits})
-        if (units->GetSafeHwnd() && IsBlankUnit(units->GetText().c_str()))
-            units->SetText("MB");
     m_loading = false;
 }
 
@@ -73,11 +81,10 @@ void CSorvaneDlg::SaveSettings()
     if (m_loading)
         return;
     SettingsMap values;
-    for (const TextSetting& text : TextSettings())
-        values[text.key] = text.control->GetText();
-    for (const OptionSetting& option : OptionSettings())
-        values[option.key] = option.checkBox->IsChecked() ? "TRUE" : "FALSE";
-    values[kBeforeKey] = m_beforePicker.GetText();
-    values[kAfterKey] = m_afterPicker.GetText();
+    for (const SorvaneDlgControl& row : Controls())
+    {
+        if (row.settingsKey)
+            values[row.settingsKey] = std::visit([&](auto member) { return StoredValue(this->*member); }, row.member);
+    }
     SaveSettingsFile(m_settingsPath.c_str(), values);
 }

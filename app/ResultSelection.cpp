@@ -1,15 +1,6 @@
 #include "app/ResultSelection.h"
 
 #include "text/Path.h"
-#include "res/resource.h"
-
-void UpdateActionButtons(HWND dialog, const CListBox& results)
-{
-    const bool enable = results.GetSelCount() > 0;
-    for (int id : {IDC_DELETE, IDC_REPORT, IDC_OPEN, IDC_TEXT_FOR_SEARCH})
-        if (HWND button = GetDlgItem(dialog, id))
-            EnableWindow(button, enable);
-}
 
 std::vector<std::string> GetSelectedPaths(const CListBox& results, const char* folder)
 {

@@ -3,7 +3,6 @@
 // search that runs on a worker thread.
 #include <windows.h>
 
-#include <array>
 #include <memory>
 #include <string>
 
@@ -14,6 +13,7 @@
 #include "framework/Edit.h"
 #include "framework/ListBox.h"
 #include "framework/Resizer.h"
+#include "app/SorvaneDlgControls.h"
 #include "search/FolderScan.h"
 #include "search/SearchFilter.h"
 #include "search/win32/SearchWorker.h"
@@ -32,6 +32,18 @@ protected:
     MessageMap GetMessageMap() const override;
 
 private:
+    // The table and what is derived from it (SorvaneDlgControls.cpp)
+    static SorvaneDlgControls Controls();
+    static const SorvaneDlgControl* FindControl(int id);
+    CControl& ControlOf(const SorvaneDlgControl& row);
+    bool OnControlCommand(WPARAM codeAndId, LPARAM);
+    bool OnControlNotify(const NMHDR& header);
+    void OnControlChange(const SorvaneDlgControl& row);
+    void AddSizeUnits();
+    void EnableForSearch(bool searching);
+    // Enables the actions on the selection while entries are selected.
+    void EnableSelectionActions();
+
     // Shell (SorvaneDlg.cpp)
     bool OnSystemCommand(WPARAM command, LPARAM parameter);
     bool OnPaintDialog();
@@ -39,18 +51,6 @@ private:
     void SetStartSize();
 
     // Settings (DialogSettings.cpp)
-    struct TextSetting
-    {
-        const char* key;
-        const CControl* control;
-    };
-    struct OptionSetting
-    {
-        const char* key;
-        const CCheckBox* checkBox;
-    };
-    std::array<TextSetting, 7> TextSettings() const;
-    std::array<OptionSetting, 2> OptionSettings() const;
     void LoadSettings();
     // Does nothing while the settings load.
     void SaveSettings();
@@ -62,13 +62,9 @@ private:
 
     // Scheduling and the worker (SorvaneDlgSearch.cpp)
     bool OnDebounceTimer(WPARAM timerId, LPARAM);
-    void OnCriteriaChange();
-    void OnSearchTextChange();
-    void OnDateOptionClick();
-    LRESULT OnBeforeDateChange(const NMHDR&);
-    LRESULT OnAfterDateChange(const NMHDR&);
     void OnStop();
     void RearmSearchTimer();
+    void RearmSaveTimer();
     void RearmTimer(UINT_PTR timerId);
     void StartSearch();
     void ReadSearchCriteria();
@@ -93,6 +89,7 @@ private:
 
     bool m_loading = false;
     HICON m_appIcon;
+    CControl m_browse;
     CEdit m_folder;
     CEdit m_nameFilter;
     CEdit m_largerThan;
@@ -104,7 +101,13 @@ private:
     CCheckBox m_useAfter;
     CDatePicker m_beforePicker;
     CDatePicker m_afterPicker;
+    CControl m_stop;
     CListBox m_results;
+    CControl m_status;
+    CControl m_report;
+    CControl m_textForSearch;
+    CControl m_open;
+    CControl m_delete;
     CResizer m_resizer;
     // The full path of "Sorvane.ini", fixed while the dialog initialises;
     // the reports go into its folder.

@@ -1,4 +1,4 @@
-// Reading the selection of a real list box and switching the action buttons.
+// Reading the selection of a real list box.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -13,30 +13,6 @@ namespace
 {
 
 using Strings = std::vector<std::string>;
-
-bool AllButtons(const CResultWindow& window, bool enabled)
-{
-    for (int id : CResultWindow::kButtons)
-        if (window.IsEnabled(id) != enabled)
-            return false;
-    return true;
-}
-
-TEST(ResultSelection, ButtonsFollowTheSelection)
-{
-    const CResultWindow window;
-    window.Add({"b.txt", "a.txt"});
-    UpdateActionButtons(window.Handle(), window.List());
-    EXPECT_TRUE(AllButtons(window, false));
-
-    window.Select("b.txt");
-    UpdateActionButtons(window.Handle(), window.List());
-    EXPECT_TRUE(AllButtons(window, true));
-
-    window.Select("b.txt", false);
-    UpdateActionButtons(window.Handle(), window.List());
-    EXPECT_TRUE(AllButtons(window, false));
-}
 
 TEST(ResultSelection, EntriesComeBackInListOrderWhateverTheOrderOfSelecting)
 {
