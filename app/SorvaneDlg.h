@@ -67,7 +67,7 @@ private:
     void RearmSaveTimer();
     void RearmTimer(UINT_PTR timerId);
     void StartSearch();
-    void ReadSearchCriteria();
+    SearchCriteria ReadSearchCriteria() const;
     void OnSearchResults();
     void TakeSearchResults();
     void EndSearch(const SearchTotals& totals);
@@ -114,7 +114,6 @@ private:
     std::string m_settingsPath;
 
     std::shared_ptr<IFolderEnumerator> m_folders;
-    SearchCriteria m_criteria;
     // The running search; empty when none runs.
     std::unique_ptr<CSearchRun> m_search;
     // The folder of the search that filled the list.

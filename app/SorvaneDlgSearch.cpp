@@ -64,13 +64,14 @@ void CSorvaneDlg::OnStop()
         m_search->Stop();
 }
 
-void CSorvaneDlg::ReadSearchCriteria()
+SearchCriteria CSorvaneDlg::ReadSearchCriteria() const
 {
-    m_criteria.smallerThan = ReadSizeBound(m_smallerThan, m_smallerUnits);
-    m_criteria.largerThan = ReadSizeBound(m_largerThan, m_largerUnits);
-    // An unchecked date keeps its old value.
-    m_criteria.useBefore = ReadDateBound(m_useBefore, m_beforePicker, m_criteria.beforeTime);
-    m_criteria.useAfter = ReadDateBound(m_useAfter, m_afterPicker, m_criteria.afterTime);
+    SearchCriteria criteria;
+    criteria.smallerThan = ReadSizeBound(m_smallerThan, m_smallerUnits);
+    criteria.largerThan = ReadSizeBound(m_largerThan, m_largerUnits);
+    criteria.useBefore = ReadDateBound(m_useBefore, m_beforePicker, criteria.beforeTime);
+    criteria.useAfter = ReadDateBound(m_useAfter, m_afterPicker, criteria.afterTime);
+    return criteria;
 }
 
 void CSorvaneDlg::StartSearch()
@@ -85,14 +86,14 @@ void CSorvaneDlg::StartSearch()
     }
     // What may throw comes before the dialog changes, or the dialog is given
     // back before the exception goes on (README, Conventions).
-    ReadSearchCriteria();
+    const SearchCriteria criteria = ReadSearchCriteria();
     // Read here, not by the worker: it must never wait for this thread.
     // The folder is resolved once: the walk lists what lies below it, and
     // the actions join the listed entries to it, each as it stands.
     SearchRequest request;
     request.folder = CTextBuffer(ResolveTypedFolder(m_folder.GetWholeText().c_str()).c_str());
     request.pattern = CTextBuffer(m_nameFilter.GetWholeText().c_str());
-    request.criteria = m_criteria;
+    request.criteria = criteria;
     CTextBuffer searchedFolder(request.folder.Text());
 
     m_status.SetText("");

@@ -1,6 +1,6 @@
 #pragma once
-// The main dialog's criteria in "Sorvane.ini": section "CSorvaneDlg", twelve
-// keys, as a map from key to value.
+// The main dialog's criteria in "Sorvane.ini": section "CSorvaneDlg", one key
+// per value, as a map from key to value.
 #include <map>
 #include <optional>
 #include <string>
@@ -42,7 +42,7 @@ public:
 // valid UTF-8 is never re-read in another code page.
 SettingsMap ReadSettingsValues(const CIniText& ini, const ILegacyTextDecoder* legacy);
 
-// The file's bytes once all twelve keys are set, one after the other in the
+// The file's bytes once all the keys above are set, one after the other in the
 // order in which a new file lists them, as the profile calls set them: the
 // values of the map ("" for a key it lacks), and "RecursiveSearch" as
 // "FALSE". Nothing when every key already held its value.

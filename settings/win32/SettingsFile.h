@@ -11,7 +11,7 @@
 // legacy code page. Never writes.
 SettingsMap LoadSettingsFile(const char* path);
 
-// Writes all twelve keys to the file at path (WriteSettingsValues), keeping
+// Writes all the dialog's keys to the file at path (WriteSettingsValues), keeping
 // every other section and line as the profile calls keep them. The file is
 // replaced whole (WholeFileWrite.h), and left alone when nothing changed.
 // False when it could not be read or replaced: it is then as it was.

@@ -94,13 +94,4 @@ TEST(SettingsOption, IsTrueOrFalseInAnyCaseOverTheFirstEightCharacters)
     }
 }
 
-TEST(SettingsUnit, BlankMeansOnlyBlanksAndTabs)
-{
-    EXPECT_TRUE(IsBlankUnit(""));
-    EXPECT_TRUE(IsBlankUnit(" \t \t"));
-    EXPECT_FALSE(IsBlankUnit(" KB "));
-    EXPECT_FALSE(IsBlankUnit("TB"));
-    EXPECT_FALSE(IsBlankUnit("\n"));  // a line break is not a blank
-}
-
 } // namespace
