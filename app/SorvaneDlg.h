@@ -50,12 +50,12 @@ private:
     LRESULT OnDragIconQuery();
     void SetStartSize();
 
-    // Settings (DialogSettings.cpp)
+    // Settings (SorvaneDlgSettings.cpp)
     void LoadSettings();
     // Does nothing while the settings load.
     void SaveSettings();
 
-    // Layout (DialogLayout.cpp)
+    // Layout (SorvaneDlgLayout.cpp)
     void SetLayoutRules();
     bool OnSizingFrame();
     void LayoutControls();
@@ -74,7 +74,7 @@ private:
     void ShowSearchStatus();
     bool OnDestroyDialog();
 
-    // Actions on the selected results (SorvaneDlg.cpp)
+    // The result list and the actions on its selection (SorvaneDlgActions.cpp)
     void OnResultSelChange();
     void OnResultDoubleClick();
     LRESULT OnResultKey(WPARAM keyAndCaret, LPARAM list);

@@ -8,7 +8,7 @@
 
 #include "actions/win32/DeleteAction.h"
 #include "actions/win32/ResultActions.h"
-#include "app/ResultSelection.h"
+#include "app/SelectedPaths.h"
 #include "support/MessageBoxAnswerer.h"
 #include "result_window.h"
 #include "support/FileBytes.h"

@@ -10,7 +10,7 @@
 #include "actions/win32/FilesReportAction.h"
 #include "actions/win32/ReportFile.h"
 #include "actions/win32/ResultActions.h"
-#include "app/ResultSelection.h"
+#include "app/SelectedPaths.h"
 #include "file_times.h"
 #include "support/MessageBoxAnswerer.h"
 #include "support/Recorder.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "actions/win32/ResultActions.h"
-#include "app/ResultSelection.h"
+#include "app/SelectedPaths.h"
 #include "support/MessageBoxAnswerer.h"
 #include "support/Recorder.h"
 #include "support/TestFileType.h"

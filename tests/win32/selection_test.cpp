@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ResultSelection.h"
+#include "app/SelectedPaths.h"
 #include "result_window.h"
 
 namespace

@@ -10,7 +10,7 @@
 #include "actions/win32/ResultActions.h"
 #include "actions/win32/TextSearchAction.h"
 #include "actions/win32/Win32FileReader.h"
-#include "app/ResultSelection.h"
+#include "app/SelectedPaths.h"
 #include "framework/UniqueHandle.h"
 #include "result_window.h"
 #include "support/FileBytes.h"

@@ -1,4 +1,4 @@
-#include "app/ResultSelection.h"
+#include "app/SelectedPaths.h"
 
 #include "text/Path.h"
 

@@ -1,3 +1,4 @@
+// The main dialog's controls kept at its edges as it is resized.
 #include "app/SorvaneDlg.h"
 
 #include <utility>
