@@ -39,7 +39,7 @@ const DateCase kDateCases[] = {
     {"", false, 0, 0, 0},
 };
 
-TEST(SettingsDate, ReadsOnlyMonthDayYearWithTwoSlashes)
+TEST(ParseSettingsDate, ReadsOnlyMonthDayYearWithTwoSlashes)
 {
     for (const DateCase& row : kDateCases)
     {
@@ -85,7 +85,7 @@ const OptionCase kOptionCases[] = {
     {"TRU", OptionValue::Other},
 };
 
-TEST(SettingsOption, IsTrueOrFalseInAnyCaseOverTheFirstEightCharacters)
+TEST(ParseOptionValue, IsTrueOrFalseInAnyCaseOverTheFirstEightCharacters)
 {
     for (const OptionCase& row : kOptionCases)
     {

@@ -11,7 +11,7 @@
 #include "support/MessageBoxAnswerer.h"
 #include "support/Recorder.h"
 #include "support/TestFileType.h"
-#include "result_window.h"
+#include "win32/result_window.h"
 
 namespace
 {

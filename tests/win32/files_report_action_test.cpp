@@ -1,5 +1,4 @@
-// The files report on real files, and writing and opening a report beside
-// the settings file.
+// The files report on real files, from the selection to the report file.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -8,14 +7,11 @@
 #include <vector>
 
 #include "actions/win32/FilesReportAction.h"
-#include "actions/win32/ReportFile.h"
 #include "actions/win32/ResultActions.h"
 #include "app/SelectedPaths.h"
-#include "file_times.h"
+#include "win32/file_times.h"
 #include "support/MessageBoxAnswerer.h"
-#include "support/Recorder.h"
-#include "support/TestFileType.h"
-#include "result_window.h"
+#include "win32/result_window.h"
 #include "support/FileBytes.h"
 #include "support/FixtureTree.h"
 #include "unit/report_capture.h"
@@ -52,46 +48,6 @@ TEST(QueryFiles, ReportsSizesAndUtcTimesOfRealFiles)
                   small + "\t10\t2023/07/ 5\t09:04:03\r\n" + gone + "\tUnable to access\r\n" + large +
                   "\t5368709127\t2024/01/21\t09:04:03\r\n" + empty + "\t0\t2023/07/12\t23:04:03\r\n",
               CaptureWritten([&report](IReportOutput& output) { report.Write(output); }));
-}
-
-TEST(WriteAndOpenReport, WritesBesideTheSettingsFileAsWrittenAndOpensIt)
-{
-    const CFixtureTree settings;
-    const std::string settingsPath = SettingsIn(settings.Root());
-    const CTestFileType extension("\"" + RecorderProgram() + "\" \"%1\"");
-    const CRecorderLog log;
-    const std::string name = "report" + extension.Extension();
-    settings.AddFileBytes(name, "an older, longer report that must go");
-
-    // Binary: the line ends arrive as written, a lone LF too.
-    WriteAndOpenReport(settingsPath.c_str(), name.c_str(), [](IReportOutput& output) { output.Write("first\r\nsecond\n", 14); });
-    EXPECT_EQ("first\r\nsecond\n", ReadFileBytes(settings.PathOf(name)).value_or("<missing>"));
-    const std::vector<Recording> recordings = log.WaitFor(1);
-    ASSERT_EQ(1u, recordings.size());
-    EXPECT_EQ("\"" + RecorderProgram() + "\" \"" + (settings.PathOf(name)) + "\"", recordings[0].commandLine);
-}
-
-TEST(WriteAndOpenReport, AReportThatCannotBeOpenedStaysWrittenAndTheReasonIsShown)
-{
-    const CFixtureTree settings;
-    const std::string settingsPath = SettingsIn(settings.Root());
-    const CTestFileType unregistered;
-    const std::string name = "report" + unregistered.Extension();
-    const CMessageBoxAnswerer answerer;
-    WriteAndOpenReport(settingsPath.c_str(), name.c_str(), [](IReportOutput& output) { output.Write("kept\r\n", 6); });
-    EXPECT_EQ("kept\r\n", ReadFileBytes(settings.PathOf(name)).value_or("<missing>"));
-    EXPECT_EQ(Strings{"Extension: " + unregistered.Extension() + " is not registered."}, answerer.Texts());
-}
-
-TEST(WriteAndOpenReport, AFileThatCannotBeCreatedIsNamedAndNothingIsWritten)
-{
-    const CFixtureTree settings;
-    const std::string settingsPath = SettingsIn(settings.PathOf("missing folder"));
-    const CMessageBoxAnswerer answerer;
-    bool written = false;
-    WriteAndOpenReport(settingsPath.c_str(), "report.txt", [&written](IReportOutput&) { written = true; });
-    EXPECT_FALSE(written);
-    EXPECT_EQ(Strings{"Unable to create file: " + (settings.PathOf("missing folder\\report.txt"))}, answerer.Texts());
 }
 
 TEST(ReportSelectedFiles, QueriesTheSelectionAndNamesAReportThatCannotBeCreated)

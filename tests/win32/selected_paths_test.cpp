@@ -1,4 +1,4 @@
-// Reading the selection of a real list box.
+// The selected entries of a real list box as full paths.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -7,29 +7,14 @@
 #include <vector>
 
 #include "app/SelectedPaths.h"
-#include "result_window.h"
+#include "win32/result_window.h"
 
 namespace
 {
 
 using Strings = std::vector<std::string>;
 
-TEST(ResultSelection, EntriesComeBackInListOrderWhateverTheOrderOfSelecting)
-{
-    const CResultWindow window;
-    EXPECT_EQ(Strings{}, window.List().GetSelectedEntries());
-    const std::string longEntry = std::string(300, 'z') + "\\" + std::string(500, 'y') + ".txt";
-    window.Add({"sub\\d.txt", "b.txt", longEntry, "a.txt", "c.txt"});
-    EXPECT_EQ(Strings{}, window.List().GetSelectedEntries());
-
-    window.Select("sub\\d.txt");
-    window.Select(longEntry);
-    window.Select("a.txt");
-    window.Select("c.txt");
-    EXPECT_EQ((Strings{"a.txt", "c.txt", "sub\\d.txt", longEntry}), window.List().GetSelectedEntries());
-}
-
-TEST(ResultSelection, PathsAreRebuiltFromTheFolderGiven)
+TEST(GetSelectedPaths, PathsAreRebuiltFromTheFolderGiven)
 {
     const CResultWindow window;
     window.Add({"a.txt", "2023\\b.txt"});
@@ -40,7 +25,7 @@ TEST(ResultSelection, PathsAreRebuiltFromTheFolderGiven)
     EXPECT_EQ((Strings{"2023\\b.txt", "a.txt"}), GetSelectedPaths(window.List(), " \t"));
 }
 
-TEST(ResultSelection, ReadsAFullListOf65535Entries)
+TEST(GetSelectedPaths, ReadsAFullListOf65535Entries)
 {
     const CResultWindow window;
     const HWND list = GetDlgItem(window.Handle(), CResultWindow::kList);
