@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/SorvaneDlgControls.h"
 #include "framework/CheckBox.h"
 #include "framework/ComboBox.h"
 #include "framework/DatePicker.h"
@@ -13,10 +14,10 @@
 #include "framework/Edit.h"
 #include "framework/ListBox.h"
 #include "framework/Resizer.h"
-#include "app/SorvaneDlgControls.h"
 #include "search/FolderScan.h"
 #include "search/SearchFilter.h"
 #include "search/win32/SearchWorker.h"
+#include "res/resource.h"
 #include "text/TextBuffer.h"
 
 class CSorvaneDlg : public CDialogBase
@@ -35,8 +36,10 @@ private:
     // The table and what is derived from it (SorvaneDlgControls.cpp)
     static SorvaneDlgControls Controls();
     static const SorvaneDlgControl* FindControl(int id);
-    CControl& ControlOf(const SorvaneDlgControl& row);
-    bool OnControlCommand(WPARAM codeAndId, LPARAM);
+    // The control of a row; none for a setting of no control.
+    CControl* ControlOf(const SorvaneDlgControl& row);
+    // The texts of the request that controls give as typed.
+    void ReadSearchedTexts(SearchRequest& request) const;    bool OnControlCommand(WPARAM codeAndId, LPARAM);
     bool OnControlNotify(const NMHDR& header);
     void OnControlChange(const SorvaneDlgControl& row);
     void AddSizeUnits();
@@ -125,3 +128,81 @@ private:
     // A search has filled the list: its entries are relative to m_searchedFolder.
     bool m_searchStarted = false;
 };
+
+inline SorvaneDlgControls CSorvaneDlg::Controls()
+{
+    // In the order of the settings file's keys.
+    static constexpr SorvaneDlgControl kRows[] = {
+        Control(IDC_BROWSE, &CSorvaneDlg::m_browse).OnClick(&CSorvaneDlg::OnBrowse),
+        Control(IDC_FOLDER, &CSorvaneDlg::m_folder)
+            .Stored("Directory")
+            .RearmsSearch()
+            .DisabledWhileSearching()
+            .Follows(FollowedEdges::Right),
+        Control(IDC_NAME_FILTER, &CSorvaneDlg::m_nameFilter)
+            .Stored("Filter")
+            .Searched(&SearchRequest::pattern)
+            .RearmsSearch()
+            .DisabledWhileSearching()
+            .Follows(FollowedEdges::Right),
+        Control(IDC_LARGER_THAN, &CSorvaneDlg::m_largerThan)
+            .Stored("LargerThan")
+            .RearmsSearch()
+            .DisabledWhileSearching(),
+        Control(IDC_SMALLER_THAN, &CSorvaneDlg::m_smallerThan)
+            .Stored("SmallerThan")
+            .RearmsSearch()
+            .DisabledWhileSearching(),
+        Control(IDC_LARGER_UNITS, &CSorvaneDlg::m_largerUnits)
+            .Stored("LargerThanUnits")
+            .RearmsSearch()
+            .DisabledWhileSearching(),
+        Control(IDC_SMALLER_UNITS, &CSorvaneDlg::m_smallerUnits)
+            .Stored("SmallerThanUnits")
+            .RearmsSearch()
+            .DisabledWhileSearching(),
+        Control(IDC_SEARCH_TEXT, &CSorvaneDlg::m_searchText)
+            .Stored("SearchText")
+            .RearmsSave()
+            .Follows(FollowedEdges::Right),
+        // For the program's older readers; read by no one.
+        FixedSetting("RecursiveSearch", "FALSE"),
+        Control(IDC_USE_BEFORE, &CSorvaneDlg::m_useBefore)
+            .Stored("UseBefore")
+            .RearmsSave()
+            .RearmsSearch()
+            .DisabledWhileSearching(),
+        Control(IDC_USE_AFTER, &CSorvaneDlg::m_useAfter)
+            .Stored("UseAfter")
+            .RearmsSave()
+            .RearmsSearch()
+            .DisabledWhileSearching(),
+        Control(IDC_BEFORE_DATE, &CSorvaneDlg::m_beforePicker)
+            .Stored("Before")
+            .RearmsSave()
+            .RearmsSearchWhileChecked(&CSorvaneDlg::m_useBefore)
+            .DisabledWhileSearching(),
+        Control(IDC_AFTER_DATE, &CSorvaneDlg::m_afterPicker)
+            .Stored("After")
+            .RearmsSave()
+            .RearmsSearchWhileChecked(&CSorvaneDlg::m_useAfter)
+            .DisabledWhileSearching(),
+        Control(IDC_STOP, &CSorvaneDlg::m_stop).OnClick(&CSorvaneDlg::OnStop).EnabledOnlyWhileSearching(),
+        Control(IDC_RESULTS, &CSorvaneDlg::m_results).Follows(FollowedEdges::RightAndBottom),
+        Control(IDC_STATUS, &CSorvaneDlg::m_status).Follows(FollowedEdges::Right),
+        Control(IDC_REPORT, &CSorvaneDlg::m_report)
+            .OnClick(&CSorvaneDlg::OnReport)
+            .NeedsSelection()
+            .DisabledWhileSearching(),
+        Control(IDC_TEXT_FOR_SEARCH, &CSorvaneDlg::m_textForSearch)
+            .OnClick(&CSorvaneDlg::OnTextForSearch)
+            .NeedsSelection()
+            .DisabledWhileSearching(),
+        Control(IDC_OPEN, &CSorvaneDlg::m_open).OnClick(&CSorvaneDlg::OnOpen).NeedsSelection().DisabledWhileSearching(),
+        Control(IDC_DELETE, &CSorvaneDlg::m_delete)
+            .OnClick(&CSorvaneDlg::OnDelete)
+            .NeedsSelection()
+            .DisabledWhileSearching(),
+    };
+    return {std::begin(kRows), std::end(kRows)};
+}

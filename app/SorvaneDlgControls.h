@@ -1,8 +1,10 @@
 #pragma once
-// One row of the table of the main dialog's controls (SorvaneDlgControls.cpp),
-// from which the binding, the routes of their changes, the settings, the
-// layout and what is enabled when are all derived. A row is built by naming
-// what applies: Control(IDC_FOLDER, &CSorvaneDlg::m_folder).Stored(...)...
+// One row of the table of the main dialog's controls (CSorvaneDlg::Controls
+// in SorvaneDlg.h, beside the members), from which the binding, the routes of
+// their changes, the settings file's keys and their order, the search's texts,
+// the layout and what is enabled when are all derived
+// (SorvaneDlgControls.cpp). A row is built by naming what applies:
+// Control(IDC_FOLDER, &CSorvaneDlg::m_folder).Stored("Directory")...
 #include <windows.h>
 
 #include <optional>
@@ -15,16 +17,18 @@
 #include "framework/Edit.h"
 #include "framework/ListBox.h"
 #include "framework/Resizer.h"
+#include "search/win32/SearchWorker.h"
 
 class CSorvaneDlg;
 
 struct SorvaneDlgControl
 {
-    // The member that wraps the control; its type says how the control
-    // reports a change and how its setting is read and written. The
-    // dialog's combo boxes choose a size unit.
-    using Member = std::variant<CEdit CSorvaneDlg::*, CComboBox CSorvaneDlg::*, CCheckBox CSorvaneDlg::*,
-                                CDatePicker CSorvaneDlg::*, CListBox CSorvaneDlg::*, CControl CSorvaneDlg::*>;
+    // The member that wraps the control, none for a setting of no control;
+    // its type says how the control reports a change and how its setting is
+    // read and written. The dialog's combo boxes choose a size unit.
+    using Member = std::variant<std::monostate, CEdit CSorvaneDlg::*, CComboBox CSorvaneDlg::*,
+                                CCheckBox CSorvaneDlg::*, CDatePicker CSorvaneDlg::*, CListBox CSorvaneDlg::*,
+                                CControl CSorvaneDlg::*>;
     enum class WhileSearching
     {
         Unchanged,
@@ -36,6 +40,10 @@ struct SorvaneDlgControl
     Member member;
     // The key of its value in the settings file; none for a control that is not kept.
     const char* settingsKey = nullptr;
+    // The value always written under the key, for a setting of no control.
+    const char* fixedValue = nullptr;
+    // The text of the search request that the control's whole text becomes.
+    CTextBuffer SearchRequest::*searchedText = nullptr;
     bool rearmsSave = false;
     bool rearmsSearch = false;
     // A change re-arms the search only while this check box is checked.
@@ -52,6 +60,12 @@ struct SorvaneDlgControl
     {
         SorvaneDlgControl row = *this;
         row.settingsKey = key;
+        return row;
+    }
+    constexpr SorvaneDlgControl Searched(CTextBuffer SearchRequest::*text) const
+    {
+        SorvaneDlgControl row = *this;
+        row.searchedText = text;
         return row;
     }
     constexpr SorvaneDlgControl RearmsSave() const
@@ -103,6 +117,23 @@ struct SorvaneDlgControl
         return row;
     }
 };
+
+constexpr SorvaneDlgControl Control(int id, SorvaneDlgControl::Member member)
+{
+    SorvaneDlgControl row{};
+    row.id = id;
+    row.member = member;
+    return row;
+}
+
+// A key of the settings file that no control shows, always written as value.
+constexpr SorvaneDlgControl FixedSetting(const char* key, const char* value)
+{
+    SorvaneDlgControl row{};
+    row.settingsKey = key;
+    row.fixedValue = value;
+    return row;
+}
 
 // The rows of the table, for a range-for.
 struct SorvaneDlgControls

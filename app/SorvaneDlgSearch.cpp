@@ -92,7 +92,7 @@ void CSorvaneDlg::StartSearch()
     // the actions join the listed entries to it, each as it stands.
     SearchRequest request;
     request.folder = CTextBuffer(ResolveTypedFolder(m_folder.GetWholeText().c_str()).c_str());
-    request.pattern = CTextBuffer(m_nameFilter.GetWholeText().c_str());
+    ReadSearchedTexts(request);
     request.criteria = criteria;
     CTextBuffer searchedFolder(request.folder.Text());
 

@@ -1,6 +1,11 @@
 // The main dialog's controls in and out of the settings file.
 #include "app/SorvaneDlg.h"
 
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
 #include "search/SizeBound.h"
 #include "settings/SettingsValues.h"
 #include "settings/win32/SettingsFile.h"
@@ -67,11 +72,29 @@ std::string StoredValue(const CControl& control)
 void CSorvaneDlg::LoadSettings()
 {
     m_loading = true;
-    SettingsMap values = LoadSettingsFile(m_settingsPath.c_str());
+    std::vector<SettingsKey> keys;
     for (const SorvaneDlgControl& row : Controls())
     {
-        if (row.settingsKey)
-            std::visit([&](auto member) { LoadSetting(this->*member, values[row.settingsKey]); }, row.member);
+        if (row.settingsKey && !row.fixedValue)
+        {
+            // An option is read only as far as its parsing looks.
+            const bool option = std::holds_alternative<CCheckBox CSorvaneDlg::*>(row.member);
+            keys.push_back({row.settingsKey, option ? kOptionBufferSize : kControlTextCapacity});
+        }
+    }
+    SettingsMap values = LoadSettingsFile(m_settingsPath.c_str(), keys);
+    for (const SorvaneDlgControl& row : Controls())
+    {
+        if (CControl* control = ControlOf(row); control && row.settingsKey)
+        {
+            const std::string& value = values[row.settingsKey];
+            std::visit(
+                [&](auto member) {
+                    if constexpr (!std::is_same_v<decltype(member), std::monostate>)
+                        LoadSetting(this->*member, value);
+                },
+                row.member);
+        }
     }
     m_loading = false;
 }
@@ -80,11 +103,19 @@ void CSorvaneDlg::SaveSettings()
 {
     if (m_loading)
         return;
-    SettingsMap values;
+    SettingsEntries entries;
     for (const SorvaneDlgControl& row : Controls())
     {
-        if (row.settingsKey)
-            values[row.settingsKey] = std::visit([&](auto member) { return StoredValue(this->*member); }, row.member);
+        if (!row.settingsKey)
+            continue;
+        std::string value = row.fixedValue ? row.fixedValue : "";
+        std::visit(
+            [&](auto member) {
+                if constexpr (!std::is_same_v<decltype(member), std::monostate>)
+                    value = StoredValue(this->*member);
+            },
+            row.member);
+        entries.emplace_back(row.settingsKey, std::move(value));
     }
-    SaveSettingsFile(m_settingsPath.c_str(), values);
+    SaveSettingsFile(m_settingsPath.c_str(), entries);
 }

@@ -17,21 +17,29 @@ using namespace std::string_literals;
 namespace
 {
 
-// The dialog's keys as it saved them before the whole write: one
-// profile call per key, in the order of a new file.
-void SaveWithProfileCalls(const std::string& path, const SettingsMap& values)
+// The dialog's keys and values in the order of a new file, as the dialog
+// saves them.
+const SettingsEntries kSaved = {
+    {"Directory", "C:\\Data\\Caf\xE9"},
+    {"Filter", "  *.txt"}, // blanks before a value are dropped
+    {"LargerThan", "2"},
+    {"SmallerThan", ""},
+    {"LargerThanUnits", "KB"},
+    {"SmallerThanUnits", "MB"},
+    {"SearchText", "\"quoted\" = text"},
+    {"RecursiveSearch", "FALSE"},
+    {"UseBefore", "TRUE"},
+    {"UseAfter", "FALSE"},
+    {"Before", "7/28/2023"},
+    {"After", "1/1/2023"},
+};
+
+// The entries as the dialog saved them before the whole write: one profile
+// call per key.
+void SaveWithProfileCalls(const std::string& path, const SettingsEntries& entries)
 {
-    const char* const keys[] = {kDirectoryKey,  kFilterKey,          kLargerThanKey, kSmallerThanKey,
-                                kLargerThanUnitsKey, kSmallerThanUnitsKey, kSearchTextKey, kRecursiveSearchKey,
-                                kUseBeforeKey,  kUseAfterKey,        kBeforeKey,     kAfterKey};
-    for (const char* key : keys)
-    {
-        const auto found = values.find(key);
-        const std::string value = std::string(key) == kRecursiveSearchKey ? "FALSE"
-                                  : found != values.end()                  ? found->second
-                                                                           : "";
-        WritePrivateProfileStringA(kSettingsSection, key, value.c_str(), path.c_str());
-    }
+    for (const auto& [key, value] : entries)
+        WritePrivateProfileStringA(kSettingsSection, key.c_str(), value.c_str(), path.c_str());
 }
 
 std::string ReadWithProfileCall(const std::string& path, const char* key)
@@ -52,20 +60,6 @@ std::string Utf16Bytes(const std::wstring& text, bool bigEndian)
     }
     return bytes;
 }
-
-const SettingsMap kSaved = {
-    {kDirectoryKey, "C:\\Data\\Caf\xE9"},
-    {kFilterKey, "  *.txt"},       // blanks before a value are dropped
-    {kLargerThanKey, "2"},
-    {kSmallerThanKey, ""},
-    {kLargerThanUnitsKey, "KB"},
-    {kSmallerThanUnitsKey, "MB"},
-    {kSearchTextKey, "\"quoted\" = text"},
-    {kUseBeforeKey, "TRUE"},
-    {kUseAfterKey, "FALSE"},
-    {kBeforeKey, "7/28/2023"},
-    {kAfterKey, "1/1/2023"},
-};
 
 // The file that kSaved leaves when nothing else is in it.
 const std::string kSavedAlone = "[CSorvaneDlg]\r\nDirectory=C:\\Data\\Caf\xE9\r\nFilter=*.txt\r\nLargerThan=2\r\n"
@@ -176,7 +170,12 @@ TEST(LoadSettingsFile, ReadsWhatTheProfileCallsReadForEveryStartingFile)
         const std::string path = folder.PathOf("read" + std::to_string(++number) + ".ini");
         if (start.exists)
             WriteFileBytes(path, start.bytes);
-        const SettingsMap values = LoadSettingsFile(path.c_str());
+        // The options' values with the capacity their parsing reads, the others with a control's.
+        std::vector<SettingsKey> keys;
+        for (const auto& [key, value] : kSaved)
+            keys.push_back({key, key.find("Use") == 0 ? 9 : 1023});
+        const SettingsMap values = LoadSettingsFile(path.c_str(), keys);
+        EXPECT_EQ(values.size(), keys.size());
         for (const auto& [key, value] : values)
             EXPECT_EQ(value, ReadWithProfileCall(path, key.c_str()).substr(0, key.find("Use") == 0 ? 8 : 1022))
                 << key;
