@@ -1,4 +1,5 @@
 #include "actions/DeleteFiles.h"
+#include "unit/NumberedTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -8,14 +9,6 @@
 
 namespace
 {
-
-std::vector<std::string> Numbered(const char* prefix, int count)
-{
-    std::vector<std::string> lines;
-    for (int i = 1; i <= count; ++i)
-        lines.push_back(prefix + std::to_string(i));
-    return lines;
-}
 
 // Records every call as one line; the files in locked cannot be written,
 // those in stuck cannot be removed.
@@ -78,7 +71,7 @@ TEST(DeleteFilesAfterConfirmation, OneLockedFileStopsEverythingBeforeTheQuestion
 TEST(DeleteFilesAfterConfirmation, TwelveLockedFilesShowTheFirstTenAfterTestingAll)
 {
     CRecordingDeleteOperations operations;
-    const std::vector<std::string> paths = Numbered("C:\\r", 12);
+    const std::vector<std::string> paths = NumberedTexts("C:\\r", 12);
     operations.locked.insert(paths.begin(), paths.end());
     EXPECT_FALSE(DeleteFilesAfterConfirmation(paths, operations));
     std::string expected;
@@ -104,7 +97,7 @@ TEST(DeleteFilesAfterConfirmation, AFileThatCannotBeRemovedDoesNotStopTheOthers)
 TEST(DeleteFilesAfterConfirmation, RemovalStopsAtTheTenthFailure)
 {
     CRecordingDeleteOperations operations;
-    const std::vector<std::string> paths = Numbered("C:\\s", 11);
+    const std::vector<std::string> paths = NumberedTexts("C:\\s", 11);
     operations.stuck.insert(paths.begin(), paths.end());
     EXPECT_TRUE(DeleteFilesAfterConfirmation(paths, operations));
     EXPECT_NE(std::string::npos, operations.log.find("remove C:\\s10\nshow [")) << operations.log;

@@ -1,13 +1,10 @@
 #include "actions/FileTimeFields.h"
+#include "unit/FixedTimes.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-
-constexpr uint64_t kTicksPerDay = 86400 * kTicksPerSecond;
-// 5 July 2023 09:04:03 UTC.
-constexpr uint64_t kJuly5th2023 = 133330214430000000;
 
 TEST(CalendarFromFileTime, KnownInstants)
 {
