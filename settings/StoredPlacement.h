@@ -1,6 +1,6 @@
 #pragma once
-// The main window's place as "Sorvane.ini" keeps it: three keys of their own
-// after the dialog's twelve, e.g. "WindowPosition=120,80",
+// The main window's place as "Sorvane.ini" keeps it: keys of their own after
+// the dialog's criteria, e.g. "WindowPosition=120,80",
 // "WindowSize=750,830", "WindowMaximized=FALSE".
 #include <map>
 #include <optional>
@@ -25,10 +25,10 @@ struct StoredPlacement
 // Coordinates beyond this are no place on any screen.
 constexpr int kLargestCoordinate = 32767;
 
-// Sets the three keys of values from placement.
+// Sets the placement's keys of values from placement.
 void WriteStoredPlacement(const StoredPlacement& placement, std::map<std::string, std::string>& values);
 
-// The placement under the three keys of values. Nothing unless each is
+// The placement under its keys in values. Nothing unless each is
 // there and well formed: two decimal integers joined by a comma (blanks
 // around each allowed), coordinates within +-kLargestCoordinate, width and
 // height from 1 to kLargestCoordinate, and "TRUE" or "FALSE" in any case.

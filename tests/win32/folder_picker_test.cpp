@@ -11,7 +11,7 @@
 #include <string>
 #include <thread>
 
-#include "result_window.h"
+#include "win32/result_window.h"
 #include "support/FileBytes.h"
 #include "support/FixtureTree.h"
 #include "app/StartFolder.h"

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "actions/win32/ResultActions.h"
-#include "app/ResultSelection.h"
+#include "app/SelectedPaths.h"
 #include "support/MessageBoxAnswerer.h"
 #include "support/Recorder.h"
 #include "support/TestFileType.h"
-#include "result_window.h"
+#include "win32/result_window.h"
 
 namespace
 {
