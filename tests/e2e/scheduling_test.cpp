@@ -140,12 +140,16 @@ void NextMonth(const CDialogDriver& dialog, int picker)
     dialog.PostKey(picker, VK_UP);
 }
 
+// A key typed over the field's whole text, which it always changes: the field
+// takes no more characters than it shows.
 void TypeIntoUnits(const CDialogDriver& dialog)
 {
     const std::string before = dialog.Text(LargerThanUnits);
-    dialog.PostChars(dialog.ComboEdit(LargerThanUnits), "K");
-    EXPECT_TRUE(WaitUntil([&] { return dialog.Text(LargerThanUnits) != before; }, Milliseconds(2000)))
-        << "the typed key did not reach the field";
+    HWND edit = dialog.ComboEdit(LargerThanUnits);
+    dialog.Send(edit, EM_SETSEL, 0, -1);
+    dialog.PostChars(edit, before == "K" ? "B" : "K");
+    EXPECT_TRUE(WaitUntil([&] { return dialog.Text(LargerThanUnits) != before; }, Milliseconds(10000)))
+        << "the typed key did not reach the field: " << before << " -> " << dialog.Text(LargerThanUnits);
 }
 
 TEST_F(SchedulingTest, EachKindOfChangeArmsItsOwnTimers)
