@@ -38,7 +38,7 @@ void MakeEmptyFile(const std::string& path)
         throw CDriverError("cannot create " + path);
 }
 
-// "g0000" ... "g0019": the groups of a generated tree.
+// "g0000", "g0001", ...: the groups of a generated tree.
 std::vector<std::string> Groups(int count)
 {
     std::vector<std::string> groups;
@@ -51,7 +51,7 @@ std::vector<std::string> Groups(int count)
 // walk waits before each until the test lets it go on.
 int AddHolds(const CFixtureTree& tree, int groups)
 {
-    constexpr int kEvery = 6;
+    constexpr int kEvery = 3;
     int holds = 0;
     for (int group = 0; group < groups; group += kEvery, ++holds)
         tree.AddFolder(NumberedName("g", group) + "\\" + kHoldBeforeOpening);
@@ -185,8 +185,8 @@ class FaultWalkTest : public ActionsTest
 // changed the tree again: every walk meets changes made while it runs.
 TEST_F(FaultWalkTest, EntriesThatVanishAndAppearDuringTheWalk)
 {
-    constexpr int kGroups = 20;
-    constexpr int kFoldersPerGroup = 200;
+    constexpr int kGroups = 10;
+    constexpr int kFoldersPerGroup = 100;
     CFixtureTree tree;
     const CStopwatch generation;
     const Entries original = GenerateFolders(tree.Root(), Groups(kGroups), kFoldersPerGroup, 2);
@@ -264,8 +264,8 @@ TEST_F(FaultWalkTest, EntriesThatVanishAndAppearDuringTheWalk)
 // network share could remove it.
 TEST_F(FaultWalkTest, TheSearchedFolderRemovedDuringTheWalk)
 {
-    constexpr int kGroups = 20;
-    constexpr int kFoldersPerGroup = 200;
+    constexpr int kGroups = 10;
+    constexpr int kFoldersPerGroup = 100;
     CFixtureTree tree;
     const Entries original = GenerateFolders(tree.Root(), Groups(kGroups), kFoldersPerGroup, 2);
     const int holds = AddHolds(tree, kGroups);

@@ -5,8 +5,7 @@ target_sources(sorvane_e2e_driver PRIVATE
     driver/TreeSnapshot.cpp)
 
 # The programs that Sorvane starts for files are the launcher tests' recorder.
-# Its trees of 4,000 folders are walked seven times; a loaded machine makes
-# that minutes.
+# Walks under churn and a folder of 50,000 entries: minutes on a loaded machine.
 sorvane_add_e2e_test(e2e_faults_walk 900 fault_walk_test.cpp)
 add_dependencies(e2e_faults_walk walk_host)
 sorvane_add_e2e_test(e2e_faults_actions 300 fault_actions_test.cpp fault_settings_test.cpp fault_disk_memory_test.cpp)
