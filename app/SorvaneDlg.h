@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/ResultDragSource.h"
+#include "app/SorvaneDlgControls.h"
 #include "framework/CheckBox.h"
 #include "framework/ComboBox.h"
 #include "framework/DatePicker.h"
@@ -19,6 +20,7 @@
 #include "search/FolderScan.h"
 #include "search/SearchFilter.h"
 #include "search/win32/SearchWorker.h"
+#include "res/resource.h"
 #include "text/TextBuffer.h"
 
 class CSorvaneDlg : public CDialogBase
@@ -34,6 +36,20 @@ protected:
     MessageMap GetMessageMap() const override;
 
 private:
+    // The table and what is derived from it (SorvaneDlgControls.cpp)
+    static SorvaneDlgControls Controls();
+    static const SorvaneDlgControl* FindControl(int id);
+    // The control of a row; none for a setting of no control.
+    CControl* ControlOf(const SorvaneDlgControl& row);
+    // The texts of the request that controls give as typed.
+    void ReadSearchedTexts(SearchRequest& request) const;    bool OnControlCommand(WPARAM codeAndId, LPARAM);
+    bool OnControlNotify(const NMHDR& header);
+    void OnControlChange(const SorvaneDlgControl& row);
+    void AddSizeUnits();
+    void EnableForSearch(bool searching);
+    // Enables the actions on the selection while entries are selected.
+    void EnableSelectionActions();
+
     // Shell (SorvaneDlg.cpp)
     bool OnSystemCommand(WPARAM command, LPARAM parameter);
     bool OnPaintDialog();
@@ -41,52 +57,36 @@ private:
     void SetStartSize();
 
     // What the dialog starts with besides the stored criteria, and the
-    // window's place kept for the next start (DialogStart.cpp)
+    // window's place kept for the next start (SorvaneDlgStart.cpp)
     void ApplyStartArguments();
     void RestorePlacement();
     void StorePlacement();
 
-    // Settings (DialogSettings.cpp)
-    struct TextSetting
-    {
-        const char* key;
-        const CControl* control;
-    };
-    struct OptionSetting
-    {
-        const char* key;
-        const CCheckBox* checkBox;
-    };
-    std::array<TextSetting, 7> TextSettings() const;
-    std::array<OptionSetting, 2> OptionSettings() const;
+    // Settings (SorvaneDlgSettings.cpp)
     void LoadSettings();
     // Does nothing while the settings load.
     void SaveSettings();
 
-    // Layout (DialogLayout.cpp)
+    // Layout (SorvaneDlgLayout.cpp)
     void SetLayoutRules();
     bool OnSizingFrame();
     void LayoutControls();
 
     // Scheduling and the worker (SorvaneDlgSearch.cpp)
     bool OnDebounceTimer(WPARAM timerId, LPARAM);
-    void OnCriteriaChange();
-    void OnSearchTextChange();
-    void OnDateOptionClick();
-    LRESULT OnBeforeDateChange(const NMHDR&);
-    LRESULT OnAfterDateChange(const NMHDR&);
     void OnStop();
     void RearmSearchTimer();
+    void RearmSaveTimer();
     void RearmTimer(UINT_PTR timerId);
     void StartSearch();
-    void ReadSearchCriteria();
+    SearchCriteria ReadSearchCriteria() const;
     void OnSearchResults();
     void TakeSearchResults();
     void EndSearch(const SearchTotals& totals);
     void ShowSearchStatus();
     bool OnDestroyDialog();
 
-    // Actions on the selected results (SorvaneDlg.cpp)
+    // The result list and the actions on its selection (SorvaneDlgActions.cpp)
     void OnResultSelChange();
     void OnResultDoubleClick();
     LRESULT OnResultCharacter();
@@ -100,7 +100,7 @@ private:
     // The selected entries' full paths, in list order.
     std::vector<std::string> SelectedPaths() const;
 
-    // The list's keys and its right-click menu (DialogResultCommands.cpp):
+    // The list's keys and its right-click menu (SorvaneDlgResultCommands.cpp):
     // one row per command on the selected results.
     struct ResultCommand
     {
@@ -121,6 +121,7 @@ private:
 
     bool m_loading = false;
     HICON m_appIcon;
+    CControl m_browse;
     CEdit m_folder;
     CEdit m_nameFilter;
     CEdit m_largerThan;
@@ -132,15 +133,20 @@ private:
     CCheckBox m_useAfter;
     CDatePicker m_beforePicker;
     CDatePicker m_afterPicker;
+    CControl m_stop;
     CListBox m_results;
     CResultDragSource m_resultDrag;
+    CControl m_status;
+    CControl m_report;
+    CControl m_textForSearch;
+    CControl m_open;
+    CControl m_delete;
     CResizer m_resizer;
     // The full path of "Sorvane.ini", fixed while the dialog initialises;
     // the reports go into its folder.
     std::string m_settingsPath;
 
     std::shared_ptr<IFolderEnumerator> m_folders;
-    SearchCriteria m_criteria;
     // The running search; empty when none runs.
     std::unique_ptr<CSearchRun> m_search;
     // The folder of the search that filled the list.
@@ -152,3 +158,81 @@ private:
     // A search has filled the list: its entries are relative to m_searchedFolder.
     bool m_searchStarted = false;
 };
+
+inline SorvaneDlgControls CSorvaneDlg::Controls()
+{
+    // In the order of the settings file's keys.
+    static constexpr SorvaneDlgControl kRows[] = {
+        Control(IDC_BROWSE, &CSorvaneDlg::m_browse).OnClick(&CSorvaneDlg::OnBrowse),
+        Control(IDC_FOLDER, &CSorvaneDlg::m_folder)
+            .Stored("Directory")
+            .RearmsSearch()
+            .DisabledWhileSearching()
+            .Follows(FollowedEdges::Right),
+        Control(IDC_NAME_FILTER, &CSorvaneDlg::m_nameFilter)
+            .Stored("Filter")
+            .Searched(&SearchRequest::pattern)
+            .RearmsSearch()
+            .DisabledWhileSearching()
+            .Follows(FollowedEdges::Right),
+        Control(IDC_LARGER_THAN, &CSorvaneDlg::m_largerThan)
+            .Stored("LargerThan")
+            .RearmsSearch()
+            .DisabledWhileSearching(),
+        Control(IDC_SMALLER_THAN, &CSorvaneDlg::m_smallerThan)
+            .Stored("SmallerThan")
+            .RearmsSearch()
+            .DisabledWhileSearching(),
+        Control(IDC_LARGER_UNITS, &CSorvaneDlg::m_largerUnits)
+            .Stored("LargerThanUnits")
+            .RearmsSearch()
+            .DisabledWhileSearching(),
+        Control(IDC_SMALLER_UNITS, &CSorvaneDlg::m_smallerUnits)
+            .Stored("SmallerThanUnits")
+            .RearmsSearch()
+            .DisabledWhileSearching(),
+        Control(IDC_SEARCH_TEXT, &CSorvaneDlg::m_searchText)
+            .Stored("SearchText")
+            .RearmsSave()
+            .Follows(FollowedEdges::Right),
+        // For the program's older readers; read by no one.
+        FixedSetting("RecursiveSearch", "FALSE"),
+        Control(IDC_USE_BEFORE, &CSorvaneDlg::m_useBefore)
+            .Stored("UseBefore")
+            .RearmsSave()
+            .RearmsSearch()
+            .DisabledWhileSearching(),
+        Control(IDC_USE_AFTER, &CSorvaneDlg::m_useAfter)
+            .Stored("UseAfter")
+            .RearmsSave()
+            .RearmsSearch()
+            .DisabledWhileSearching(),
+        Control(IDC_BEFORE_DATE, &CSorvaneDlg::m_beforePicker)
+            .Stored("Before")
+            .RearmsSave()
+            .RearmsSearchWhileChecked(&CSorvaneDlg::m_useBefore)
+            .DisabledWhileSearching(),
+        Control(IDC_AFTER_DATE, &CSorvaneDlg::m_afterPicker)
+            .Stored("After")
+            .RearmsSave()
+            .RearmsSearchWhileChecked(&CSorvaneDlg::m_useAfter)
+            .DisabledWhileSearching(),
+        Control(IDC_STOP, &CSorvaneDlg::m_stop).OnClick(&CSorvaneDlg::OnStop).EnabledOnlyWhileSearching(),
+        Control(IDC_RESULTS, &CSorvaneDlg::m_results).Follows(FollowedEdges::RightAndBottom),
+        Control(IDC_STATUS, &CSorvaneDlg::m_status).Follows(FollowedEdges::Right),
+        Control(IDC_REPORT, &CSorvaneDlg::m_report)
+            .OnClick(&CSorvaneDlg::OnReport)
+            .NeedsSelection()
+            .DisabledWhileSearching(),
+        Control(IDC_TEXT_FOR_SEARCH, &CSorvaneDlg::m_textForSearch)
+            .OnClick(&CSorvaneDlg::OnTextForSearch)
+            .NeedsSelection()
+            .DisabledWhileSearching(),
+        Control(IDC_OPEN, &CSorvaneDlg::m_open).OnClick(&CSorvaneDlg::OnOpen).NeedsSelection().DisabledWhileSearching(),
+        Control(IDC_DELETE, &CSorvaneDlg::m_delete)
+            .OnClick(&CSorvaneDlg::OnDelete)
+            .NeedsSelection()
+            .DisabledWhileSearching(),
+    };
+    return {std::begin(kRows), std::end(kRows)};
+}

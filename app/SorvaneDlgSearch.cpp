@@ -7,7 +7,6 @@
 #include "app/CriteriaFromDialog.h"
 #include "framework/AppMessageBox.h"
 #include "framework/ExactPath.h"
-#include "res/resource.h"
 #include "search/FinalStatus.h"
 
 namespace {
@@ -20,25 +19,6 @@ constexpr UINT_PTR IDT_TAKE_RESULTS = 1002;
 constexpr UINT kDebounceDelayMs = 1000;
 constexpr UINT kTakeResultsMs = static_cast<UINT>(kHandOverDelayMs);
 constexpr UINT kStatusRefreshMs = 250;
-
-// Disabled, in this order, while a search runs.
-const int kControlsDisabledForSearch[] = {
-    IDC_DELETE, IDC_REPORT, IDC_OPEN, IDC_TEXT_FOR_SEARCH, IDC_FOLDER, IDC_NAME_FILTER, IDC_BEFORE_DATE,
-    IDC_AFTER_DATE, IDC_USE_BEFORE, IDC_USE_AFTER, IDC_SMALLER_THAN, IDC_LARGER_THAN, IDC_SMALLER_UNITS,
-    IDC_LARGER_UNITS,
-};
-// Enabled again, in this order, when it has ended. The action buttons wait
-// for a selection in the list.
-const int kCriterionControls[] = {
-    IDC_FOLDER, IDC_NAME_FILTER, IDC_BEFORE_DATE, IDC_AFTER_DATE, IDC_USE_BEFORE,
-    IDC_USE_AFTER, IDC_SMALLER_THAN, IDC_LARGER_THAN, IDC_SMALLER_UNITS, IDC_LARGER_UNITS,
-};
-
-void EnableControl(HWND dialog, int id, bool enable)
-{
-    if (HWND control = GetDlgItem(dialog, id))
-        EnableWindow(control, enable);
-}
 
 } // namespace
 
@@ -54,36 +34,9 @@ void CSorvaneDlg::RearmSearchTimer()
     RearmTimer(IDT_START_SEARCH);
 }
 
-void CSorvaneDlg::OnCriteriaChange()
-{
-    RearmTimer(IDT_START_SEARCH);
-}
-
-void CSorvaneDlg::OnSearchTextChange()
+void CSorvaneDlg::RearmSaveTimer()
 {
     RearmTimer(IDT_SAVE_SETTINGS);
-}
-
-void CSorvaneDlg::OnDateOptionClick()
-{
-    RearmTimer(IDT_SAVE_SETTINGS);
-    RearmTimer(IDT_START_SEARCH);
-}
-
-LRESULT CSorvaneDlg::OnBeforeDateChange(const NMHDR&)
-{
-    RearmTimer(IDT_SAVE_SETTINGS);
-    if (m_useBefore.IsChecked())
-        RearmTimer(IDT_START_SEARCH);
-    return 0;
-}
-
-LRESULT CSorvaneDlg::OnAfterDateChange(const NMHDR&)
-{
-    RearmTimer(IDT_SAVE_SETTINGS);
-    if (m_useAfter.IsChecked())
-        RearmTimer(IDT_START_SEARCH);
-    return 0;
 }
 
 bool CSorvaneDlg::OnDebounceTimer(WPARAM timerId, LPARAM)
@@ -115,13 +68,14 @@ void CSorvaneDlg::OnStop()
         m_search->Stop();
 }
 
-void CSorvaneDlg::ReadSearchCriteria()
+SearchCriteria CSorvaneDlg::ReadSearchCriteria() const
 {
-    m_criteria.smallerThan = ReadSizeBound(m_smallerThan, m_smallerUnits);
-    m_criteria.largerThan = ReadSizeBound(m_largerThan, m_largerUnits);
-    // An unchecked date keeps its old value.
-    m_criteria.useBefore = ReadDateBound(m_useBefore, m_beforePicker, m_criteria.beforeTime);
-    m_criteria.useAfter = ReadDateBound(m_useAfter, m_afterPicker, m_criteria.afterTime);
+    SearchCriteria criteria;
+    criteria.smallerThan = ReadSizeBound(m_smallerThan, m_smallerUnits);
+    criteria.largerThan = ReadSizeBound(m_largerThan, m_largerUnits);
+    criteria.useBefore = ReadDateBound(m_useBefore, m_beforePicker, criteria.beforeTime);
+    criteria.useAfter = ReadDateBound(m_useAfter, m_afterPicker, criteria.afterTime);
+    return criteria;
 }
 
 void CSorvaneDlg::StartSearch()
@@ -136,20 +90,18 @@ void CSorvaneDlg::StartSearch()
     }
     // What may throw comes before the dialog changes, or the dialog is given
     // back before the exception goes on (README, Conventions).
-    ReadSearchCriteria();
+    const SearchCriteria criteria = ReadSearchCriteria();
     // Read here, not by the worker: it must never wait for this thread.
     // The folder is resolved once: the walk lists what lies below it, and
     // the actions join the listed entries to it, each as it stands.
     SearchRequest request;
     request.folder = CTextBuffer(ResolveTypedFolder(m_folder.GetWholeText().c_str()).c_str());
-    request.pattern = CTextBuffer(m_nameFilter.GetWholeText().c_str());
-    request.criteria = m_criteria;
+    ReadSearchedTexts(request);
+    request.criteria = criteria;
     CTextBuffer searchedFolder(request.folder.Text());
 
-    SetDlgItemTextA(m_window, IDC_STATUS, "");
-    for (const int id : kControlsDisabledForSearch)
-        EnableControl(m_window, id, false);
-    EnableControl(m_window, IDC_STOP, true);
+    m_status.SetText("");
+    EnableForSearch(true);
     m_searchedFolder = std::move(searchedFolder);
     m_searchStarted = true;
     m_results.ResetContent();
@@ -181,7 +133,7 @@ void CSorvaneDlg::ShowSearchStatus()
     m_statusShownAt = GetTickCount64();
     char text[kStatusCapacity];
     if (m_search->Status().TakeChange(text, sizeof text))
-        SetDlgItemTextA(m_window, IDC_STATUS, text);
+        m_status.SetText(text);
 }
 
 void CSorvaneDlg::OnSearchResults()
@@ -220,10 +172,8 @@ void CSorvaneDlg::TakeSearchResults()
 void CSorvaneDlg::EndSearch(const SearchTotals& totals)
 {
     KillTimer(m_window, IDT_TAKE_RESULTS);
-    SetDlgItemTextA(m_window, IDC_STATUS, FinalStatusText(totals).c_str());
-    EnableControl(m_window, IDC_STOP, false);
-    for (const int id : kCriterionControls)
-        EnableControl(m_window, id, true);
+    m_status.SetText(FinalStatusText(totals).c_str());
+    EnableForSearch(false);
     if (m_searchDue)
     {
         m_searchDue = false;

@@ -1,6 +1,5 @@
 #include "settings/StoredPlacement.h"
 
-#include "settings/SettingsIni.h"
 #include "settings/SettingsValues.h"
 
 namespace {
@@ -52,8 +51,6 @@ bool ReadPair(const std::map<std::string, std::string>& values, const char* key,
     return ReadInteger(cursor, lowest, highest, second) && *cursor == '\0';
 }
 
-const char* const kPlacementKeys[] = {kWindowPositionKey, kWindowSizeKey, kWindowMaximizedKey};
-
 } // namespace
 
 void WriteStoredPlacement(const StoredPlacement& placement, std::map<std::string, std::string>& values)
@@ -85,28 +82,4 @@ std::optional<StoredPlacement> ReadStoredPlacement(const std::map<std::string, s
         break;
     }
     return std::nullopt;
-}
-
-std::optional<StoredPlacement> ReadStoredPlacement(const CIniText& ini)
-{
-    std::map<std::string, std::string> values;
-    for (const char* key : kPlacementKeys)
-    {
-        const CIniText::Entry* entry = ini.Find(kSettingsSection, key);
-        if (entry && entry->value)
-            values[key] = WithoutEnclosingQuotes(*entry->value);
-    }
-    return ReadStoredPlacement(values);
-}
-
-std::optional<std::string> WriteStoredPlacement(CIniText ini, const StoredPlacement& placement)
-{
-    std::map<std::string, std::string> values;
-    WriteStoredPlacement(placement, values);
-    bool changed = false;
-    for (const char* key : kPlacementKeys)
-        changed = ini.Set(kSettingsSection, key, values[key]) || changed;
-    if (!changed)
-        return std::nullopt;
-    return ini.Bytes();
 }

@@ -3,10 +3,8 @@
 #include <windows.h>
 
 #include "framework/AnsiText.h"
-#include "framework/Control.h"
 #include "framework/ExactPath.h"
 #include "framework/UniqueHandle.h"
-#include "settings/SettingsValues.h"
 #include "settings/win32/SettingsEncoding.h"
 #include "settings/win32/WholeFileWrite.h"
 
@@ -42,61 +40,38 @@ ReadOutcome ReadWholeFile(const char* path, std::string& bytes)
     return ReadOutcome::Read;
 }
 
-int ReadCapacity(const std::string& key)
-{
-    return key == kUseBeforeKey || key == kUseAfterKey ? kOptionBufferSize : kControlTextCapacity;
-}
-
-// Replaces the file at path with what change makes of its text, in the
-// file's own encoding; nothing is written when change makes nothing. A file
-// that is there but cannot be read is never written over.
-template <typename Change>
-bool RewriteFile(const char* path, const Change& change)
-{
-    std::string bytes;
-    if (ReadWholeFile(path, bytes) == ReadOutcome::Failed)
-        return false;
-    const FileEncoding encoding = ToProcessCodePage(bytes);
-    const std::optional<std::string> written = change(CIniText(bytes));
-    if (!written)
-        return true;
-    return WriteWholeFile(path, FromProcessCodePage(*written, encoding));
-}
-
 } // namespace
 
-SettingsMap LoadSettingsFile(const char* path)
+SettingsMap LoadSettingsFile(const char* path, const std::vector<SettingsKey>& keys)
 {
     std::string bytes;
     if (ReadWholeFile(path, bytes) != ReadOutcome::Read)
         bytes.clear();
     ToProcessCodePage(bytes);
     const std::unique_ptr<ILegacyTextDecoder> legacy = MakeLegacyTextDecoder();
-    SettingsMap values = ReadSettingsValues(CIniText(bytes), legacy.get());
-    for (auto& [key, value] : values)
+    std::vector<std::string> names;
+    for (const SettingsKey& key : keys)
+        names.push_back(key.name);
+    SettingsMap values = ReadSettingsValues(CIniText(bytes), names, legacy.get());
+    for (const SettingsKey& key : keys)
     {
-        std::string cut(static_cast<size_t>(ReadCapacity(key)), '\0');
+        std::string& value = values[key.name];
+        std::string cut(static_cast<size_t>(key.capacity), '\0');
         CopyWholeCharacters(value.c_str(), cut.data(), static_cast<int>(cut.size()));
         value = cut.c_str();
     }
     return values;
 }
 
-bool SaveSettingsFile(const char* path, const SettingsMap& values)
-{
-    return RewriteFile(path, [&](const CIniText& ini) { return WriteSettingsValues(ini, values); });
-}
-
-std::optional<StoredPlacement> LoadStoredPlacement(const char* path)
+bool SaveSettingsFile(const char* path, const SettingsEntries& entries)
 {
     std::string bytes;
-    if (ReadWholeFile(path, bytes) != ReadOutcome::Read)
-        return std::nullopt;
-    ToProcessCodePage(bytes);
-    return ReadStoredPlacement(CIniText(bytes));
-}
-
-bool SaveStoredPlacement(const char* path, const StoredPlacement& placement)
-{
-    return RewriteFile(path, [&](const CIniText& ini) { return WriteStoredPlacement(ini, placement); });
+    // A file that is there but cannot be read is never written over.
+    if (ReadWholeFile(path, bytes) == ReadOutcome::Failed)
+        return false;
+    const FileEncoding encoding = ToProcessCodePage(bytes);
+    const std::optional<std::string> written = WriteSettingsValues(CIniText(bytes), entries);
+    if (!written)
+        return true;
+    return WriteWholeFile(path, FromProcessCodePage(*written, encoding));
 }

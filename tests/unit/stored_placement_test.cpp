@@ -96,23 +96,4 @@ TEST(StoredPlacement, NothingUnlessEveryValueIsWellFormed)
     }
 }
 
-TEST(StoredPlacement, InTheSettingsFileAfterTheDialogsKeysEveryOtherLineKept)
-{
-    const std::string before = "; mine\r\n[Other]\r\nWindowSize=1,1\r\n[CSorvaneDlg]\r\nDirectory=C:\\x\r\n"
-                               "WindowSize = 10,10\r\nAfter=1/2/2024\r\n";
-    const std::optional<std::string> written = WriteStoredPlacement(CIniText(before), {-20, 30, 700, 800, true});
-    ASSERT_TRUE(written);
-    EXPECT_EQ(*written, "; mine\r\n[Other]\r\nWindowSize=1,1\r\n[CSorvaneDlg]\r\nDirectory=C:\\x\r\n"
-                        "WindowSize=700,800\r\nAfter=1/2/2024\r\nWindowPosition=-20,30\r\nWindowMaximized=TRUE\r\n");
-    const std::optional<StoredPlacement> read = ReadStoredPlacement(CIniText(*written));
-    ASSERT_TRUE(read);
-    EXPECT_EQ(read->left, -20);
-    EXPECT_EQ(read->height, 800);
-    EXPECT_TRUE(read->maximized);
-    // The same place again changes nothing; another section's keys are not ours.
-    EXPECT_FALSE(WriteStoredPlacement(CIniText(*written), *read));
-    EXPECT_FALSE(ReadStoredPlacement(CIniText("[Other]\r\nWindowPosition=1,1\r\nWindowSize=9,9\r\n"
-                                              "WindowMaximized=FALSE\r\n")));
-}
-
 } // namespace

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/WindowPlace.h"
+#include "framework/Control.h"
 #include "framework/ProgramArguments.h"
 #include "settings/StartArguments.h"
 #include "settings/win32/SettingsFile.h"
@@ -23,12 +24,21 @@ void CSorvaneDlg::ApplyStartArguments()
 
 void CSorvaneDlg::RestorePlacement()
 {
-    if (const std::optional<StoredPlacement> placement = LoadStoredPlacement(m_settingsPath.c_str()))
+    std::vector<SettingsKey> keys;
+    for (const char* key : kStoredPlacementKeys)
+        keys.push_back({key, kControlTextCapacity});
+    if (const std::optional<StoredPlacement> placement =
+            ReadStoredPlacement(LoadSettingsFile(m_settingsPath.c_str(), keys)))
         MoveToStoredPlace(m_window, *placement);
 }
 
 void CSorvaneDlg::StorePlacement()
 {
+    SettingsMap values;
+    WriteStoredPlacement(ReadWindowPlace(m_window), values);
+    SettingsEntries entries;
+    for (const char* key : kStoredPlacementKeys)
+        entries.emplace_back(key, values[key]);
     // The dialog is ending: there is no one left to tell of a failed write.
-    SaveStoredPlacement(m_settingsPath.c_str(), ReadWindowPlace(m_window));
+    SaveSettingsFile(m_settingsPath.c_str(), entries);
 }

@@ -6,7 +6,6 @@
 
 #include "actions/win32/ResultActions.h"
 #include "app/ResultMenu.h"
-#include "app/ResultSelection.h"
 #include "framework/AppMessageBox.h"
 #include "framework/Clipboard.h"
 #include "res/resource.h"
@@ -110,7 +109,7 @@ POINT CSorvaneDlg::ResultMenuPlace(LPARAM position)
         SendMessageA(list, LB_SETSEL, TRUE, index);
         SendMessageA(list, LB_SETCARETINDEX, index, FALSE);
         // Selecting from here sends no LBN_SELCHANGE.
-        UpdateActionButtons(m_window, m_results);
+        EnableSelectionActions();
     }
     return place;
 }
@@ -119,7 +118,7 @@ void CSorvaneDlg::OnSelectAll()
 {
     m_results.SelectAll();
     // Selecting from here sends no LBN_SELCHANGE.
-    UpdateActionButtons(m_window, m_results);
+    EnableSelectionActions();
 }
 
 void CSorvaneDlg::OnCopyFullPath()
