@@ -19,6 +19,13 @@ void ShowIfAny(const std::optional<std::string>& message)
         AppMessageBox(message->c_str());
 }
 
+// What went wrong, shown once, at the end.
+void ShowProblems(const std::vector<std::string>& problems)
+{
+    if (!problems.empty())
+        AppMessageBox(BuildProblemMessage(problems).c_str());
+}
+
 class CDeleteWithMessageBoxes final : public CFileSystemDeleteOperations
 {
 public:
@@ -54,9 +61,12 @@ void SearchTextInSelectedFiles(const char* text, const std::vector<std::string>&
 
 void OpenSelectedFiles(const std::vector<std::string>& paths)
 {
-    const std::vector<std::string> problems = OpenFiles(paths);
-    if (!problems.empty())
-        AppMessageBox(BuildProblemMessage(problems).c_str());
+    ShowProblems(OpenFiles(paths));
+}
+
+void ShowSelectedFilesInFolders(const std::vector<std::string>& paths)
+{
+    ShowProblems(ShowFilesInFolders(paths));
 }
 
 bool DeleteSelectedFiles(const std::vector<std::string>& paths)

@@ -13,6 +13,9 @@ void ReportSelectedFiles(const std::vector<std::string>& paths, const char* sett
 void SearchTextInSelectedFiles(const char* text, const std::vector<std::string>& paths, const char* settingsPath);
 // Opens every file with its associated application.
 void OpenSelectedFiles(const std::vector<std::string>& paths);
+// Shows each folder of the files once in the system's file manager, its
+// first file among paths selected there.
+void ShowSelectedFilesInFolders(const std::vector<std::string>& paths);
 // Deletes the files after an access test and a confirmation. True when the
 // user confirmed: the caller then rearms the search timer.
 bool DeleteSelectedFiles(const std::vector<std::string>& paths);

@@ -16,8 +16,6 @@ bool CSorvaneApp::InitApplication()
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
     InitApplicationBase();
-    // Shell manager, visual manager, control hosting and the registry key name
-    // carry no behaviour of this program and have no stand-ins.
     CSorvaneDlg dialog;
     RunMainDialog(dialog);
     return false;

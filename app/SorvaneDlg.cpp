@@ -1,33 +1,25 @@
+// The main dialog's shell: its message map, its start, the About item of its
+// system menu and its icon.
 #include "app/SorvaneDlg.h"
 
 #include <commctrl.h>
-#include <windowsx.h>
 
 #include <utility>
 
-#include "app/ResultActions.h"
 #include "app/AboutDlg.h"
-#include "app/ResultSelection.h"
-#include "app/StartFolder.h"
 #include "framework/ui/PaintContext.h"
 #include "res/resource.h"
 #include "search/win32/Win32FolderEnumerator.h"
 #include "settings/win32/SettingsPath.h"
-#include "text/Path.h"
 
 namespace {
 
 constexpr int kStartWidth = 750;
 constexpr int kStartHeight = 830;
 
-// Items of the unit combo boxes, in this order (the boxes do not sort).
-const char* const kUnits[] = {"Bytes", "KB", "MB", "GB"};
-
-void AddUnitItems(const CComboBox& comboBox)
-{
-    for (const char* unit : kUnits)
-        comboBox.AddString(unit);
-}
+// Routes over every id: the table of controls says which controls they serve.
+constexpr UINT kFirstId = 0;
+constexpr UINT kLastId = 0xFFFF;
 
 void AddAboutMenuItem(HWND dialog)
 {
@@ -59,61 +51,39 @@ MessageMap CSorvaneDlg::GetMessageMap() const
         OnMessage<&CSorvaneDlg::OnDragIconQuery>(WM_QUERYDRAGICON),
         OnMessage<&CSorvaneDlg::OnSizingFrame>(WM_SIZING),
         OnMessage<&CSorvaneDlg::OnDebounceTimer>(WM_TIMER),
-        OnCommand<&CSorvaneDlg::OnBrowse>(BN_CLICKED, IDC_BROWSE),
-        OnCommand<&CSorvaneDlg::OnCriteriaChange>(EN_CHANGE, IDC_FOLDER, IDC_LARGER_THAN),
-        OnCommand<&CSorvaneDlg::OnCriteriaChange>(CBN_SELCHANGE, IDC_LARGER_UNITS, IDC_SMALLER_UNITS),
-        OnCommand<&CSorvaneDlg::OnSearchTextChange>(EN_CHANGE, IDC_SEARCH_TEXT),
-        OnCommand<&CSorvaneDlg::OnDateOptionClick>(BN_CLICKED, IDC_USE_BEFORE, IDC_USE_AFTER),
-        OnNotify<&CSorvaneDlg::OnBeforeDateChange>(DTN_DATETIMECHANGE, IDC_BEFORE_DATE),
-        OnNotify<&CSorvaneDlg::OnAfterDateChange>(DTN_DATETIMECHANGE, IDC_AFTER_DATE),
-        OnCommand<&CSorvaneDlg::OnStop>(BN_CLICKED, IDC_STOP),
+        // Before the table's routes: a list's LBN_SELCHANGE has the code of CBN_SELCHANGE.
         OnCommand<&CSorvaneDlg::OnResultSelChange>(LBN_SELCHANGE, IDC_RESULTS),
         OnCommand<&CSorvaneDlg::OnResultDoubleClick>(LBN_DBLCLK, IDC_RESULTS),
         OnMessage<&CSorvaneDlg::OnResultKey>(WM_VKEYTOITEM),
         OnMessage<&CSorvaneDlg::OnResultCharacter>(WM_CHARTOITEM),
-        OnCommand<&CSorvaneDlg::OnReport>(BN_CLICKED, IDC_REPORT),
-        OnCommand<&CSorvaneDlg::OnTextForSearch>(BN_CLICKED, IDC_TEXT_FOR_SEARCH),
-        OnCommand<&CSorvaneDlg::OnDelete>(BN_CLICKED, IDC_DELETE),
-        OnCommand<&CSorvaneDlg::OnOpen>(BN_CLICKED, IDC_OPEN),
+        // Before the table's routes, which leave IDOK to end the dialog.
+        OnCommand<&CSorvaneDlg::OnEnterKey>(BN_CLICKED, IDOK),
+        OnMessage<&CSorvaneDlg::OnContextMenu>(WM_CONTEXTMENU),
+        OnCommand<&CSorvaneDlg::OnControlCommand>(BN_CLICKED, kFirstId, kLastId),
+        OnCommand<&CSorvaneDlg::OnControlCommand>(EN_CHANGE, kFirstId, kLastId),
+        OnCommand<&CSorvaneDlg::OnControlCommand>(CBN_SELCHANGE, kFirstId, kLastId),
+        OnNotify<&CSorvaneDlg::OnControlNotify>(DTN_DATETIMECHANGE, kFirstId, kLastId),
         OnMessage<&CSorvaneDlg::OnSearchResults>(WM_SEARCH_RESULTS),
         OnMessage<&CSorvaneDlg::OnDestroyDialog>(WM_DESTROY),
     };
     return MakeMessageMap(kRoutes);
 }
 
-void CSorvaneDlg::ExchangeControlData()
-{
-    const std::pair<CControl*, int> controls[] = {
-        {&m_folder, IDC_FOLDER},
-        {&m_namePattern, IDC_NAME_PATTERN},
-        {&m_largerThan, IDC_LARGER_THAN},
-        {&m_smallerThan, IDC_SMALLER_THAN},
-        {&m_largerUnits, IDC_LARGER_UNITS},
-        {&m_smallerUnits, IDC_SMALLER_UNITS},
-        {&m_searchText, IDC_SEARCH_TEXT},
-        {&m_useBefore, IDC_USE_BEFORE},
-        {&m_useAfter, IDC_USE_AFTER},
-        {&m_beforePicker, IDC_BEFORE_DATE},
-        {&m_afterPicker, IDC_AFTER_DATE},
-        {&m_results, IDC_RESULTS},
-    };
-    for (const auto& [control, id] : controls)
-        control->Attach(GetDlgItem(m_window, id));
-}
-
 bool CSorvaneDlg::InitializeDialog()
 {
     CDialogBase::InitializeDialog();
-    AddUnitItems(m_largerUnits);
-    AddUnitItems(m_smallerUnits);
+    AddSizeUnits();
     AddAboutMenuItem(m_window);
     SendMessageA(m_window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_appIcon));
     SendMessageA(m_window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_appIcon));
     m_settingsPath = DetermineSettingsPath();
     LoadSettings();
+    ApplyStartArguments();
     SetLayoutRules();
     SetStartSize();
+    RestorePlacement();
     LayoutControls();
+    m_resultDrag.Attach(m_results.GetSafeHwnd(), [this] { return SelectedPaths(); });
     return true;
 }
 
@@ -157,78 +127,4 @@ bool CSorvaneDlg::OnPaintDialog()
 LRESULT CSorvaneDlg::OnDragIconQuery()
 {
     return reinterpret_cast<LRESULT>(m_appIcon);
-}
-
-CTextBuffer CSorvaneDlg::SearchedFolder() const
-{
-    // Before the first search the list is empty, and the folder field serves.
-    if (!m_searchStarted)
-        return CTextBuffer(m_folder.GetWholeText().c_str());
-    return CTextBuffer(m_searchedFolder.Text());
-}
-
-void CSorvaneDlg::OnResultSelChange()
-{
-    UpdateActionButtons(m_window, m_results);
-}
-
-void CSorvaneDlg::OnResultDoubleClick()
-{
-    // The list reports a double-click below its last entry too: only one on
-    // an entry opens it.
-    HWND list = m_results.GetSafeHwnd();
-    const DWORD position = GetMessagePos();
-    POINT point{GET_X_LPARAM(position), GET_Y_LPARAM(position)};
-    ScreenToClient(list, &point);
-    const LRESULT hit = SendMessageA(list, LB_ITEMFROMPOINT, 0, MAKELPARAM(point.x, point.y));
-    if (HIWORD(hit) != 0)
-        return;
-    std::string entry;
-    if (m_results.GetEntry(LOWORD(hit), entry))
-        OpenSelectedFiles({JoinPath(SearchedFolder().Text(), entry.c_str()).Text()});
-}
-
-LRESULT CSorvaneDlg::OnResultKey(WPARAM keyAndCaret, LPARAM)
-{
-    // -1 leaves the key to the list, -2 tells it the key has been handled.
-    if (LOWORD(keyAndCaret) != 'A' || GetKeyState(VK_CONTROL) >= 0)
-        return -1;
-    m_results.SelectAll();
-    // Selecting from here sends no LBN_SELCHANGE.
-    UpdateActionButtons(m_window, m_results);
-    return -2;
-}
-
-LRESULT CSorvaneDlg::OnResultCharacter()
-{
-    // Wine asks about characters too, although the list holds its texts:
-    // the list's own search for the typed letter stays.
-    return -1;
-}
-
-void CSorvaneDlg::OnReport()
-{
-    ReportSelectedFiles(GetSelectedPaths(m_results, SearchedFolder().Text()), m_settingsPath.c_str());
-}
-
-void CSorvaneDlg::OnTextForSearch()
-{
-    SearchTextInSelectedFiles(m_searchText.GetText().c_str(), GetSelectedPaths(m_results, SearchedFolder().Text()),
-                              m_settingsPath.c_str());
-}
-
-void CSorvaneDlg::OnDelete()
-{
-    if (DeleteSelectedFiles(GetSelectedPaths(m_results, SearchedFolder().Text())))
-        RearmSearchTimer();
-}
-
-void CSorvaneDlg::OnOpen()
-{
-    OpenSelectedFiles(GetSelectedPaths(m_results, SearchedFolder().Text()));
-}
-
-void CSorvaneDlg::OnBrowse()
-{
-    BrowseForStartFolder(m_folder);
 }

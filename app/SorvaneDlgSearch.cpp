@@ -6,9 +6,8 @@
 
 #include "app/CriteriaFromDialog.h"
 #include "app/DialogLimits.h"
-#include "framework/ui/AppMessageBox.h"
 #include "framework/system/ExactPath.h"
-#include "res/resource.h"
+#include "framework/ui/AppMessageBox.h"
 #include "search/FinalStatus.h"
 #include "search/win32/Win32FolderEnumerator.h"
 
@@ -22,25 +21,6 @@ constexpr UINT_PTR IDT_TAKE_RESULTS = 1002;
 constexpr UINT kDebounceDelayMs = 1000;
 constexpr UINT kTakeResultsMs = static_cast<UINT>(kHandOverDelayMs);
 constexpr UINT kStatusRefreshMs = 250;
-
-// Disabled, in this order, while a search runs.
-const int kControlsDisabledForSearch[] = {
-    IDC_DELETE, IDC_REPORT, IDC_OPEN, IDC_TEXT_FOR_SEARCH, IDC_FOLDER, IDC_NAME_PATTERN, IDC_BEFORE_DATE,
-    IDC_AFTER_DATE, IDC_USE_BEFORE, IDC_USE_AFTER, IDC_SMALLER_THAN, IDC_LARGER_THAN, IDC_SMALLER_UNITS,
-    IDC_LARGER_UNITS,
-};
-// Enabled again, in this order, when it has ended. The action buttons wait
-// for a selection in the list.
-const int kCriterionControls[] = {
-    IDC_FOLDER, IDC_NAME_PATTERN, IDC_BEFORE_DATE, IDC_AFTER_DATE, IDC_USE_BEFORE,
-    IDC_USE_AFTER, IDC_SMALLER_THAN, IDC_LARGER_THAN, IDC_SMALLER_UNITS, IDC_LARGER_UNITS,
-};
-
-void EnableControl(HWND dialog, int id, bool enable)
-{
-    if (HWND control = GetDlgItem(dialog, id))
-        EnableWindow(control, enable);
-}
 
 } // namespace
 
@@ -56,36 +36,9 @@ void CSorvaneDlg::RearmSearchTimer()
     RearmTimer(IDT_START_SEARCH);
 }
 
-void CSorvaneDlg::OnCriteriaChange()
-{
-    RearmTimer(IDT_START_SEARCH);
-}
-
-void CSorvaneDlg::OnSearchTextChange()
+void CSorvaneDlg::RearmSaveTimer()
 {
     RearmTimer(IDT_SAVE_SETTINGS);
-}
-
-void CSorvaneDlg::OnDateOptionClick()
-{
-    RearmTimer(IDT_SAVE_SETTINGS);
-    RearmTimer(IDT_START_SEARCH);
-}
-
-LRESULT CSorvaneDlg::OnBeforeDateChange(const NMHDR&)
-{
-    RearmTimer(IDT_SAVE_SETTINGS);
-    if (m_useBefore.IsChecked())
-        RearmTimer(IDT_START_SEARCH);
-    return 0;
-}
-
-LRESULT CSorvaneDlg::OnAfterDateChange(const NMHDR&)
-{
-    RearmTimer(IDT_SAVE_SETTINGS);
-    if (m_useAfter.IsChecked())
-        RearmTimer(IDT_START_SEARCH);
-    return 0;
 }
 
 bool CSorvaneDlg::OnDebounceTimer(WPARAM timerId, LPARAM)
@@ -109,6 +62,10 @@ bool CSorvaneDlg::OnDebounceTimer(WPARAM timerId, LPARAM)
 
 void CSorvaneDlg::OnStop()
 {
+    // Stop leaves the dialog idle: a search waiting for this one to end, or
+    // about to become due, is dropped with it.
+    m_searchDue = false;
+    KillTimer(m_window, IDT_START_SEARCH);
     if (m_search)
         m_search->Stop();
 }
@@ -130,7 +87,7 @@ void CSorvaneDlg::StartSearch()
     // the actions join the listed entries to it, each as it stands.
     SearchQuery query;
     query.folder = ResolveTypedFolder(m_folder.GetWholeText().c_str());
-    query.namePattern = m_namePattern.GetWholeText();
+    ReadSearchedTexts(query);
     query.encoding = ProcessNameEncoding();
     query.smallerThan = ReadSizeBound(m_smallerThan, m_smallerUnits);
     query.largerThan = ReadSizeBound(m_largerThan, m_largerUnits);
@@ -138,10 +95,8 @@ void CSorvaneDlg::StartSearch()
     query.after = ReadDateBound(m_useAfter, m_afterPicker);
     CTextBuffer searchedFolder(query.folder.c_str());
 
-    SetDlgItemTextA(m_window, IDC_STATUS, "");
-    for (const int id : kControlsDisabledForSearch)
-        EnableControl(m_window, id, false);
-    EnableControl(m_window, IDC_STOP, true);
+    m_status.SetText("");
+    EnableForSearch(true);
     m_searchedFolder = std::move(searchedFolder);
     m_searchStarted = true;
     m_results.ResetContent();
@@ -176,7 +131,7 @@ void CSorvaneDlg::ShowSearchStatus()
     m_statusShownAt = GetTickCount64();
     char text[kStatusCapacity];
     if (m_search->Status().TakeChange(text, sizeof text))
-        SetDlgItemTextA(m_window, IDC_STATUS, text);
+        m_status.SetText(text);
 }
 
 void CSorvaneDlg::OnSearchResults()
@@ -215,10 +170,8 @@ void CSorvaneDlg::TakeSearchResults()
 void CSorvaneDlg::EndSearch(const SearchTotals& totals)
 {
     KillTimer(m_window, IDT_TAKE_RESULTS);
-    SetDlgItemTextA(m_window, IDC_STATUS, FinalStatusText(totals).c_str());
-    EnableControl(m_window, IDC_STOP, false);
-    for (const int id : kCriterionControls)
-        EnableControl(m_window, id, true);
+    m_status.SetText(FinalStatusText(totals).c_str());
+    EnableForSearch(false);
     if (m_searchDue)
     {
         m_searchDue = false;
@@ -232,5 +185,6 @@ bool CSorvaneDlg::OnDestroyDialog()
     // for only briefly: a worker stuck in a slow enumeration must not hold
     // the process, and it touches nothing of this dialog.
     m_search.reset();
+    StorePlacement();
     return false;
 }

@@ -13,11 +13,31 @@
 #include <string>
 #include <vector>
 
+#include "actions/ReportWriter.h"
 #include "actions/win32/FileQuery.h"
 #include "actions/win32/FileTextSearch.h"
 #include "framework/system/UniqueHandle.h"
 
 namespace {
+
+// The report's bytes go to a temporary file, as the real report's go to disk.
+class CTemporaryFileOutput : public IReportOutput
+{
+public:
+    CTemporaryFileOutput() : m_file(std::tmpfile()) {}
+    ~CTemporaryFileOutput() override
+    {
+        if (m_file)
+            std::fclose(m_file);
+    }
+    bool Write(const char* bytes, size_t count) override
+    {
+        return m_file && std::fwrite(bytes, 1, count, m_file) == count;
+    }
+
+private:
+    std::FILE* m_file;
+};
 
 double Now()
 {
@@ -81,20 +101,14 @@ int main(int argc, char** argv)
     {
         CTextSearchReport found;
         SearchFiles(argv[2], paths, found);
-        if (std::FILE* out = std::tmpfile())
-        {
-            found.Write(out, argv[2]);
-            std::fclose(out);
-        }
+        CTemporaryFileOutput out;
+        found.Write(out, argv[2]);
     }
     else
     {
         CFilesReport lines = QueryFiles(paths);
-        if (std::FILE* out = std::tmpfile())
-        {
-            lines.Write(out);
-            std::fclose(out);
-        }
+        CTemporaryFileOutput out;
+        lines.Write(out);
     }
     std::printf("%.3f %zu\n", Now() - start, paths.size());
     return 0;

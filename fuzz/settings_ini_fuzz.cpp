@@ -4,6 +4,7 @@
 // and every line of another section survives a save.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "settings/SettingsIni.h"
 
@@ -34,6 +35,9 @@ std::string ModelReadBack(const std::string& value)
     return WithoutEnclosingQuotes(value.substr(first, last - first));
 }
 
+// The first is set to the fuzzed value, the others to what the file held.
+const std::vector<std::string> kKeys = {"Directory", "Filter", "LargerThan", "SearchText", "UseBefore", "After"};
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -50,16 +54,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const CIniText ini(file);
     Check(ini.Bytes() == file);
 
-    SettingsMap values = ReadSettingsValues(ini, nullptr);
-    values[kDirectoryKey] = value;
-    const std::optional<std::string> saved = WriteSettingsValues(ini, values);
+    const SettingsMap values = ReadSettingsValues(ini, kKeys, nullptr);
+    SettingsEntries entries;
+    for (const std::string& key : kKeys)
+        entries.emplace_back(key, key == kKeys.front() ? value : values.at(key));
+    const std::optional<std::string> saved = WriteSettingsValues(ini, entries);
     const std::string after = saved ? *saved : file;
     Check(CIniText(after).Bytes() == after);
-    SettingsMap read = ReadSettingsValues(CIniText(after), nullptr);
-    Check(read[kDirectoryKey] == ModelReadBack(value));
+    SettingsMap read = ReadSettingsValues(CIniText(after), kKeys, nullptr);
+    Check(read[kKeys.front()] == ModelReadBack(value));
     // Values the file held are kept, as the profile calls read them.
-    for (const auto& [key, before] : ReadSettingsValues(ini, nullptr))
-        if (key != kDirectoryKey)
+    for (const auto& [key, before] : values)
+        if (key != kKeys.front())
             Check(read[key] == ModelReadBack(before));
 
     // A section of another name keeps every entry, byte for byte.

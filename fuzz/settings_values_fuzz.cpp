@@ -6,6 +6,7 @@
 
 #include "search/SizeBound.h"
 #include "settings/SettingsValues.h"
+#include "text/TextBuffer.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     OptionValue option = ParseOptionValue(text.c_str());
     Check(option == OptionValue::Other || text.size() >= 4);
 
-    bool blank = IsBlankUnit(text.c_str());
+    bool blank = IsBlank(text.c_str());
     Check(blank == (text.find_first_not_of(" \t") == std::string::npos));
 
     Check(UnitShift(rest.c_str()) == ModelShift(rest));

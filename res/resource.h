@@ -9,6 +9,11 @@
 // System-menu command of the About item.
 #define IDM_ABOUTBOX 0x0010
 
+// Commands of the result list's menu that no button has; the others take
+// their button's id.
+#define IDM_SHOW_IN_FOLDER 32771
+#define IDM_COPY_FULL_PATH 32772
+
 // Controls of the main dialog.
 #define IDC_BROWSE 1000
 #define IDC_FOLDER 1001

@@ -10,9 +10,9 @@ jobs=$(nproc)
 native="$root/build/native"
 windows="$root/build/windows"
 
-cmake -S "$root" -B "$native" -G Ninja >/dev/null || exit 1
+cmake -S "$root" -B "$native" -G Ninja -DSORVANE_BENCH=ON >/dev/null || exit 1
 ninja -C "$native" || exit 1
-cmake -S "$root" -B "$windows" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" >/dev/null || exit 1
+cmake -S "$root" -B "$windows" -G Ninja -DSORVANE_BENCH=ON -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" >/dev/null || exit 1
 ninja -C "$windows" || exit 1
 
 status=0

@@ -6,12 +6,9 @@
 
 int UnitShift(const char* unit)
 {
-    if (TextEqualsIgnoringCase(unit, "KB"))
-        return 10;
-    if (TextEqualsIgnoringCase(unit, "MB"))
-        return 20;
-    if (TextEqualsIgnoringCase(unit, "GB"))
-        return 30;
+    for (const SizeUnit& known : kSizeUnits)
+        if (TextEqualsIgnoringCase(unit, known.name))
+            return known.shift;
     return 0;
 }
 

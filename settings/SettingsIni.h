@@ -1,29 +1,21 @@
 #pragma once
-// The main dialog's criteria in "Sorvane.ini": section "CSorvaneDlg", twelve
-// keys, as a map from key to value.
+// The main dialog's section of "Sorvane.ini", "CSorvaneDlg": its keys and
+// their order are the dialog's, the rules of reading and writing them the
+// platform's profile calls'.
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "settings/IniText.h"
 
 using SettingsMap = std::map<std::string, std::string>;
+// Keys and the values they are set to, in the order in which a new file
+// lists the keys.
+using SettingsEntries = std::vector<std::pair<std::string, std::string>>;
 
 constexpr const char kSettingsSection[] = "CSorvaneDlg";
-// The keys of the values that the dialog shows.
-constexpr const char kDirectoryKey[] = "Directory";
-constexpr const char kNamePatternKey[] = "Filter";
-constexpr const char kLargerThanKey[] = "LargerThan";
-constexpr const char kSmallerThanKey[] = "SmallerThan";
-constexpr const char kLargerThanUnitsKey[] = "LargerThanUnits";
-constexpr const char kSmallerThanUnitsKey[] = "SmallerThanUnits";
-constexpr const char kSearchTextKey[] = "SearchText";
-constexpr const char kUseBeforeKey[] = "UseBefore";
-constexpr const char kUseAfterKey[] = "UseAfter";
-constexpr const char kBeforeKey[] = "Before";
-constexpr const char kAfterKey[] = "After";
-// Written as "FALSE" for the program's older readers; read by no one.
-constexpr const char kRecursiveSearchKey[] = "RecursiveSearch";
 
 // How a value whose bytes are not valid UTF-8 becomes text: a file written
 // by an older program in the machine's legacy code page.
@@ -36,14 +28,14 @@ public:
     virtual std::string Decode(const std::string& bytes) const = 0;
 };
 
-// The values of the keys above that the dialog shows, read as the profile
-// calls read them (a missing key reads as ""). With legacy, a value that is
-// not valid UTF-8 is decoded by it, one value at a time: a line that is
-// valid UTF-8 is never re-read in another code page.
-SettingsMap ReadSettingsValues(const CIniText& ini, const ILegacyTextDecoder* legacy);
+// The values of keys in the section, read as the profile calls read them (a
+// missing key reads as ""). With legacy, a value that is not valid UTF-8 is
+// decoded by it, one value at a time: a line that is valid UTF-8 is never
+// re-read in another code page.
+SettingsMap ReadSettingsValues(const CIniText& ini, const std::vector<std::string>& keys,
+                               const ILegacyTextDecoder* legacy);
 
-// The file's bytes once all twelve keys are set, one after the other in the
-// order in which a new file lists them, as the profile calls set them: the
-// values of the map ("" for a key it lacks), and "RecursiveSearch" as
-// "FALSE". Nothing when every key already held its value.
-std::optional<std::string> WriteSettingsValues(CIniText ini, const SettingsMap& values);
+// The file's bytes once the keys of entries are set to their values, one
+// after the other in their order, as the profile calls set them. Nothing when
+// every key already held its value.
+std::optional<std::string> WriteSettingsValues(CIniText ini, const SettingsEntries& entries);

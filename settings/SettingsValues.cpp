@@ -54,8 +54,3 @@ bool ParseSettingsDate(const char* text, SettingsDate& date)
     date = read;
     return true;
 }
-
-bool IsBlankUnit(const char* text)
-{
-    return IsBlank(text);
-}

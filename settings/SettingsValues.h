@@ -28,6 +28,3 @@ struct SettingsDate
 // cut to its low 16 bits. False leaves date unchanged. Whether the date
 // exists is for the picker to decide.
 bool ParseSettingsDate(const char* text, SettingsDate& date);
-
-// True when a units text holds nothing but blanks and tabs (or nothing).
-bool IsBlankUnit(const char* text);

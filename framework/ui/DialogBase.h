@@ -107,9 +107,15 @@ constexpr MessageRoute OnCommand(UINT code, UINT id)
 }
 
 template <auto Handler>
+constexpr MessageRoute OnNotify(UINT code, UINT firstId, UINT lastId)
+{
+    return {WM_NOTIFY, code, firstId, lastId, &dialog_detail::Invoke<Handler>};
+}
+
+template <auto Handler>
 constexpr MessageRoute OnNotify(UINT code, UINT id)
 {
-    return {WM_NOTIFY, code, id, id, &dialog_detail::Invoke<Handler>};
+    return OnNotify<Handler>(code, id, id);
 }
 
 class CDialogBase

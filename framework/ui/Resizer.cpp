@@ -75,9 +75,8 @@ void CResizer::Apply() const
 {
     for (const ResizeRule& rule : m_rules)
     {
-        if (rule.edges != FollowedEdges::Bottom)
-            StretchToRightEdge(m_dialog, rule.id);
-        if (rule.edges != FollowedEdges::Right)
+        StretchToRightEdge(m_dialog, rule.id);
+        if (rule.edges == FollowedEdges::RightAndBottom)
             StretchToBottomEdge(m_dialog, rule.id);
     }
 }

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-enum class FollowedEdges { Right, Bottom, RightAndBottom };
+enum class FollowedEdges { Right, RightAndBottom };
 
 struct ResizeRule
 {

@@ -5,7 +5,6 @@
 #include "framework/system/AnsiText.h"
 #include "framework/system/ExactPath.h"
 #include "framework/system/UniqueHandle.h"
-#include "settings/SettingsValues.h"
 #include "settings/win32/SettingsEncoding.h"
 #include "settings/win32/WholeFileWrite.h"
 
@@ -41,38 +40,37 @@ ReadOutcome ReadWholeFile(const char* path, std::string& bytes)
     return ReadOutcome::Read;
 }
 
-int ReadCapacity(const std::string& key, int textCapacity)
-{
-    return key == kUseBeforeKey || key == kUseAfterKey ? kOptionBufferSize : textCapacity;
-}
-
 } // namespace
 
-SettingsMap LoadSettingsFile(const char* path, int textCapacity)
+SettingsMap LoadSettingsFile(const char* path, const std::vector<SettingsKey>& keys)
 {
     std::string bytes;
     if (ReadWholeFile(path, bytes) != ReadOutcome::Read)
         bytes.clear();
     ToProcessCodePage(bytes);
     const std::unique_ptr<ILegacyTextDecoder> legacy = MakeLegacyTextDecoder();
-    SettingsMap values = ReadSettingsValues(CIniText(bytes), legacy.get());
-    for (auto& [key, value] : values)
+    std::vector<std::string> names;
+    for (const SettingsKey& key : keys)
+        names.push_back(key.name);
+    SettingsMap values = ReadSettingsValues(CIniText(bytes), names, legacy.get());
+    for (const SettingsKey& key : keys)
     {
-        std::string cut(static_cast<size_t>(ReadCapacity(key, textCapacity)), '\0');
+        std::string& value = values[key.name];
+        std::string cut(static_cast<size_t>(key.capacity), '\0');
         CopyWholeCharacters(value.c_str(), cut.data(), static_cast<int>(cut.size()));
         value = cut.c_str();
     }
     return values;
 }
 
-bool SaveSettingsFile(const char* path, const SettingsMap& values)
+bool SaveSettingsFile(const char* path, const SettingsEntries& entries)
 {
     std::string bytes;
     // A file that is there but cannot be read is never written over.
     if (ReadWholeFile(path, bytes) == ReadOutcome::Failed)
         return false;
     const FileEncoding encoding = ToProcessCodePage(bytes);
-    const std::optional<std::string> written = WriteSettingsValues(CIniText(bytes), values);
+    const std::optional<std::string> written = WriteSettingsValues(CIniText(bytes), entries);
     if (!written)
         return true;
     return WriteWholeFile(path, FromProcessCodePage(*written, encoding));

@@ -15,6 +15,9 @@ namespace
 {
 
 constexpr char kVerb[] = "open";
+// Named by its full path: a program of that name beside ours or in the
+// current folder must not stand in for it.
+constexpr char kFileManagerTemplate[] = "%SystemRoot%\\explorer.exe /select,%1";
 // Where Explorer keeps the class the user chose with "Open with... / Always".
 constexpr char kUserChoices[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\FileExts\\";
 constexpr UINT kSystemDirectoryBufferSize = 128;
@@ -183,4 +186,10 @@ bool LaunchAssociatedApp(const char* path, CTextBuffer* message)
 {
     CShellExecution shell;
     return LaunchAssociatedApp(path, shell, message);
+}
+
+bool ShowInFileManager(const char* path, CTextBuffer* message)
+{
+    CTextBuffer unused;
+    return StartProgram(kFileManagerTemplate, path, message != nullptr ? *message : unused);
 }

@@ -37,3 +37,9 @@ bool LookUpOpenCommand(const char* extension, OpenCommand& command, CTextBuffer&
 bool LaunchAssociatedApp(const char* path, IShellExecution& shell, CTextBuffer* message = nullptr);
 // The same with the platform's shell.
 bool LaunchAssociatedApp(const char* path, CTextBuffer* message = nullptr);
+
+// Shows path's folder in the system's file manager with path selected
+// (explorer.exe of the Windows folder, "/select," and the quoted path), as
+// the launch above starts a program; does not wait for it. True when it
+// started; false otherwise, with *message (when given) replaced by the reason.
+bool ShowInFileManager(const char* path, CTextBuffer* message = nullptr);

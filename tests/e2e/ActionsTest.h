@@ -7,6 +7,7 @@
 #include "support/FileBytes.h"
 #include "driver/MessageBoxes.h"
 #include "support/Recorder.h"
+#include "support/StartedPrograms.h"
 #include "driver/SorvaneControls.h"
 #include "support/TestFileType.h"
 
@@ -86,11 +87,14 @@ protected:
         return WaitForMessageBox(session, Milliseconds(0)) == nullptr;
     }
 
-    // A program that Sorvane started by mistake announces nothing: give its
-    // recorder the time to record itself, then look for a box as well.
+    // A program that Sorvane started by mistake announces nothing: once the
+    // action's messages are handled, whatever it started is waited for until
+    // it has ended, and so recorded itself; then look for a box as well.
     static bool NoMessageBoxAfterLaunchesSettle(const CSorvaneSession& session)
     {
-        Sleep(1500);
+        session.WaitForPostedMessages();
+        if (!WaitForStartedProgramsToEnd(session.Process().Id()))
+            throw CDriverError("a program that Sorvane started still runs after 30 s");
         return NoMessageBox(session);
     }
 

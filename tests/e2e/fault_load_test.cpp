@@ -68,6 +68,9 @@ TEST_F(FaultLoadTest, AHundredSearchesRestartedWhileWalksRunNeverOverlapAndLeakN
     ASSERT_TRUE(session->WaitForIdle());
     ASSERT_TRUE(WaitUntil([] { return ReadSetting("RecursiveSearch").has_value(); }, Milliseconds(10000)))
         << "the save that follows the start did not run";
+    // The key is in the file before the save has closed its files: its
+    // handler has returned once a message posted now is handled.
+    session->WaitForPostedMessages();
     ExpectHandleCountFollowsHandles(session->Process().Handle());
     const long handlesBefore = HandleCountOf(session->Process().Handle());
 

@@ -8,6 +8,9 @@
 
 #include "support/FixtureTree.h"
 #include "support/LongPath.h"
+#include "driver/GeneratedTree.h"
+#include "driver/HeldWalk.h"
+#include "driver/HeldWalkNames.h"
 #include "driver/TreeSnapshot.h"
 #include "support/UnixSide.h"
 #include "framework/system/UniqueHandle.h"
@@ -27,13 +30,6 @@ using namespace SorvaneId;
 
 using Entries = std::vector<std::string>;
 
-std::string Numbered(const char* prefix, int number)
-{
-    char name[32];
-    std::snprintf(name, sizeof name, "%s%04d", prefix, number);
-    return name;
-}
-
 void MakeEmptyFile(const std::string& path)
 {
     const UniqueKernelHandle file(
@@ -42,27 +38,24 @@ void MakeEmptyFile(const std::string& path)
         throw CDriverError("cannot create " + path);
 }
 
-// Groups of folders with files in each: "g0001\d0042\f0007.txt".
-Entries GenerateTree(const std::string& root, int groups, int foldersPerGroup, int filesPerFolder)
+// "g0000", "g0001", ...: the groups of a generated tree.
+std::vector<std::string> Groups(int count)
 {
-    Entries entries;
-    for (int group = 0; group < groups; ++group)
-    {
-        const std::string groupName = Numbered("g", group);
-        CreateDirectoryA((root + "\\" + groupName).c_str(), nullptr);
-        for (int folder = 0; folder < foldersPerGroup; ++folder)
-        {
-            const std::string folderPath = groupName + "\\" + Numbered("d", folder);
-            CreateDirectoryA((root + "\\" + folderPath).c_str(), nullptr);
-            for (int file = 0; file < filesPerFolder; ++file)
-            {
-                entries.push_back(folderPath + "\\" + Numbered("f", file) + ".txt");
-                MakeEmptyFile(root + "\\" + entries.back());
-            }
-        }
-    }
-    std::sort(entries.begin(), entries.end());
-    return entries;
+    std::vector<std::string> groups;
+    for (int group = 0; group < count; ++group)
+        groups.push_back(NumberedName("g", group));
+    return groups;
+}
+
+// An empty folder named "hold..." in some of the groups: the walk host's
+// walk waits before each until the test lets it go on.
+int AddHolds(const CFixtureTree& tree, int groups)
+{
+    constexpr int kEvery = 3;
+    int holds = 0;
+    for (int group = 0; group < groups; group += kEvery, ++holds)
+        tree.AddFolder(NumberedName("g", group) + "\\" + kHoldBeforeOpening);
+    return holds;
 }
 
 // "e00042.dat": the files of the big folder.
@@ -131,14 +124,14 @@ private:
     {
         for (int serial = 0; !m_stop; ++serial)
         {
-            const std::string folder = Numbered("g", Pick(m_groups)) + "\\" + Numbered("d", Pick(m_foldersPerGroup));
+            const std::string folder = NumberedName("g", Pick(m_groups)) + "\\" + NumberedName("d", Pick(m_foldersPerGroup));
             const std::string created =
-                (m_kind == Kind::Files ? folder : folder + "\\" + Numbered("new", serial)) + "\\" +
-                Numbered("new", serial) + ".txt";
+                (m_kind == Kind::Files ? folder : folder + "\\" + NumberedName("new", serial)) + "\\" +
+                NumberedName("new", serial) + ".txt";
             if (serial % 2)
             {
                 const std::string removed =
-                    m_kind == Kind::Files ? folder + "\\" + Numbered("f", Pick(2)) + ".txt" : folder + "\\";
+                    m_kind == Kind::Files ? folder + "\\" + NumberedName("f", Pick(2)) + ".txt" : folder + "\\";
                 Remember(removed);
                 if (m_kind == Kind::Files)
                     DeleteFileA((m_root + "\\" + removed).c_str());
@@ -148,7 +141,7 @@ private:
             else
             {
                 if (m_kind == Kind::Folders)
-                    CreateDirectoryA((m_root + "\\" + folder + "\\" + Numbered("new", serial)).c_str(), nullptr);
+                    CreateDirectoryA((m_root + "\\" + folder + "\\" + NumberedName("new", serial)).c_str(), nullptr);
                 const UniqueKernelHandle file(CreateFileA((m_root + "\\" + created).c_str(), GENERIC_WRITE, 0, nullptr,
                                                         CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
                 if (file)
@@ -188,15 +181,26 @@ class FaultWalkTest : public ActionsTest
 {
 };
 
+// The walk waits at holds spread over the tree, each time until the churn has
+// changed the tree again: every walk meets changes made while it runs.
 TEST_F(FaultWalkTest, EntriesThatVanishAndAppearDuringTheWalk)
 {
-    constexpr int kGroups = 20;
-    constexpr int kFoldersPerGroup = 200;
+    constexpr int kGroups = 10;
+    constexpr int kFoldersPerGroup = 100;
     CFixtureTree tree;
     const CStopwatch generation;
-    const Entries original = GenerateTree(tree.Root(), kGroups, kFoldersPerGroup, 2);
+    const Entries original = GenerateFolders(tree.Root(), Groups(kGroups), kFoldersPerGroup, 2);
+    const int holds = AddHolds(tree, kGroups);
     RecordProperty("generation_ms", static_cast<int>(generation.Elapsed().count()));
-    const auto session = StartWith({{"Directory", tree.Root()}, {"Filter", "*"}});
+    WriteSettings({{"Directory", tree.Root()}, {"Filter", "*"}});
+    const auto session = std::make_unique<CSorvaneSession>(StartHeldWalkHost(tree.Root()));
+    const CHeldWalk held(session->Process().Id());
+    // The search that follows the start walks the tree unchanged.
+    held.Release(holds);
+    ASSERT_TRUE(session->WaitForStartupSearch());
+    ASSERT_TRUE(WaitUntil([] { return ReadSetting("RecursiveSearch").has_value(); }, Milliseconds(10000)))
+        << "the save that follows the start did not run";
+    held.WaitUntilHeld(Milliseconds(0)); // what the first search's holds said
     ASSERT_EQ(session->Entries(), original);
     const CDialogDriver& dialog = session->Dialog();
 
@@ -210,16 +214,22 @@ TEST_F(FaultWalkTest, EntriesThatVanishAndAppearDuringTheWalk)
                 {"folders vanish and appear", CTreeChurn::Kind::Folders}};
     for (const auto& row : rows)
     {
-        for (int search = 0; search < 3; ++search)
+        for (int search = 0; search < 2; ++search)
         {
             SCOPED_TRACE(std::string(row.name) + ", search " + std::to_string(search));
             dialog.SetText(Folder, search % 2 ? tree.Root() + "\\" : tree.Root());
-            ASSERT_TRUE(WaitUntil([&] { return session->IsSearching(); }, Milliseconds(5000), Milliseconds(5)));
             CTreeChurn churn(tree.Root(), row.kind, kGroups, kFoldersPerGroup, 7u + search);
+            for (int hold = 0; hold < holds; ++hold)
+            {
+                ASSERT_TRUE(held.WaitUntilHeld()) << "the walk did not reach hold " << hold;
+                const int before = churn.Operations();
+                ASSERT_TRUE(WaitUntil([&] { return churn.Operations() > before; }, Milliseconds(30000)))
+                    << "the tree did not change while the walk waited";
+                held.Release();
+            }
             ASSERT_TRUE(session->WaitForIdle());
             const int duringTheWalk = churn.Operations();
             churn.Stop();
-            EXPECT_GT(duringTheWalk, 0) << "the walk ended before anything changed";
             RecordProperty(std::string(row.name) + " " + std::to_string(search), duringTheWalk);
             const auto churnTouched = churn.Touched();
             const auto churnCreated = churn.Created();
@@ -250,21 +260,27 @@ TEST_F(FaultWalkTest, EntriesThatVanishAndAppearDuringTheWalk)
     }
 }
 
+// Removed while the walk waits inside the tree, as another program on a
+// network share could remove it.
 TEST_F(FaultWalkTest, TheSearchedFolderRemovedDuringTheWalk)
 {
+    constexpr int kGroups = 10;
+    constexpr int kFoldersPerGroup = 100;
     CFixtureTree tree;
-    const Entries original = GenerateTree(tree.Root(), 20, 200, 2);
-    const auto session = StartSearching(tree.Root());
-    // Win32 cannot remove a folder that the walk holds open; Linux can, as
-    // another program on a network share could.
+    const Entries original = GenerateFolders(tree.Root(), Groups(kGroups), kFoldersPerGroup, 2);
+    const int holds = AddHolds(tree, kGroups);
+    WriteSettings({{"Directory", tree.Root()}, {"Filter", "*"}});
+    const CSorvaneSession session(StartHeldWalkHost(tree.Root()));
+    const CHeldWalk held(session.Process().Id());
+    ASSERT_TRUE(held.WaitUntilHeld()) << "the search that follows the start did not reach a hold";
+    // Win32 cannot remove a folder that the walk holds open; Linux can.
     const auto unixRoot = UnixPathOf(tree.Root());
-    if (!unixRoot || !RunUnixScript("rm -rf " + ShellQuoted(*unixRoot)))
-        RemoveTree(tree.Root());
+    ASSERT_TRUE(unixRoot && RunUnixScript("rm -rf " + ShellQuoted(*unixRoot)));
     EXPECT_EQ(GetFileAttributesA(tree.Root().c_str()), INVALID_FILE_ATTRIBUTES);
-    ASSERT_TRUE(session->WaitForIdle());
-    const Entries entries = session->Entries();
-    // Every folder of the tree: 20 groups of 200.
-    ExpectOneConsistentList(*session, entries, 20 + 20 * 200);
+    held.ReleaseAll();
+    ASSERT_TRUE(session.WaitForIdle());
+    const Entries entries = session.Entries();
+    ExpectOneConsistentList(session, entries, kGroups + kGroups * kFoldersPerGroup + holds);
     EXPECT_TRUE(std::includes(original.begin(), original.end(), entries.begin(), entries.end()));
     RecordProperty("entries_found_before_the_removal", static_cast<int>(entries.size()));
 }

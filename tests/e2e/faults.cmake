@@ -5,7 +5,9 @@ target_sources(sorvane_e2e_driver PRIVATE
     driver/TreeSnapshot.cpp)
 
 # The programs that Sorvane starts for files are the launcher tests' recorder.
-sorvane_add_e2e_test(e2e_faults_walk 300 fault_walk_test.cpp)
+# Walks under churn and a folder of 50,000 entries: minutes on a loaded machine.
+sorvane_add_e2e_test(e2e_faults_walk 900 fault_walk_test.cpp)
+add_dependencies(e2e_faults_walk walk_host)
 sorvane_add_e2e_test(e2e_faults_actions 300 fault_actions_test.cpp fault_settings_test.cpp fault_disk_memory_test.cpp)
 add_dependencies(e2e_faults_actions walk_host)
 target_compile_definitions(e2e_faults_actions PRIVATE SORVANE_WALK_HOST_UNIX_PATH="$<TARGET_FILE:walk_host>")

@@ -4,9 +4,9 @@
 #include "SorvaneTest.h"
 
 #include "support/LargeTree.h"
+#include "driver/HeldWalk.h"
+#include "driver/HeldWalkNames.h"
 #include "driver/SorvaneControls.h"
-#include "support/UnixSide.h"
-#include "framework/system/UniqueHandle.h"
 
 namespace
 {
@@ -16,31 +16,28 @@ class ResultFlowTest : public SorvaneTest
 {
 };
 
+// The walk holds after the folder's last name, still inside its listing: a
+// match that reaches the list now was handed over before the walk's end.
 TEST_F(ResultFlowTest, AMatchIsListedWhileTheWalkStillReadsTheNamesAfterIt)
 {
-    constexpr int kOthers = 50000;
+    const std::string folder = std::string(kHoldAfterListing) + " flat";
     CFixtureTree tree;
-    tree.AddFile("flat\\0 found.txt");
-    const auto unixFolder = UnixPathOf(tree.PathOf("flat"));
-    // Win32 creates names in a big folder slowly under Wine; Linux does not.
-    ASSERT_TRUE(unixFolder && RunUnixScript("cd " + ShellQuoted(*unixFolder) + " && seq -f e%05g.dat 1 " +
-                                            std::to_string(kOthers) + " | xargs touch"));
-    WriteSettings({{"Directory", tree.PathOf("flat")}, {"Filter", "*.txt"}});
-    const CSorvaneSession session;
+    tree.AddFile(folder + "\\0 found.txt");
+    for (int other = 0; other < 20; ++other)
+        tree.AddFile(folder + "\\e" + std::to_string(other) + ".dat");
+    WriteSettings({{"Directory", tree.PathOf(folder)}, {"Filter", "*.txt"}});
+    const CSorvaneSession session(StartHeldWalkHost(tree.Root()));
+    const CHeldWalk held(session.Process().Id());
 
-    bool listedDuringTheWalk = false;
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            // The list first: a search seen running afterwards was running then.
-            const bool listed = session.Dialog().ListCount(Results) == 1;
-            listedDuringTheWalk = listedDuringTheWalk || (listed && session.IsSearching());
-            return session.Status() == FilesFound(1);
-        },
-        Milliseconds(60000), Milliseconds(1)));
-    EXPECT_TRUE(listedDuringTheWalk) << "listed only with the count at the end";
+    ASSERT_TRUE(held.WaitUntilHeld()) << "the search did not read the folder";
+    EXPECT_TRUE(WaitUntil([&] { return session.Dialog().ListCount(Results) == 1; }, Milliseconds(30000)))
+        << "not listed while the walk is inside the folder";
+    EXPECT_TRUE(session.IsSearching());
     EXPECT_EQ(session.Entries(), std::vector<std::string>{"0 found.txt"});
-    // The fixture's files go with Linux's speed too.
-    RunUnixScript("rm -rf " + ShellQuoted(*unixFolder));
+    held.ReleaseAll();
+    ASSERT_TRUE(session.WaitForIdle());
+    EXPECT_EQ(session.Status(), FilesFound(1));
+    EXPECT_EQ(session.Entries(), std::vector<std::string>{"0 found.txt"});
 }
 
 // Posts that message number, and its neighbour that once ended searches, with

@@ -66,8 +66,9 @@ TEST_F(SchedulingTest, TypingStartsOneSearchASecondAfterTheLastKey)
         // Measured from before each key, that is from before the program
         // arms its timer: a slower machine only makes the time longer.
         CStopwatch sinceLastKey;
-        for (const auto& text : row.keystrokes)
+        for (size_t key = 0; key < row.keystrokes.size(); ++key)
         {
+            const std::string& text = row.keystrokes[key];
             sinceLastKey = CStopwatch();
             session->Dialog().SetText(row.id, text);
             // Keys 300 ms apart, as a user types: a search may start only a
@@ -75,6 +76,14 @@ TEST_F(SchedulingTest, TypingStartsOneSearchASecondAfterTheLastKey)
             const bool started = WaitUntil([&] { return !session->StatusMarked(); }, Milliseconds(300));
             EXPECT_TRUE(!started || sinceLastKey.Elapsed() >= kDebounceLessClockSteps)
                 << "a search started while typing, after " << text;
+            // A loaded machine may space the keys by a second or more: that
+            // search is rightly started, and the one after the last key is
+            // still to come.
+            if (started && key + 1 < row.keystrokes.size())
+            {
+                ASSERT_TRUE(session->WaitForIdle());
+                session->MarkStatus();
+            }
         }
         ASSERT_TRUE(WaitUntil([&] { return !session->StatusMarked(); }, Milliseconds(5000)));
         EXPECT_GE(sinceLastKey.Elapsed(), kDebounceLessClockSteps);
@@ -88,8 +97,7 @@ TEST_F(SchedulingTest, TypingStartsOneSearchASecondAfterTheLastKey)
 }
 
 // What a change set in motion, measured from it: watched until what is
-// expected has been seen; when nothing is, for 2.5 s (a change that arms no
-// timer leaves nothing to wait for).
+// expected has been seen.
 struct Observed
 {
     std::optional<long long> searchStartedMs;
@@ -108,10 +116,9 @@ Observed Observe(const CSorvaneSession& session, const CStopwatch& watch, const 
                 observed.searchStartedMs = watch.Elapsed().count();
             if (!observed.savedMs && saved())
                 observed.savedMs = watch.Elapsed().count();
-            return (searchExpected || saveExpected) && (!searchExpected || observed.searchStartedMs) &&
-                   (!saveExpected || observed.savedMs);
+            return (!searchExpected || observed.searchStartedMs) && (!saveExpected || observed.savedMs);
         },
-        Milliseconds(searchExpected || saveExpected ? 10000 : 2500));
+        Milliseconds(10000));
     return observed;
 }
 
@@ -133,12 +140,16 @@ void NextMonth(const CDialogDriver& dialog, int picker)
     dialog.PostKey(picker, VK_UP);
 }
 
+// A key typed over the field's whole text, which it always changes: the field
+// takes no more characters than it shows.
 void TypeIntoUnits(const CDialogDriver& dialog)
 {
     const std::string before = dialog.Text(LargerThanUnits);
-    dialog.PostChars(dialog.ComboEdit(LargerThanUnits), "K");
-    EXPECT_TRUE(WaitUntil([&] { return dialog.Text(LargerThanUnits) != before; }, Milliseconds(2000)))
-        << "the typed key did not reach the field";
+    HWND edit = dialog.ComboEdit(LargerThanUnits);
+    dialog.Send(edit, EM_SETSEL, 0, -1);
+    dialog.PostChars(edit, before == "K" ? "B" : "K");
+    EXPECT_TRUE(WaitUntil([&] { return dialog.Text(LargerThanUnits) != before; }, Milliseconds(10000)))
+        << "the typed key did not reach the field: " << before << " -> " << dialog.Text(LargerThanUnits);
 }
 
 TEST_F(SchedulingTest, EachKindOfChangeArmsItsOwnTimers)
@@ -171,6 +182,22 @@ TEST_F(SchedulingTest, EachKindOfChangeArmsItsOwnTimers)
         session->MarkStatus();
         const CStopwatch sinceChange;
         row.change(session->Dialog());
+        if (!row.startsSearch && !row.savedValue)
+        {
+            // A change that arms no timer leaves nothing to wait for: a timer
+            // that it armed fires before a timer of the other kind armed
+            // after it (rearming one of the same kind would hide it). A save
+            // alone first, for the search...
+            EXPECT_TRUE(session->WaitPastArmedTimers());
+            EXPECT_TRUE(session->StatusMarked()) << "a search started";
+            // ...then, the change made again, a search alone, for the save.
+            const auto storedNow = ReadSetting(row.key);
+            row.change(session->Dialog());
+            session->Dialog().SetText(NamePattern, "*.lo");
+            ASSERT_TRUE(session->WaitForSearchSinceMark());
+            EXPECT_EQ(ReadSetting(row.key), storedNow) << "saved";
+            continue;
+        }
         const auto saved = [&] {
             const auto stored = ReadSetting(row.key);
             return row.savedValue ? stored == row.savedValue : stored != storedBefore;

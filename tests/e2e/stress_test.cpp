@@ -2,8 +2,9 @@
 // no crash, no hang, never two walks at once.
 #include "SorvaneTest.h"
 
-#include "support/LargeTree.h"
+#include "driver/GeneratedTree.h"
 #include "driver/HeldWalk.h"
+#include "driver/HeldWalkNames.h"
 #include "driver/SorvaneControls.h"
 
 #include <algorithm>
@@ -53,25 +54,39 @@ TEST_F(StressTest, SearchesRestartedWhileOneRunsNeverWalkTwice)
     EXPECT_EQ(session.Status(), FilesFound(files.size()));
 }
 
+// Closed while the walk waits at a hold, then let go at once: the walk goes on
+// reading and handing over results while the dialog closes. Later cycles
+// close later in the walk.
 TEST_F(StressTest, ClosingDuringASearchEndsTheProgramPromptly)
 {
-    const LargeTree& tree = SharedLargeTree();
+    constexpr int kHolds = 4;
+    CFixtureTree tree;
+    std::vector<std::string> holds;
+    for (int hold = 0; hold < kHolds; ++hold)
+        holds.push_back(kHoldBeforeOpening + std::to_string(hold));
+    GenerateFolders(tree.Root(), holds, 100, 5);
     long long slowest = 0;
     for (int cycle = 0; cycle < kCycles; ++cycle)
     {
         const auto& way = kWaysToClose[cycle % std::size(kWaysToClose)];
         SCOPED_TRACE("cycle " + std::to_string(cycle) + ", " + way.name);
         RemoveSettings();
-        const auto session = StartSearching(tree.root);
-        // Later cycles close later in the walk.
-        WaitUntil([&] { return session->Dialog().ListCount(Results) >= 1000 * cycle || !session->IsSearching(); },
-                  Milliseconds(5000), Milliseconds(10));
-        EXPECT_TRUE(session->IsSearching()) << "closed after the search";
-        way.close(session->Dialog());
+        WriteSettings({{"Directory", tree.Root()}, {"Filter", "*"}});
+        const CSorvaneSession session(StartHeldWalkHost(tree.Root()));
+        const CHeldWalk held(session.Process().Id());
+        for (int passed = 0; passed < cycle % kHolds; ++passed)
+        {
+            ASSERT_TRUE(held.WaitUntilHeld()) << "the walk did not reach hold " << passed;
+            held.Release();
+        }
+        ASSERT_TRUE(held.WaitUntilHeld()) << "the walk did not reach the hold to close at";
+        ASSERT_TRUE(session.IsSearching());
+        way.close(session.Dialog());
+        held.ReleaseAll();
         const CStopwatch sinceClose;
-        ASSERT_TRUE(session->Process().WaitForExit(Milliseconds(30000))) << "still running 30 s after the close";
+        ASSERT_TRUE(session.Process().WaitForExit(Milliseconds(30000))) << "still running 30 s after the close";
         slowest = std::max(slowest, static_cast<long long>(sinceClose.Elapsed().count()));
-        EXPECT_LT(session->Process().ExitCode(), 0xC0000000u) << "ended by an exception";
+        EXPECT_EQ(session.Process().ExitCode(), 0u) << "not a clean end";
     }
     RecordProperty("slowest_exit_ms", static_cast<int>(slowest));
 }

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "search/FolderScan.h"
-#include "tests/unit/RecordingSinks.h"
+#include "unit/RecordingSinks.h"
 
 struct FakeEntry
 {

@@ -8,8 +8,8 @@
 #include "search/FolderScan.h"
 #include "search/SearchQuery.h"
 #include "text/Path.h"
-#include "tests/unit/FakeFolderTree.h"
-#include "tests/unit/RecordingSinks.h"
+#include "unit/FakeFolderTree.h"
+#include "unit/RecordingSinks.h"
 
 namespace {
 

@@ -90,7 +90,7 @@ void ExpectEncodedRows(const EncodedRow* rows, size_t count)
 
 } // namespace
 
-TEST(NamePattern, WorkedExamples)
+TEST(MatchNamePattern, WorkedExamples)
 {
     const Row rows[] = {
         {"*", "a", 1},
@@ -136,7 +136,7 @@ TEST(NamePattern, WorkedExamples)
     ExpectRows(rows, std::size(rows));
 }
 
-TEST(NamePattern, LengthsAndEnds)
+TEST(MatchNamePattern, LengthsAndEnds)
 {
     const Row rows[] = {
         {"abc", "ABC", 1},
@@ -162,7 +162,7 @@ TEST(NamePattern, LengthsAndEnds)
     ExpectRows(rows, std::size(rows));
 }
 
-TEST(NamePattern, DigitsAndTheFirstDigitRun)
+TEST(MatchNamePattern, DigitsAndTheFirstDigitRun)
 {
     const Row rows[] = {
         // Only the first run of digits decides whether extra digits are absorbed.
@@ -178,7 +178,7 @@ TEST(NamePattern, DigitsAndTheFirstDigitRun)
     ExpectRows(rows, std::size(rows));
 }
 
-TEST(NamePattern, BytesAbove127AreNeitherFoldedNorDigits)
+TEST(MatchNamePattern, BytesAbove127AreNeitherFoldedNorDigits)
 {
     const Row rows[] = {
         {"\xe9", "\xc9", 0},
@@ -199,7 +199,7 @@ TEST(NamePattern, BytesAbove127AreNeitherFoldedNorDigits)
     ExpectRows(rows, std::size(rows));
 }
 
-TEST(NamePattern, StarWhoseCharacterNeverComesReadsNoFurther)
+TEST(MatchNamePattern, StarWhoseCharacterNeverComesReadsNoFurther)
 {
     const auto longName = ExactCopy(std::string(100000, 'a'));
     const auto shortName = ExactCopy("abxx");
@@ -217,7 +217,7 @@ TEST(NamePattern, StarWhoseCharacterNeverComesReadsNoFurther)
     }
 }
 
-TEST(NamePattern, Utf8CountsSequencesAsCharacters)
+TEST(MatchNamePattern, Utf8CountsSequencesAsCharacters)
 {
     const EncodedRow rows[] = {
         {"*.txt", u8"отчёт.txt", 1, 1},
@@ -250,7 +250,7 @@ TEST(NamePattern, Utf8CountsSequencesAsCharacters)
     ExpectEncodedRows(rows, std::size(rows));
 }
 
-TEST(NamePattern, Utf8BytesThatStartNoValidSequenceAreCharactersOfTheirOwn)
+TEST(MatchNamePattern, Utf8BytesThatStartNoValidSequenceAreCharactersOfTheirOwn)
 {
     const struct
     {

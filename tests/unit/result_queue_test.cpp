@@ -8,7 +8,7 @@
 
 #include "search/ResultQueue.h"
 #include "search/SearchQuery.h"
-#include "tests/unit/FakeFolderTree.h"
+#include "unit/FakeFolderTree.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ std::vector<std::string> Entries(const ResultBatch& batch)
     return entries;
 }
 
-class ResultQueueTest : public ::testing::Test
+class CResultQueueTest : public ::testing::Test
 {
 protected:
     void AddNumbered(int count)
@@ -52,7 +52,7 @@ private:
     int m_added = 0;
 };
 
-TEST_F(ResultQueueTest, WakesTheDialogOnceAFullBatchIsPendingAndNotAgainUntilItTakes)
+TEST_F(CResultQueueTest, WakesTheDialogOnceAFullBatchIsPendingAndNotAgainUntilItTakes)
 {
     AddNumbered(kHandOverBatchSize - 1);
     EXPECT_EQ(wakeUps.count, 0);
@@ -73,7 +73,7 @@ TEST_F(ResultQueueTest, WakesTheDialogOnceAFullBatchIsPendingAndNotAgainUntilItT
     EXPECT_EQ(wakeUps.count, 2);
 }
 
-TEST_F(ResultQueueTest, WakesTheDialogWhenTheOldestPendingEntryHasWaitedTheDelay)
+TEST_F(CResultQueueTest, WakesTheDialogWhenTheOldestPendingEntryHasWaitedTheDelay)
 {
     clock.now = 1000;
     queue.Add("first");
@@ -98,7 +98,7 @@ TEST_F(ResultQueueTest, WakesTheDialogWhenTheOldestPendingEntryHasWaitedTheDelay
     EXPECT_EQ(wakeUps.count, 2) << "an entry added late enough wakes it too";
 }
 
-TEST_F(ResultQueueTest, TheEndIsStateThatTheNextTakeReportsWithTheLastEntries)
+TEST_F(CResultQueueTest, TheEndIsStateThatTheNextTakeReportsWithTheLastEntries)
 {
     queue.Add("a");
     queue.Add("b");
@@ -119,7 +119,7 @@ TEST_F(ResultQueueTest, TheEndIsStateThatTheNextTakeReportsWithTheLastEntries)
     EXPECT_TRUE(queue.Take().ended);
 }
 
-TEST_F(ResultQueueTest, NothingWakesTheDialogOnceDisconnectedButEntriesStayTakeable)
+TEST_F(CResultQueueTest, NothingWakesTheDialogOnceDisconnectedButEntriesStayTakeable)
 {
     queue.Disconnect();
     AddNumbered(kHandOverBatchSize);
@@ -184,7 +184,7 @@ private:
     CResultQueue& m_queue;
 };
 
-TEST_F(ResultQueueTest, AMatchFollowedOnlyByNamesThatDoNotMatchIsHandedOverByTheDeadline)
+TEST_F(CResultQueueTest, AMatchFollowedOnlyByNamesThatDoNotMatchIsHandedOverByTheDeadline)
 {
     CCallLog log;
     CFakeFolderTree tree(log);

@@ -4,6 +4,9 @@
 
 #include "settings/SettingsIni.h"
 
+#include <string>
+#include <vector>
+
 namespace
 {
 
@@ -30,34 +33,35 @@ const std::string kLegacyFile = "[Other]\r\nName=Donn\xC3\xA9" "es\r\n"
                                 "SearchText=\"quoted\"\r\n"
                                 "[Third]\r\nStray=\xFF\r\n";
 
+const std::vector<std::string> kKeys = {"Directory", "Filter", "SearchText", "LargerThanUnits"};
+
 TEST(ReadSettingsValues, AValueThatIsNotUtf8IsReadInTheLegacyCodePageAndNoOtherIs)
 {
     const CLatin1Decoder legacy;
-    SettingsMap values = ReadSettingsValues(CIniText(kLegacyFile), &legacy);
-    EXPECT_EQ(values[kDirectoryKey], "C:\\Caf\xC3\xA9");
-    EXPECT_EQ(values[kNamePatternKey], "Donn\xC3\xA9" "es*");
-    EXPECT_EQ(values[kSearchTextKey], "quoted");
-    EXPECT_EQ(values[kLargerThanUnitsKey], "");
-    EXPECT_EQ(values.count(kRecursiveSearchKey), 0u);
+    SettingsMap values = ReadSettingsValues(CIniText(kLegacyFile), kKeys, &legacy);
+    EXPECT_EQ(values["Directory"], "C:\\Caf\xC3\xA9");
+    EXPECT_EQ(values["Filter"], "Donn\xC3\xA9" "es*");
+    EXPECT_EQ(values["SearchText"], "quoted");
+    EXPECT_EQ(values["LargerThanUnits"], "");
+    EXPECT_EQ(values.size(), kKeys.size()) << "only the keys asked for";
 
-    values = ReadSettingsValues(CIniText(kLegacyFile), nullptr);
-    EXPECT_EQ(values[kDirectoryKey], "C:\\Caf\xE9") << "without a legacy code page the bytes are the text";
+    values = ReadSettingsValues(CIniText(kLegacyFile), kKeys, nullptr);
+    EXPECT_EQ(values["Directory"], "C:\\Caf\xE9") << "without a legacy code page the bytes are the text";
 }
 
-TEST(WriteSettingsValues, WritesTheTwelveKeysInOrderAndKeepsOtherLinesByteForByte)
+TEST(WriteSettingsValues, WritesTheKeysInTheirOrderAndKeepsOtherLinesByteForByte)
 {
-    SettingsMap values = ReadSettingsValues(CIniText(kLegacyFile), nullptr);
-    values[kDirectoryKey] = "C:\\Caf\xC3\xA9";
-    values[kUseBeforeKey] = "TRUE";
-    const std::optional<std::string> written = WriteSettingsValues(CIniText(kLegacyFile), values);
+    const SettingsEntries entries = {
+        {"Directory", "C:\\Caf\xC3\xA9"}, {"Filter", "Donn\xC3\xA9" "es*"}, {"LargerThan", ""},
+        {"SearchText", "quoted"}, {"RecursiveSearch", "FALSE"}, {"UseBefore", "TRUE"},
+    };
+    const std::optional<std::string> written = WriteSettingsValues(CIniText(kLegacyFile), entries);
     EXPECT_EQ(written, "[Other]\r\nName=Donn\xC3\xA9" "es\r\n"
                            "[CSorvaneDlg]\r\nDirectory=C:\\Caf\xC3\xA9\r\nFilter=Donn\xC3\xA9" "es*\r\n"
-                           "SearchText=quoted\r\nLargerThan=\r\nSmallerThan=\r\nLargerThanUnits=\r\n"
-                           "SmallerThanUnits=\r\nRecursiveSearch=FALSE\r\nUseBefore=TRUE\r\nUseAfter=\r\n"
-                           "Before=\r\nAfter=\r\n"
+                           "SearchText=quoted\r\nLargerThan=\r\nRecursiveSearch=FALSE\r\nUseBefore=TRUE\r\n"
                            "[Third]\r\nStray=\xFF\r\n");
     ASSERT_TRUE(written.has_value());
-    EXPECT_FALSE(WriteSettingsValues(CIniText(*written), values)) << "the same values again change nothing";
+    EXPECT_FALSE(WriteSettingsValues(CIniText(*written), entries)) << "the same values again change nothing";
 }
 
 } // namespace

@@ -39,7 +39,7 @@ const DateCase kDateCases[] = {
     {"", false, 0, 0, 0},
 };
 
-TEST(SettingsDate, ReadsOnlyMonthDayYearWithTwoSlashes)
+TEST(ParseSettingsDate, ReadsOnlyMonthDayYearWithTwoSlashes)
 {
     for (const DateCase& row : kDateCases)
     {
@@ -85,22 +85,13 @@ const OptionCase kOptionCases[] = {
     {"TRU", OptionValue::Other},
 };
 
-TEST(SettingsOption, IsTrueOrFalseInAnyCaseOverTheFirstEightCharacters)
+TEST(ParseOptionValue, IsTrueOrFalseInAnyCaseOverTheFirstEightCharacters)
 {
     for (const OptionCase& row : kOptionCases)
     {
         SCOPED_TRACE(std::string("option \"") + row.text + "\"");
         EXPECT_EQ(ParseOptionValue(row.text), row.value);
     }
-}
-
-TEST(SettingsUnit, BlankMeansOnlyBlanksAndTabs)
-{
-    EXPECT_TRUE(IsBlankUnit(""));
-    EXPECT_TRUE(IsBlankUnit(" \t \t"));
-    EXPECT_FALSE(IsBlankUnit(" KB "));
-    EXPECT_FALSE(IsBlankUnit("TB"));
-    EXPECT_FALSE(IsBlankUnit("\n"));  // a line break is not a blank
 }
 
 } // namespace

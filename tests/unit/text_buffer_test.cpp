@@ -29,7 +29,7 @@ CTextBuffer ArrayLess()
 
 } // namespace
 
-TEST(TextBuffer, ConstructionOwnsAnExactCopy)
+TEST(CTextBuffer, ConstructionOwnsAnExactCopy)
 {
     CTextBuffer empty;
     EXPECT_TRUE(empty.HasArray());
@@ -47,7 +47,7 @@ TEST(TextBuffer, ConstructionOwnsAnExactCopy)
     EXPECT_EQ(9, copy.GetLength());
 }
 
-TEST(TextBuffer, MoveHandsOverTheArray)
+TEST(CTextBuffer, MoveHandsOverTheArray)
 {
     CTextBuffer source("abc");
     const char* array = source.Text();
@@ -62,7 +62,7 @@ TEST(TextBuffer, MoveHandsOverTheArray)
     EXPECT_FALSE(moved.HasArray());
 }
 
-TEST(TextBuffer, EveryOperationIsSafeWithoutAnArray)
+TEST(CTextBuffer, EveryOperationIsSafeWithoutAnArray)
 {
     struct Row
     {
@@ -98,7 +98,7 @@ TEST(TextBuffer, EveryOperationIsSafeWithoutAnArray)
     }
 }
 
-TEST(TextBuffer, AssignCopiesAndEmptiesInPlace)
+TEST(CTextBuffer, AssignCopiesAndEmptiesInPlace)
 {
     CTextBuffer buffer("abc");
     const char* array = buffer.Text();
@@ -117,7 +117,7 @@ TEST(TextBuffer, AssignCopiesAndEmptiesInPlace)
     EXPECT_EQ(array, buffer.Text());
 }
 
-TEST(TextBuffer, AssignNTakesAtMostNCharacters)
+TEST(CTextBuffer, AssignNTakesAtMostNCharacters)
 {
     struct Row
     {
@@ -143,7 +143,7 @@ TEST(TextBuffer, AssignNTakesAtMostNCharacters)
     }
 }
 
-TEST(TextBuffer, AssignNReadsNoFurtherThanN)
+TEST(CTextBuffer, AssignNReadsNoFurtherThanN)
 {
     // Exactly two bytes on the heap, no terminator: ASan reports any overread.
     std::unique_ptr<char[]> unterminated(new char[2]{'a', 'b'});
@@ -152,7 +152,7 @@ TEST(TextBuffer, AssignNReadsNoFurtherThanN)
     EXPECT_STREQ("ab", buffer.Text());
 }
 
-TEST(TextBuffer, AppendAddsAtTheEnd)
+TEST(CTextBuffer, AppendAddsAtTheEnd)
 {
     CTextBuffer buffer("abc");
     EXPECT_FALSE(buffer.Append(nullptr));
@@ -163,7 +163,7 @@ TEST(TextBuffer, AppendAddsAtTheEnd)
     EXPECT_EQ(5, buffer.GetLength());
 }
 
-TEST(TextBuffer, AppendAcceptsItsOwnText)
+TEST(CTextBuffer, AppendAcceptsItsOwnText)
 {
     CTextBuffer buffer("ab");
     EXPECT_TRUE(buffer.Append(buffer.Text()));
@@ -172,7 +172,7 @@ TEST(TextBuffer, AppendAcceptsItsOwnText)
     EXPECT_STREQ("ababb", buffer.Text());
 }
 
-TEST(TextBuffer, InsertAtPlacesTextInColumns)
+TEST(CTextBuffer, InsertAtPlacesTextInColumns)
 {
     struct Row
     {
@@ -206,7 +206,7 @@ TEST(TextBuffer, InsertAtPlacesTextInColumns)
     }
 }
 
-TEST(TextBuffer, InsertAtAcceptsItsOwnText)
+TEST(CTextBuffer, InsertAtAcceptsItsOwnText)
 {
     CTextBuffer buffer("abc");
     buffer.InsertAt(1, buffer.Text(), 0);
@@ -215,7 +215,7 @@ TEST(TextBuffer, InsertAtAcceptsItsOwnText)
     EXPECT_STREQ("aabcbc  aabcbc", buffer.Text());
 }
 
-TEST(TextBuffer, RemoveAtShortensInPlace)
+TEST(CTextBuffer, RemoveAtShortensInPlace)
 {
     struct Row
     {
@@ -244,7 +244,7 @@ TEST(TextBuffer, RemoveAtShortensInPlace)
     }
 }
 
-TEST(TextBuffer, CutOutMovesARunIntoANewBuffer)
+TEST(CTextBuffer, CutOutMovesARunIntoANewBuffer)
 {
     struct Row
     {
@@ -274,7 +274,7 @@ TEST(TextBuffer, CutOutMovesARunIntoANewBuffer)
     }
 }
 
-TEST(TextBuffer, ReplaceAllReplacesEachOccurrenceOnce)
+TEST(CTextBuffer, ReplaceAllReplacesEachOccurrenceOnce)
 {
     struct Row
     {
@@ -310,7 +310,7 @@ TEST(TextBuffer, ReplaceAllReplacesEachOccurrenceOnce)
     }
 }
 
-TEST(TextBuffer, ReplaceAllOfEqualLengthWritesInPlace)
+TEST(CTextBuffer, ReplaceAllOfEqualLengthWritesInPlace)
 {
     CTextBuffer buffer("a/b/c");
     const char* array = buffer.Text();
@@ -319,7 +319,7 @@ TEST(TextBuffer, ReplaceAllOfEqualLengthWritesInPlace)
     EXPECT_EQ(array, buffer.Text());
 }
 
-TEST(TextBuffer, ReplaceAllStopsAfter32767Replacements)
+TEST(CTextBuffer, ReplaceAllStopsAfter32767Replacements)
 {
     struct Row
     {
@@ -341,7 +341,7 @@ TEST(TextBuffer, ReplaceAllStopsAfter32767Replacements)
     }
 }
 
-TEST(TextBuffer, TrimCutsAtTheFirstLineBreakAndStripsBlanks)
+TEST(CTextBuffer, TrimCutsAtTheFirstLineBreakAndStripsBlanks)
 {
     struct Row
     {
@@ -368,7 +368,7 @@ TEST(TextBuffer, TrimCutsAtTheFirstLineBreakAndStripsBlanks)
     }
 }
 
-TEST(TextBuffer, AssignPathPartTakesDirectoryOrExtension)
+TEST(CTextBuffer, AssignPathPartTakesDirectoryOrExtension)
 {
     struct Row
     {
@@ -400,7 +400,7 @@ TEST(TextBuffer, AssignPathPartTakesDirectoryOrExtension)
     }
 }
 
-TEST(TextBuffer, AssignPathPartRefusesBlankPaths)
+TEST(CTextBuffer, AssignPathPartRefusesBlankPaths)
 {
     const char* const paths[] = {"   ", "\t ", "", nullptr};
     for (const char* path : paths)
@@ -414,7 +414,7 @@ TEST(TextBuffer, AssignPathPartRefusesBlankPaths)
     }
 }
 
-TEST(TextBuffer, AssignPathPartAcceptsItsOwnText)
+TEST(CTextBuffer, AssignPathPartAcceptsItsOwnText)
 {
     CTextBuffer buffer("C:\\Sorvane\\Sorvane.ini");
     EXPECT_TRUE(buffer.AssignDirectoryPart(buffer.Text()));
@@ -427,7 +427,7 @@ TEST(TextBuffer, AssignPathPartAcceptsItsOwnText)
     EXPECT_EQ(array, file.Text()) << "an absent part empties in place";
 }
 
-TEST(TextFunctions, TextEqualsIgnoringCase)
+TEST(TextEqualsIgnoringCase, FoldsOnlyTheLettersAToZ)
 {
     struct Row
     {
@@ -458,7 +458,7 @@ TEST(TextFunctions, TextEqualsIgnoringCase)
     }
 }
 
-TEST(TextFunctions, TextStartsWith)
+TEST(TextStartsWith, ComparesThePrefixByteForByte)
 {
     struct Row
     {
@@ -486,7 +486,7 @@ TEST(TextFunctions, TextStartsWith)
     }
 }
 
-TEST(TextFunctions, TextFind)
+TEST(TextFind, GivesTheFirstOccurrenceOrNull)
 {
     struct Row
     {
@@ -517,7 +517,7 @@ TEST(TextFunctions, TextFind)
     }
 }
 
-TEST(TextFunctions, TextLengthAndIsBlank)
+TEST(TextLength, CountsBytesAndIsBlankSeesOnlyBlanksAndTabs)
 {
     struct Row
     {
@@ -526,7 +526,8 @@ TEST(TextFunctions, TextLengthAndIsBlank)
         bool blank;
     };
     const Row rows[] = {
-        {" a\tb ", 5, false}, {" \t", 2, true}, {"", 0, true}, {nullptr, 0, true}, {"\n", 1, false}, {"x", 1, false},
+        {" a\tb ", 5, false}, {" \t", 2, true},    {"", 0, true},       {nullptr, 0, true},
+        {"\n", 1, false},     {"x", 1, false},     {" \t \t", 4, true}, {" KB ", 4, false},
     };
     for (const Row& row : rows)
     {

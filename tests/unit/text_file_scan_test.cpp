@@ -1,5 +1,5 @@
 #include "actions/TextFileScan.h"
-#include "report_capture.h"
+#include "unit/report_capture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "actions/TextSearchReport.h"
-#include "report_capture.h"
+#include "unit/report_capture.h"
 
 #include <gtest/gtest.h>
 

@@ -30,7 +30,7 @@ const ValidityCase kValidityCases[] = {
     {"sequence broken by ASCII", "\xE6" "a\xA5", false},
 };
 
-TEST(Utf8, TellsWellFormedTexts)
+TEST(IsValidUtf8, TellsWellFormedTexts)
 {
     for (const ValidityCase& row : kValidityCases)
         EXPECT_EQ(IsValidUtf8(row.text.data(), row.text.size()), row.valid) << row.name;
@@ -62,7 +62,7 @@ const PrefixCase kPrefixCases[] = {
     {"continuation after a whole sequence", "\xC3\xA9\x80", 2, 2},
 };
 
-TEST(Utf8, PrefixNeverEndsInsideASequence)
+TEST(Utf8PrefixLength, NeverEndsInsideASequence)
 {
     for (const PrefixCase& row : kPrefixCases)
         EXPECT_EQ(Utf8PrefixLength(row.text.data(), row.text.size(), row.maxBytes), row.prefix) << row.name;
@@ -70,7 +70,7 @@ TEST(Utf8, PrefixNeverEndsInsideASequence)
 
 // Every limit over a text of one- to four-byte characters: the prefix stays
 // valid and is the longest that is.
-TEST(Utf8, PrefixIsTheLongestValidOneForEveryLimit)
+TEST(Utf8PrefixLength, IsTheLongestValidOneForEveryLimit)
 {
     const std::string text = "a\xC3\xA9\xE6\x97\xA5\xF0\x9F\x98\x80" "b\xD0\x96\xE6\x97\xA5";
     for (size_t limit = 0; limit <= text.size(); ++limit)

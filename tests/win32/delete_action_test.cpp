@@ -8,9 +8,9 @@
 
 #include "actions/win32/FileSystemDeleteOperations.h"
 #include "app/ResultActions.h"
-#include "app/ResultSelection.h"
+#include "app/SelectedPaths.h"
 #include "support/MessageBoxAnswerer.h"
-#include "result_window.h"
+#include "win32/result_window.h"
 #include "support/FileBytes.h"
 #include "framework/system/UniqueHandle.h"
 #include "support/FixtureTree.h"
@@ -35,7 +35,7 @@ public:
     Strings messages;
 };
 
-TEST(DeleteFiles, AReadOnlyOrMissingFileStopsAllDeletion)
+TEST(CFileSystemDeleteOperations, AReadOnlyOrMissingFileStopsAllDeletion)
 {
     const CFixtureTree folder;
     const std::string a = folder.AddFileBytes("a.txt", "a");
@@ -52,7 +52,7 @@ TEST(DeleteFiles, AReadOnlyOrMissingFileStopsAllDeletion)
         EXPECT_TRUE(FileExists(path)) << path;
 }
 
-TEST(DeleteFiles, AFileHeldOpenIsReportedAndTheOthersAreDeleted)
+TEST(CFileSystemDeleteOperations, AFileHeldOpenIsReportedAndTheOthersAreDeleted)
 {
     const CFixtureTree folder;
     const std::string a = folder.AddFileBytes("a.txt", "a");

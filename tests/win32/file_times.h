@@ -6,10 +6,8 @@
 #include <string>
 
 #include "framework/system/UniqueHandle.h"
+#include "unit/FixedTimes.h"
 
-// 5 July 2023 09:04:03 UTC as a FILETIME count.
-constexpr uint64_t kJuly5th2023 = 133330214430000000ull;
-constexpr uint64_t kTicksPerDay = 864000000000ull;
 
 inline bool SetLastWriteTime(const std::string& path, uint64_t ticks)
 {

@@ -11,9 +11,10 @@
 #include <string>
 #include <thread>
 
-#include "result_window.h"
+#include "win32/result_window.h"
 #include "support/FileBytes.h"
 #include "support/FixtureTree.h"
+#include "support/Wait.h"
 #include "app/StartFolder.h"
 #include "shell/win32/FolderPicker.h"
 
@@ -72,16 +73,17 @@ std::string LastName(const std::string& path)
     return path.substr(path.find_last_of('\\') + 1);
 }
 
-// Waits for the folder dialog and notes what it shows: when preselected, the
-// item the dialog selects by itself (otherwise that it selects none). Then
-// select may change the selection, until the tree shows selectedName when
-// that is given; then button (IDOK or IDCANCEL) is pressed.
+// Waits for the folder dialog and notes what it shows: the item the dialog
+// selects by itself, awaited until it is preselectedName (with none given,
+// the selection once the dialog has handled its first messages). Then select
+// may change the selection, until the tree shows selectedName when that is
+// given; then button (IDOK or IDCANCEL) is pressed.
 class CFolderDialogDriver
 {
 public:
-    CFolderDialogDriver(int button, bool preselected, std::function<void(HWND)> select = nullptr,
+    CFolderDialogDriver(int button, std::string preselectedName, std::function<void(HWND)> select = nullptr,
                        std::string selectedName = "")
-        : m_thread([=] { Drive(button, preselected, select, selectedName); })
+        : m_thread([=] { Drive(button, preselectedName, select, selectedName); })
     {
     }
     ~CFolderDialogDriver()
@@ -96,35 +98,45 @@ public:
     }
 
 private:
-    void Drive(int button, bool preselected, const std::function<void(HWND)>& select, const std::string& selectedName)
+    static bool Shows(HWND tree, const std::string& name)
     {
+        return lstrcmpiA(SelectedItem(tree).c_str(), name.c_str()) == 0;
+    }
+
+    void Drive(int button, const std::string& preselectedName, const std::function<void(HWND)>& select,
+               const std::string& selectedName)
+    {
+        // Bounds for a failure only: each wait ends with what it waits for.
+        constexpr Milliseconds kPatience(30000);
         HWND dialog = nullptr;
-        for (int i = 0; i < 1000 && dialog == nullptr; ++i)
-        {
-            Sleep(10);
+        const auto found = [&] {
             EnumWindows(FindFolderDialog, reinterpret_cast<LPARAM>(&dialog));
-        }
-        if (dialog == nullptr)
+            return dialog != nullptr;
+        };
+        if (!WaitUntil(found, kPatience, Milliseconds(10)))
             return;
         EnumChildWindows(dialog, FindTitle, reinterpret_cast<LPARAM>(&m_seen.titled));
         const HWND tree = GetDlgItem(dialog, kTree);
         // The preselection follows the dialog's first messages.
-        for (int i = 0; i < (preselected ? 500 : 50) && SelectedItem(tree).empty(); ++i)
-            Sleep(10);
+        if (preselectedName.empty())
+            SendMessageA(dialog, WM_NULL, 0, 0);
+        else
+            WaitUntil([&] { return Shows(tree, preselectedName); }, kPatience, Milliseconds(10));
         m_seen.selectedItem = SelectedItem(tree);
         if (select && selectedName.empty())
         {
             select(dialog);
-            Sleep(300);
         }
         else if (select)
         {
-            for (int i = 0; i < 300 && lstrcmpiA(SelectedItem(tree).c_str(), selectedName.c_str()) != 0; ++i)
-            {
-                if (i % 20 == 0)
-                    select(dialog);
-                Sleep(10);
-            }
+            int tries = 0;
+            WaitUntil(
+                [&] {
+                    if (tries++ % 20 == 0)
+                        select(dialog);
+                    return Shows(tree, selectedName);
+                },
+                kPatience, Milliseconds(10));
         }
         SendMessageA(GetDlgItem(dialog, button), BM_CLICK, 0, 0);
     }
@@ -157,7 +169,7 @@ TEST(BrowseForStartFolder, OpensTitledOnTheFolderOfTheFieldAndCancelLeavesIt)
     const CResultWindow window;
     const std::string folder = WindowsFolder();
     window.SetText(CResultWindow::kFolderEdit, folder);
-    CFolderDialogDriver driver(IDCANCEL, true);
+    CFolderDialogDriver driver(IDCANCEL, LastName(folder));
     BrowseForStartFolder(FolderEdit(window));
     const DialogSeen& seen = driver.Seen();
     EXPECT_TRUE(seen.titled);
@@ -172,7 +184,7 @@ TEST(BrowseForStartFolder, OkWritesTheChosenFolderIntoTheField)
     const std::string chosen = scratch.PathOf("chosen one");
     const CResultWindow window;
     window.SetText(CResultWindow::kFolderEdit, WindowsFolder());
-    CFolderDialogDriver driver(IDOK, true, SelectPath(chosen), "chosen one");
+    CFolderDialogDriver driver(IDOK, LastName(WindowsFolder()), SelectPath(chosen), "chosen one");
     BrowseForStartFolder(FolderEdit(window));
     driver.Seen();
     EXPECT_EQ(0, lstrcmpiA(chosen.c_str(), window.Text(CResultWindow::kFolderEdit).c_str()))
@@ -184,7 +196,7 @@ TEST(BrowseForStartFolder, OkOnTheFolderAlreadyThereKeepsTheSameText)
     const CFixtureTree scratch;
     const CResultWindow window;
     window.SetText(CResultWindow::kFolderEdit, scratch.Root());
-    CFolderDialogDriver driver(IDOK, true);
+    CFolderDialogDriver driver(IDOK, LastName(scratch.Root()));
     BrowseForStartFolder(FolderEdit(window));
     driver.Seen();
     EXPECT_EQ(0, lstrcmpiA(scratch.Root().c_str(), window.Text(CResultWindow::kFolderEdit).c_str()))
@@ -195,7 +207,7 @@ TEST(PickFolder, AnEmptyTextOpensWithoutPreselectionAndReceivesTheChoice)
 {
     const CFixtureTree scratch;
     CTextBuffer folder;
-    CFolderDialogDriver driver(IDOK, false, SelectPath(scratch.Root()), LastName(scratch.Root()));
+    CFolderDialogDriver driver(IDOK, "", SelectPath(scratch.Root()), LastName(scratch.Root()));
     EXPECT_TRUE(PickFolder(folder));
     EXPECT_EQ("", driver.Seen().selectedItem);
     EXPECT_EQ(0, lstrcmpiA(scratch.Root().c_str(), folder.Text())) << folder.Text();
@@ -205,7 +217,7 @@ TEST(PickFolder, AFolderWithoutAFileSystemPathIsNoChoice)
 {
     // A folder that does not exist: nothing is preselected.
     CTextBuffer folder("C:\\before");
-    CFolderDialogDriver driver(IDOK, false, [](HWND dialog) {
+    CFolderDialogDriver driver(IDOK, "", [](HWND dialog) {
         LPITEMIDLIST computer = nullptr;
         if (SUCCEEDED(SHGetSpecialFolderLocation(nullptr, CSIDL_DRIVES, &computer)))
         {

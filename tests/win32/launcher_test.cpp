@@ -15,6 +15,7 @@
 #include "support/FixtureTree.h"
 #include "framework/system/SystemErrorText.h"
 #include "support/Recorder.h"
+#include "support/StartedPrograms.h"
 #include "support/RecorderCopy.h"
 #include "support/TestFileType.h"
 
@@ -459,8 +460,9 @@ TEST_F(LaunchAssociatedAppTest, FailuresStartNothingAndSayWhy)
         EXPECT_EQ(row.message, message.Text());
         EXPECT_FALSE(LaunchAssociatedApp(row.path.c_str()));
     }
-    Sleep(300);
-    EXPECT_TRUE(m_log.WaitFor(0).empty());
+    // A program started by mistake has recorded itself once it has ended.
+    ASSERT_TRUE(WaitForStartedProgramsToEnd(GetCurrentProcessId()));
+    EXPECT_TRUE(m_log.Recordings().empty());
 }
 
 } // namespace

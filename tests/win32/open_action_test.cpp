@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "app/ResultActions.h"
-#include "app/ResultSelection.h"
+#include "app/SelectedPaths.h"
 #include "support/MessageBoxAnswerer.h"
 #include "support/Recorder.h"
+#include "support/StartedPrograms.h"
 #include "support/TestFileType.h"
-#include "result_window.h"
+#include "win32/result_window.h"
 
 namespace
 {
@@ -53,8 +54,9 @@ TEST(OpenSelectedFiles, NothingSelectedLaunchesNothing)
     window.Add({"a" + extension.Extension()});
     const CMessageBoxAnswerer answerer;
     OpenSelectedFiles(GetSelectedPaths(window.List(), "C:\\"));
-    Sleep(500);
-    EXPECT_TRUE(log.WaitFor(0).empty());
+    // A program started by mistake has recorded itself once it has ended.
+    ASSERT_TRUE(WaitForStartedProgramsToEnd(GetCurrentProcessId()));
+    EXPECT_TRUE(log.Recordings().empty());
     EXPECT_EQ(Strings{}, answerer.Texts());
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A hidden stand-in for the main dialog with the controls that the result
-// actions address: the sorted, extended-selection result list, the folder
-// and search-text edits and the four action buttons, disabled at first.
+// actions address: the sorted, extended-selection result list and the folder
+// and search-text edits.
 #include <windows.h>
 
 #include <initializer_list>
@@ -16,7 +16,6 @@ public:
     static constexpr int kFolderEdit = IDC_FOLDER;
     static constexpr int kList = IDC_RESULTS;
     static constexpr int kSearchTextEdit = IDC_SEARCH_TEXT;
-    static constexpr int kButtons[] = {IDC_TEXT_FOR_SEARCH, IDC_OPEN, IDC_REPORT, IDC_DELETE};
 
     CResultWindow()
     {
@@ -32,8 +31,6 @@ public:
         Child("LISTBOX", kList, LBS_EXTENDEDSEL | LBS_SORT | LBS_NOTIFY | LBS_HASSTRINGS | WS_VSCROLL);
         Child("EDIT", kFolderEdit, ES_AUTOHSCROLL);
         Child("EDIT", kSearchTextEdit, ES_AUTOHSCROLL);
-        for (int id : kButtons)
-            Child("BUTTON", id, BS_PUSHBUTTON | WS_DISABLED);
     }
     ~CResultWindow() { DestroyWindow(m_window); }
     CResultWindow(const CResultWindow&) = delete;
@@ -66,7 +63,6 @@ public:
         GetDlgItemTextA(m_window, id, text, sizeof text);
         return text;
     }
-    bool IsEnabled(int id) const { return IsWindowEnabled(GetDlgItem(m_window, id)) != FALSE; }
 
 private:
     void Child(const char* windowClass, int id, DWORD style) const

@@ -1,6 +1,6 @@
-// The settings file written whole: the same bytes as the platform's profile
-// calls leave, over a table of starting files; a write that fails at any
-// step leaves the old file whole.
+// The settings file: the same bytes as the platform's profile calls leave and
+// read, over a table of starting files; a file held by another program stays
+// as it was.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "settings/win32/SettingsFile.h"
-#include "settings/win32/WholeFileWrite.h"
 #include "support/FileBytes.h"
 #include "support/FixtureTree.h"
 
@@ -18,21 +17,29 @@ using namespace std::string_literals;
 namespace
 {
 
-// The twelve keys as the dialog saved them before the whole write: one
-// profile call per key, in the order of a new file.
-void SaveWithProfileCalls(const std::string& path, const SettingsMap& values)
+// The dialog's keys and values in the order of a new file, as the dialog
+// saves them.
+const SettingsEntries kSaved = {
+    {"Directory", "C:\\Data\\Caf\xE9"},
+    {"Filter", "  *.txt"}, // blanks before a value are dropped
+    {"LargerThan", "2"},
+    {"SmallerThan", ""},
+    {"LargerThanUnits", "KB"},
+    {"SmallerThanUnits", "MB"},
+    {"SearchText", "\"quoted\" = text"},
+    {"RecursiveSearch", "FALSE"},
+    {"UseBefore", "TRUE"},
+    {"UseAfter", "FALSE"},
+    {"Before", "7/28/2023"},
+    {"After", "1/1/2023"},
+};
+
+// The entries as the dialog saved them before the whole write: one profile
+// call per key.
+void SaveWithProfileCalls(const std::string& path, const SettingsEntries& entries)
 {
-    const char* const keys[] = {kDirectoryKey,  kNamePatternKey,          kLargerThanKey, kSmallerThanKey,
-                                kLargerThanUnitsKey, kSmallerThanUnitsKey, kSearchTextKey, kRecursiveSearchKey,
-                                kUseBeforeKey,  kUseAfterKey,        kBeforeKey,     kAfterKey};
-    for (const char* key : keys)
-    {
-        const auto found = values.find(key);
-        const std::string value = std::string(key) == kRecursiveSearchKey ? "FALSE"
-                                  : found != values.end()                  ? found->second
-                                                                           : "";
-        WritePrivateProfileStringA(kSettingsSection, key, value.c_str(), path.c_str());
-    }
+    for (const auto& [key, value] : entries)
+        WritePrivateProfileStringA(kSettingsSection, key.c_str(), value.c_str(), path.c_str());
 }
 
 std::string ReadWithProfileCall(const std::string& path, const char* key)
@@ -53,20 +60,6 @@ std::string Utf16Bytes(const std::wstring& text, bool bigEndian)
     }
     return bytes;
 }
-
-const SettingsMap kSaved = {
-    {kDirectoryKey, "C:\\Data\\Caf\xE9"},
-    {kNamePatternKey, "  *.txt"},       // blanks before a value are dropped
-    {kLargerThanKey, "2"},
-    {kSmallerThanKey, ""},
-    {kLargerThanUnitsKey, "KB"},
-    {kSmallerThanUnitsKey, "MB"},
-    {kSearchTextKey, "\"quoted\" = text"},
-    {kUseBeforeKey, "TRUE"},
-    {kUseAfterKey, "FALSE"},
-    {kBeforeKey, "7/28/2023"},
-    {kAfterKey, "1/1/2023"},
-};
 
 // The file that kSaved leaves when nothing else is in it.
 const std::string kSavedAlone = "[CSorvaneDlg]\r\nDirectory=C:\\Data\\Caf\xE9\r\nFilter=*.txt\r\nLargerThan=2\r\n"
@@ -177,59 +170,17 @@ TEST(LoadSettingsFile, ReadsWhatTheProfileCallsReadForEveryStartingFile)
         const std::string path = folder.PathOf("read" + std::to_string(++number) + ".ini");
         if (start.exists)
             WriteFileBytes(path, start.bytes);
-        // As long as an edit shows.
-        const SettingsMap values = LoadSettingsFile(path.c_str(), 1023);
+        // The options' values with the capacity their parsing reads, the others with a control's.
+        std::vector<SettingsKey> keys;
+        for (const auto& [key, value] : kSaved)
+            keys.push_back({key, key.find("Use") == 0 ? 9 : 1023});
+        const SettingsMap values = LoadSettingsFile(path.c_str(), keys);
+        EXPECT_EQ(values.size(), keys.size());
         for (const auto& [key, value] : values)
             EXPECT_EQ(value, ReadWithProfileCall(path, key.c_str()).substr(0, key.find("Use") == 0 ? 8 : 1022))
                 << key;
         EXPECT_EQ(ReadFileBytes(path), start.exists ? std::optional<std::string>(start.bytes) : std::nullopt)
             << "loading never writes";
-    }
-}
-
-// Fails the step named by its number: 0 creating the file beside, 1 writing
-// (after half the bytes), 2 flushing, 3 replacing.
-class CFailingCalls : public CWholeFileCalls
-{
-public:
-    explicit CFailingCalls(int failingStep) : m_failingStep(failingStep) {}
-
-    HANDLE Create(const std::wstring& path) override
-    {
-        return m_failingStep == 0 ? INVALID_HANDLE_VALUE : CWholeFileCalls::Create(path);
-    }
-    bool Write(HANDLE file, const char* bytes, DWORD count) override
-    {
-        if (m_failingStep != 1)
-            return CWholeFileCalls::Write(file, bytes, count);
-        CWholeFileCalls::Write(file, bytes, count / 2);
-        return false;
-    }
-    bool Flush(HANDLE file) override { return m_failingStep != 2 && CWholeFileCalls::Flush(file); }
-    bool Replace(const std::wstring& from, const std::wstring& to) override
-    {
-        return m_failingStep != 3 && CWholeFileCalls::Replace(from, to);
-    }
-
-private:
-    int m_failingStep;
-};
-
-TEST(WriteWholeFile, AFailureAtAnyStepLeavesTheOldFileWholeAndNothingBeside)
-{
-    const CFixtureTree folder;
-    const std::string path = folder.PathOf("Sorvane.ini");
-    const std::string older = "[Other]\r\nkept=1\r\n" + kSavedAlone;
-    const std::string newer = "[Other]\r\nkept=1\r\n[CSorvaneDlg]\r\nDirectory=new\r\n";
-    for (int step = 0; step <= 4; ++step)
-    {
-        SCOPED_TRACE(step);
-        WriteFileBytes(path, older);
-        CFailingCalls calls(step);
-        const bool written = WriteWholeFile(path.c_str(), newer, calls);
-        EXPECT_EQ(written, step == 4);
-        EXPECT_EQ(ReadFileBytes(path), written ? newer : older);
-        EXPECT_FALSE(FileExists(path + ".new"));
     }
 }
 

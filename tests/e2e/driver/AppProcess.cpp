@@ -30,6 +30,11 @@ UniqueKernelHandle OpenNulForChild()
 } // namespace
 
 CAppProcess::CAppProcess(const std::string& exePath, const std::string& currentFolder)
+    : CAppProcess(exePath, currentFolder, "")
+{
+}
+
+CAppProcess::CAppProcess(const std::string& exePath, const std::string& currentFolder, const std::string& arguments)
     : m_job(CreateKillOnCloseJob())
 {
     const UniqueKernelHandle nul = OpenNulForChild();
@@ -39,6 +44,8 @@ CAppProcess::CAppProcess(const std::string& exePath, const std::string& currentF
     startup.hStdInput = startup.hStdOutput = startup.hStdError = nul.get();
 
     std::string commandLine = "\"" + exePath + "\"";
+    if (!arguments.empty())
+        commandLine += " " + arguments;
     std::vector<char> writableCommandLine(commandLine.begin(), commandLine.end());
     writableCommandLine.push_back('\0');
 

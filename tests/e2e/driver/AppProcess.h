@@ -17,6 +17,9 @@ public:
     // Starts exePath with no arguments in currentFolder, its standard handles
     // on NUL so that it never holds the test's output. Throws CDriverError.
     CAppProcess(const std::string& exePath, const std::string& currentFolder);
+    // The same with arguments after the quoted program path on its command
+    // line, exactly as given.
+    CAppProcess(const std::string& exePath, const std::string& currentFolder, const std::string& arguments);
     ~CAppProcess();
     CAppProcess(const CAppProcess&) = delete;
     CAppProcess& operator=(const CAppProcess&) = delete;

@@ -1,7 +1,8 @@
 #pragma once
 // The test's side of the walk host's "held" walk: the walk waits before each
-// folder whose name begins with "hold" until the test lets it go on, so that
-// a test can look at a running search for as long as it needs.
+// folder whose name begins with "hold", and after the last name of each
+// folder whose name begins with "listed hold", until the test lets it go on,
+// so that a test can look at a running search for as long as it needs.
 #include "driver/AppProcess.h"
 #include "framework/system/UniqueHandle.h"
 #include "support/FixtureTree.h"
@@ -29,9 +30,8 @@ public:
     CHeldWalk(const CHeldWalk&) = delete;
     CHeldWalk& operator=(const CHeldWalk&) = delete;
 
-    // True once the walk waits before a "hold" folder (the next one since the
-    // last call).
-    bool WaitUntilHeld(Milliseconds timeout = Milliseconds(10000)) const;
+    // True once the walk waits at a hold (the next one since the last call).
+    bool WaitUntilHeld(Milliseconds timeout = Milliseconds(30000)) const;
     // Lets the walk go on past count holds.
     void Release(LONG count = 1) const;
     void ReleaseAll() const;

@@ -1,12 +1,19 @@
 #pragma once
 // The names through which a test holds and releases the walk host's "held"
-// walk: an event that the host sets when its walk waits before a "hold"
-// folder, and a semaphore that the test releases once per folder to go on.
+// walk: an event that the host sets when its walk waits (before a folder
+// named "hold...", or after the last name of a folder named "listed hold..."),
+// and a semaphore that the test releases once per hold to go on.
 #include <windows.h>
 
 #include <string>
 
 constexpr LONG kHeldWalkMostReleases = 1000;
+
+// Folder names: the walk holds before opening a folder whose name begins with
+// the first, and after reading every name of one whose name begins with the
+// second (it is still inside that folder's listing then).
+constexpr char kHoldBeforeOpening[] = "hold";
+constexpr char kHoldAfterListing[] = "listed hold";
 
 inline std::string HeldWalkEventName(DWORD hostProcessId)
 {

@@ -67,3 +67,10 @@ POINT ListItemCentreOnScreen(HWND list, int index)
     ClientToScreen(list, &centre);
     return centre;
 }
+
+void RightClickOnScreen(POINT point)
+{
+    std::vector<INPUT> inputs{MouseInput(point, MOUSEEVENTF_MOVE), MouseInput(point, MOUSEEVENTF_RIGHTDOWN),
+                              MouseInput(point, MOUSEEVENTF_RIGHTUP)};
+    Send(inputs);
+}

@@ -14,3 +14,6 @@ void PressKeys(std::initializer_list<WORD> keys);
 
 // The centre of a list box item, in screen coordinates.
 POINT ListItemCentreOnScreen(HWND list, int index);
+
+// A right click at point (screen coordinates).
+void RightClickOnScreen(POINT point);

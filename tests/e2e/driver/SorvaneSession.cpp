@@ -34,6 +34,13 @@ CSorvaneSession::CSorvaneSession()
     MarkStatus();
 }
 
+CSorvaneSession::CSorvaneSession(const std::string& arguments)
+    : m_process(std::make_unique<CAppProcess>(SorvaneExePath(), m_currentFolder.Root(), arguments)),
+      m_dialog(WaitForMainDialog(*m_process), m_process->Handle())
+{
+    MarkStatus();
+}
+
 CSorvaneSession::CSorvaneSession(std::unique_ptr<CAppProcess> process)
     : m_process(std::move(process)), m_dialog(WaitForMainDialog(*m_process), m_process->Handle())
 {

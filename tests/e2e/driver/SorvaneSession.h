@@ -20,6 +20,8 @@ public:
     // the status line (see MarkStatus) so that the start-up search shows.
     // Throws CDriverError when no dialog appears.
     CSorvaneSession();
+    // The same with arguments on the program's command line (CAppProcess).
+    explicit CSorvaneSession(const std::string& arguments);
     // The same for a program already started: the walk host (driver/HeldWalk.h).
     explicit CSorvaneSession(std::unique_ptr<CAppProcess> process);
 

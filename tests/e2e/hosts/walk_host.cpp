@@ -4,11 +4,14 @@
 // enumeration; "endless" hands out names that never match, without end, and
 // so answers Stop at its next entry; "held" walks the real folders but waits
 // before opening each folder whose name begins with "hold" until the test
-// lets it go on (see driver/HeldWalk.h); "out of memory" lists the files
+// lets it go on, and after reading every name of a folder whose name begins
+// with "listed hold" (see driver/HeldWalk.h); "out of memory" lists the files
 // "first.txt" and "second.txt" and the folder "deeper", whose opening runs
 // out of memory. SORVANE_TEST_LARGEST_ALLOCATION makes every larger
 // allocation of the process fail. Exits with 0 when every enumeration
-// opened has been closed by the time the dialog has gone, 3 otherwise.
+// opened has been closed, 3 otherwise: once the dialog has gone, a walk that
+// answers Stop is given the time it takes to end (a loaded machine may not
+// run it within the dialog's own wait); a stuck one never ends.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -107,24 +110,66 @@ public:
     bool Identify(const char*, FolderIdentity&) override { return false; }
 };
 
-class CHeldFolders : public IFolderEnumerator
+// Holds the walk until the test releases it once: the event says so.
+class CWalkHold
 {
 public:
-    CHeldFolders()
+    CWalkHold()
         : m_held(CreateEventA(nullptr, FALSE, FALSE, HeldWalkEventName(GetCurrentProcessId()).c_str())),
           m_release(CreateSemaphoreA(nullptr, 0, kHeldWalkMostReleases,
                                      HeldWalkReleaseName(GetCurrentProcessId()).c_str()))
     {
     }
 
+    void Hold() const
+    {
+        SetEvent(m_held.get());
+        WaitForSingleObject(m_release.get(), INFINITE);
+    }
+
+private:
+    UniqueKernelHandle m_held;
+    UniqueKernelHandle m_release;
+};
+
+// A folder's listing that holds once after its last name.
+class CHeldAfterListing : public IFolderEnumeration
+{
+public:
+    CHeldAfterListing(std::unique_ptr<IFolderEnumeration> listing, const CWalkHold& hold)
+        : m_listing(std::move(listing)), m_hold(hold)
+    {
+    }
+
+    bool Next(FolderEntry& entry) override
+    {
+        if (m_listing->Next(entry))
+            return true;
+        if (!m_held)
+        {
+            m_held = true;
+            m_hold.Hold();
+        }
+        return false;
+    }
+
+private:
+    std::unique_ptr<IFolderEnumeration> m_listing;
+    const CWalkHold& m_hold;
+    bool m_held = false;
+};
+
+class CHeldFolders : public IFolderEnumerator
+{
+public:
     std::unique_ptr<IFolderEnumeration> Open(const char* pattern) override
     {
-        if (IsHoldFolder(pattern))
-        {
-            SetEvent(m_held.get());
-            WaitForSingleObject(m_release.get(), INFINITE);
-        }
-        return m_folders.Open(pattern);
+        if (FolderNameBeginsWith(pattern, kHoldBeforeOpening))
+            m_hold.Hold();
+        std::unique_ptr<IFolderEnumeration> listing = m_folders.Open(pattern);
+        if (listing && FolderNameBeginsWith(pattern, kHoldAfterListing))
+            return std::make_unique<CHeldAfterListing>(std::move(listing), m_hold);
+        return listing;
     }
     bool Identify(const char* folder, FolderIdentity& identity) override
     {
@@ -133,22 +178,31 @@ public:
 
 private:
     // "...\hold2\*"
-    static bool IsHoldFolder(const char* pattern)
+    static bool FolderNameBeginsWith(const char* pattern, const char* prefix)
     {
         const std::string text = pattern;
         const size_t end = text.rfind('\\');
         if (end == std::string::npos || end == 0)
             return false;
         const size_t start = text.rfind('\\', end - 1);
-        return text.compare(start == std::string::npos ? 0 : start + 1, 4, "hold") == 0;
+        return text.compare(start == std::string::npos ? 0 : start + 1, std::strlen(prefix), prefix) == 0;
     }
 
-    UniqueKernelHandle m_held;
-    UniqueKernelHandle m_release;
+    CWalkHold m_hold;
     CWin32FolderEnumerator m_folders;
 };
 
 size_t g_largestAllocation = SIZE_MAX;
+
+// A walk that has been told to stop ends at its next entry: what this waits
+// for is the worker being run at all. A walk never told to stop stays open.
+void WaitForEnumerationsClosed()
+{
+    constexpr int kMostWaitMs = 20000;
+    constexpr int kPollMs = 10;
+    for (int waited = 0; g_openEnumerations != 0 && waited < kMostWaitMs; waited += kPollMs)
+        Sleep(kPollMs);
+}
 
 } // namespace
 
@@ -195,5 +249,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
         CSorvaneDlg dialog(folders);
         dialog.DoModal();
     }
+    if (std::strcmp(walk, "stuck") != 0)
+        WaitForEnumerationsClosed();
     return g_openEnumerations == 0 ? 0 : 3;
 }

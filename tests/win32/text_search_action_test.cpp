@@ -10,9 +10,9 @@
 #include "app/ResultActions.h"
 #include "actions/win32/FileTextSearch.h"
 #include "actions/win32/Win32FileReader.h"
-#include "app/ResultSelection.h"
+#include "app/SelectedPaths.h"
 #include "framework/system/UniqueHandle.h"
-#include "result_window.h"
+#include "win32/result_window.h"
 #include "support/FileBytes.h"
 #include "support/FixtureTree.h"
 #include "support/MessageBoxAnswerer.h"
@@ -168,7 +168,7 @@ TEST(SearchFiles, AFileThatShrankAfterItsQueryCouldNotBeRead)
 
 // Sets the settings path into a missing folder, so that the handler's
 // report cannot be created and nothing is launched.
-class CTextForSearchHandler : public ::testing::Test
+class SearchTextInSelectedFilesTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -184,7 +184,7 @@ protected:
     std::string m_settings;
 };
 
-TEST_F(CTextForSearchHandler, BlankSearchTextDoesNothing)
+TEST_F(SearchTextInSelectedFilesTest, BlankSearchTextDoesNothing)
 {
     for (const char* blank : {"", " ", " \t  "})
     {
@@ -195,7 +195,7 @@ TEST_F(CTextForSearchHandler, BlankSearchTextDoesNothing)
     }
 }
 
-TEST_F(CTextForSearchHandler, NamesAReportThatCannotBeCreated)
+TEST_F(SearchTextInSelectedFilesTest, NamesAReportThatCannotBeCreated)
 {
     const CMessageBoxAnswerer answerer;
     SearchTextInSelectedFiles(" text ", GetSelectedPaths(m_window.List(), m_folder.Root().c_str()), m_settings.c_str());

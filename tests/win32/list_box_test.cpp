@@ -1,5 +1,6 @@
-// Batches of found entries must land in the result list exactly where the
-// list box's own sorting would put them, also where they skip its search.
+// The result list's box: batches of found entries land exactly where its own
+// sorting would put them, also where they skip its search; the selection
+// reads back in list order.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -9,6 +10,7 @@
 
 #include "framework/ui/ListBox.h"
 #include "search/ResultQueue.h"
+#include "win32/result_window.h"
 
 namespace {
 
@@ -81,7 +83,7 @@ const BatchCase kBatchCases[] = {
     {"many batches in order", {{"a1", "a2"}, {"a3"}, {"a4", "a5"}, {"a0"}}},
 };
 
-TEST(ResultBatch, EntriesLandWhereTheListBoxWouldSortThem)
+TEST(CListBox, EntriesLandWhereTheListBoxWouldSortThem)
 {
     for (const BatchCase& row : kBatchCases)
     {
@@ -102,11 +104,26 @@ TEST(ResultBatch, EntriesLandWhereTheListBoxWouldSortThem)
     }
 }
 
-TEST(ResultBatch, AnEmptyListTakesAWholeBatch)
+TEST(CListBox, AnEmptyListTakesAWholeBatch)
 {
     CSortedList list;
     AddBatch(list.Window(), MakeBatch({"b", "a", "c"}));
     EXPECT_EQ(list.Items(), (std::vector<std::string>{"a", "b", "c"}));
+}
+
+TEST(CListBox, EntriesComeBackInListOrderWhateverTheOrderOfSelecting)
+{
+    const CResultWindow window;
+    EXPECT_EQ(std::vector<std::string>{}, window.List().GetSelectedEntries());
+    const std::string longEntry = std::string(300, 'z') + "\\" + std::string(500, 'y') + ".txt";
+    window.Add({"sub\\d.txt", "b.txt", longEntry, "a.txt", "c.txt"});
+    EXPECT_EQ(std::vector<std::string>{}, window.List().GetSelectedEntries());
+
+    window.Select("sub\\d.txt");
+    window.Select(longEntry);
+    window.Select("a.txt");
+    window.Select("c.txt");
+    EXPECT_EQ((std::vector<std::string>{"a.txt", "c.txt", "sub\\d.txt", longEntry}), window.List().GetSelectedEntries());
 }
 
 } // namespace

@@ -16,7 +16,7 @@
 #include "search/FolderScan.h"
 #include "search/SearchQuery.h"
 #include "search/win32/Win32FolderEnumerator.h"
-#include "tests/unit/RecordingSinks.h"
+#include "unit/RecordingSinks.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ bool SetUnixLock(const std::string& path, bool locked)
     return unixPath && RunUnixScript(std::string("chmod ") + (locked ? "000 " : "755 ") + ShellQuoted(*unixPath));
 }
 
-class TempTree : public testing::Test
+class CWin32FolderEnumeratorTest : public testing::Test
 {
 protected:
     void SetUp() override
@@ -150,7 +150,7 @@ std::map<std::string, FolderEntry> Enumerate(const std::string& pattern)
     return entries;
 }
 
-TEST_F(TempTree, EnumerationReportsNamesAttributesSizesAndTimes)
+TEST_F(CWin32FolderEnumeratorTest, EnumerationReportsNamesAttributesSizesAndTimes)
 {
     ASSERT_NO_FATAL_FAILURE(MakeMixedTree());
 
@@ -191,7 +191,7 @@ TEST_F(TempTree, EnumerationReportsNamesAttributesSizesAndTimes)
     EXPECT_EQ(entries.at("big.bin").lastWriteTime, kNextDay);
 }
 
-TEST_F(TempTree, EnumerationMatchesFindFirstFileA)
+TEST_F(CWin32FolderEnumeratorTest, EnumerationMatchesFindFirstFileA)
 {
     ASSERT_NO_FATAL_FAILURE(MakeMixedTree());
 
@@ -210,7 +210,7 @@ TEST_F(TempTree, EnumerationMatchesFindFirstFileA)
     EXPECT_EQ(actual, expected);
 }
 
-TEST_F(TempTree, OpeningAMissingFolderGivesNoEnumeration)
+TEST_F(CWin32FolderEnumeratorTest, OpeningAMissingFolderGivesNoEnumeration)
 {
     CWin32FolderEnumerator folders;
     EXPECT_EQ(folders.Open(PathOf("missing\\*").c_str()), nullptr);
@@ -218,7 +218,7 @@ TEST_F(TempTree, OpeningAMissingFolderGivesNoEnumeration)
 
 // A link made on the Linux side leads to its folder: both have one identity,
 // another folder has another, and a missing one has none.
-TEST_F(TempTree, AFolderAndALinkToItHaveOneIdentity)
+TEST_F(CWin32FolderEnumeratorTest, AFolderAndALinkToItHaveOneIdentity)
 {
     MakeFolder("a");
     MakeFolder("b");
@@ -246,7 +246,7 @@ TEST_F(TempTree, AFolderAndALinkToItHaveOneIdentity)
               kAttributeDirectory | kAttributeReparsePoint);
 }
 
-TEST_F(TempTree, ScanListsVisibleFilesHoweverTheFolderIsWritten)
+TEST_F(CWin32FolderEnumeratorTest, ScanListsVisibleFilesHoweverTheFolderIsWritten)
 {
     ASSERT_NO_FATAL_FAILURE(MakeMixedTree());
     const struct
@@ -269,7 +269,7 @@ TEST_F(TempTree, ScanListsVisibleFilesHoweverTheFolderIsWritten)
     }
 }
 
-TEST_F(TempTree, ScanAppliesTheBoundsToRealSizesAndTimes)
+TEST_F(CWin32FolderEnumeratorTest, ScanAppliesTheBoundsToRealSizesAndTimes)
 {
     ASSERT_NO_FATAL_FAILURE(MakeMixedTree());
     SearchQuery above4GiB;
@@ -301,7 +301,7 @@ TEST_F(TempTree, ScanAppliesTheBoundsToRealSizesAndTimes)
     }
 }
 
-TEST_F(TempTree, ScanSkipsAnUnreadableSubfolderAndSearchesItsSiblings)
+TEST_F(CWin32FolderEnumeratorTest, ScanSkipsAnUnreadableSubfolderAndSearchesItsSiblings)
 {
     for (const char* folder : {"a", "b", "locked", "y", "z"})
     {
@@ -348,7 +348,7 @@ void MakeWide(const std::string& root, const std::wstring& relative, bool folder
 // best-fit look-alike ("Lodz") and name another file, so it is neither
 // listed nor entered (such a folder counts as one that could not be read);
 // names that have a form come back whole.
-TEST_F(TempTree, NamesWithoutAnExactFormInTheCodePageAreNeitherListedNorEntered)
+TEST_F(CWin32FolderEnumeratorTest, NamesWithoutAnExactFormInTheCodePageAreNeitherListedNorEntered)
 {
     ASSERT_EQ(GetACP(), 1252u) << "the cases below are for windows-1252";
     MakeFile("abcde.txt");

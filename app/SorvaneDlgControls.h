@@ -1,0 +1,146 @@
+#pragma once
+// One row of the table of the main dialog's controls (CSorvaneDlg::Controls
+// in SorvaneDlg.h, beside the members), from which the binding, the routes of
+// their changes, the settings file's keys and their order, the search's texts,
+// the layout and what is enabled when are all derived
+// (SorvaneDlgControls.cpp). A row is built by naming what applies:
+// Control(IDC_FOLDER, &CSorvaneDlg::m_folder).Stored("Directory")...
+#include <windows.h>
+
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "framework/ui/CheckBox.h"
+#include "framework/ui/ComboBox.h"
+#include "framework/ui/Control.h"
+#include "framework/ui/DatePicker.h"
+#include "framework/ui/Edit.h"
+#include "framework/ui/ListBox.h"
+#include "framework/ui/Resizer.h"
+#include "search/SearchQuery.h"
+
+class CSorvaneDlg;
+
+struct SorvaneDlgControl
+{
+    // The member that wraps the control, none for a setting of no control;
+    // its type says how the control reports a change and how its setting is
+    // read and written. The dialog's combo boxes choose a size unit.
+    using Member = std::variant<std::monostate, CEdit CSorvaneDlg::*, CComboBox CSorvaneDlg::*,
+                                CCheckBox CSorvaneDlg::*, CDatePicker CSorvaneDlg::*, CListBox CSorvaneDlg::*,
+                                CControl CSorvaneDlg::*>;
+    enum class WhileSearching
+    {
+        Unchanged,
+        Disabled,
+        EnabledOnly,
+    };
+
+    int id;
+    Member member;
+    // The key of its value in the settings file; none for a control that is not kept.
+    const char* settingsKey = nullptr;
+    // The value always written under the key, for a setting of no control.
+    const char* fixedValue = nullptr;
+    // The text of the search query that the control's whole text becomes.
+    std::string SearchQuery::*searchedText = nullptr;
+    bool rearmsSave = false;
+    bool rearmsSearch = false;
+    // A change re-arms the search only while this check box is checked.
+    CCheckBox CSorvaneDlg::*inForceWhenChecked = nullptr;
+    WhileSearching whileSearching = WhileSearching::Unchanged;
+    // Enabled only while entries of the result list are selected.
+    bool needsSelection = false;
+    // What a click of a push button does.
+    void (CSorvaneDlg::*onClick)() = nullptr;
+    // The edges that follow the dialog's when it is resized.
+    std::optional<FollowedEdges> followedEdges;
+
+    constexpr SorvaneDlgControl Stored(const char* key) const
+    {
+        SorvaneDlgControl row = *this;
+        row.settingsKey = key;
+        return row;
+    }
+    constexpr SorvaneDlgControl Searched(std::string SearchQuery::*text) const
+    {
+        SorvaneDlgControl row = *this;
+        row.searchedText = text;
+        return row;
+    }
+    constexpr SorvaneDlgControl RearmsSave() const
+    {
+        SorvaneDlgControl row = *this;
+        row.rearmsSave = true;
+        return row;
+    }
+    constexpr SorvaneDlgControl RearmsSearch() const
+    {
+        SorvaneDlgControl row = *this;
+        row.rearmsSearch = true;
+        return row;
+    }
+    constexpr SorvaneDlgControl RearmsSearchWhileChecked(CCheckBox CSorvaneDlg::*option) const
+    {
+        SorvaneDlgControl row = RearmsSearch();
+        row.inForceWhenChecked = option;
+        return row;
+    }
+    constexpr SorvaneDlgControl DisabledWhileSearching() const
+    {
+        SorvaneDlgControl row = *this;
+        row.whileSearching = WhileSearching::Disabled;
+        return row;
+    }
+    constexpr SorvaneDlgControl EnabledOnlyWhileSearching() const
+    {
+        SorvaneDlgControl row = *this;
+        row.whileSearching = WhileSearching::EnabledOnly;
+        return row;
+    }
+    constexpr SorvaneDlgControl NeedsSelection() const
+    {
+        SorvaneDlgControl row = *this;
+        row.needsSelection = true;
+        return row;
+    }
+    constexpr SorvaneDlgControl OnClick(void (CSorvaneDlg::*handler)()) const
+    {
+        SorvaneDlgControl row = *this;
+        row.onClick = handler;
+        return row;
+    }
+    constexpr SorvaneDlgControl Follows(FollowedEdges edges) const
+    {
+        SorvaneDlgControl row = *this;
+        row.followedEdges = edges;
+        return row;
+    }
+};
+
+constexpr SorvaneDlgControl Control(int id, SorvaneDlgControl::Member member)
+{
+    SorvaneDlgControl row{};
+    row.id = id;
+    row.member = member;
+    return row;
+}
+
+// A key of the settings file that no control shows, always written as value.
+constexpr SorvaneDlgControl FixedSetting(const char* key, const char* value)
+{
+    SorvaneDlgControl row{};
+    row.settingsKey = key;
+    row.fixedValue = value;
+    return row;
+}
+
+// The rows of the table, for a range-for.
+struct SorvaneDlgControls
+{
+    const SorvaneDlgControl* first;
+    const SorvaneDlgControl* last;
+    const SorvaneDlgControl* begin() const { return first; }
+    const SorvaneDlgControl* end() const { return last; }
+};

@@ -1,0 +1,108 @@
+// Dragging results out of the list with the user's own mouse onto a drop
+// target in another process (hosts/drop_target.exe), as onto Explorer.
+#include "ActionsTest.h"
+
+#include <ole2.h>
+
+#include "driver/DropTargetProcess.h"
+#include "driver/MouseDrag.h"
+#include "driver/RealInput.h"
+
+namespace
+{
+using namespace SorvaneId;
+
+class ResultDragTest : public ActionsTest
+{
+protected:
+    // Presses the left button on the entry at index and moves the mouse just
+    // far enough to start a drag, waiting at each step for the capture that
+    // shows the list following the mouse: first the drag detection's, then
+    // the drag loop's. Where the mouse then is.
+    static POINT StartDrag(const CSorvaneSession& session, int index)
+    {
+        HWND list = session.Dialog().Item(Results);
+        const DWORD thread = GetWindowThreadProcessId(list, nullptr);
+        const POINT pressed = ListItemCentreOnScreen(list, index);
+        PressMouse(pressed);
+        if (!WaitUntil([&] { return CaptureWindowOf(thread) == list; }, Milliseconds(5000)))
+            throw CDriverError("the press did not start drag detection");
+        const POINT beyond{pressed.x + 4 * GetSystemMetrics(SM_CXDRAG), pressed.y};
+        MoveMouse(pressed, beyond, 2);
+        if (!WaitUntil(
+                [&] {
+                    const HWND capture = CaptureWindowOf(thread);
+                    return capture && capture != list;
+                },
+                Milliseconds(5000)))
+            throw CDriverError("no drag loop started");
+        return beyond;
+    }
+
+    // Makes Sorvane the program the user works in, with a click on the entry
+    // at index, then selects entries.
+    static void ActivateAndSelect(const CSorvaneSession& session, int index, const Strings& entries)
+    {
+        ClickOnScreen(ListItemCentreOnScreen(session.Dialog().Item(Results), index));
+        if (!WaitUntil([&] { return GetForegroundWindow() == session.Dialog().Window(); }, Milliseconds(5000)))
+            throw CDriverError("Sorvane did not come to the foreground");
+        Select(session, entries);
+    }
+};
+
+TEST_F(ResultDragTest, ADropReceivesTheSelectedPathsAsACopyNeverAMove)
+{
+    CFixtureTree tree;
+    const Strings files = {"a.txt", "b.txt", "sub\\c.txt"};
+    for (const auto& file : files)
+        tree.AddFile(file, 5);
+    const auto session = StartOn(tree.Root());
+    // Explorer moves within one drive when it may.
+    const CDropTargetProcess target(DropTargetChoice::MoveWhenOffered);
+    ActivateAndSelect(*session, 0, {files[0], files[2]});
+
+    MoveMouse(StartDrag(*session, 2), target.Centre());
+    EXPECT_EQ(target.WaitUntilEntered(), static_cast<DWORD>(DROPEFFECT_COPY | DROPEFFECT_LINK));
+    ReleaseMouse(target.Centre());
+    const std::optional<DropRecord> drop = target.WaitForDrop();
+    ASSERT_TRUE(drop) << "nothing was dropped";
+    EXPECT_EQ(drop->offered, static_cast<DWORD>(DROPEFFECT_COPY | DROPEFFECT_LINK));
+    EXPECT_EQ(drop->chosen, static_cast<DWORD>(DROPEFFECT_COPY));
+    EXPECT_EQ(drop->files, (Strings{tree.PathOf(files[0]), tree.PathOf(files[2])}));
+    for (const auto& file : files)
+        EXPECT_TRUE(FileExists(tree.PathOf(file))) << file;
+    EXPECT_EQ(SelectedEntries(*session), (Strings{files[0], files[2]})) << "the drag kept the selection";
+}
+
+TEST_F(ResultDragTest, ADropBackOntoSorvaneDoesNothingAndAClickStillSelects)
+{
+    CFixtureTree tree;
+    const Strings files = {"a.txt", "b.txt", "c.txt"};
+    for (const auto& file : files)
+        tree.AddFile(file);
+    const auto session = StartOn(tree.Root());
+    HWND list = session->Dialog().Item(Results);
+    // The press that starts the drag is on another entry than the click
+    // before it: on the same, the two would make a double-click.
+    ActivateAndSelect(*session, 2, {files[0], files[1]});
+
+    const POINT onFolder = [&] {
+        const RECT folder = session->Dialog().ItemWindowRect(Folder);
+        return POINT{(folder.left + folder.right) / 2, (folder.top + folder.bottom) / 2};
+    }();
+    MoveMouse(StartDrag(*session, 0), ListItemCentreOnScreen(list, 2));
+    MoveMouse(ListItemCentreOnScreen(list, 2), onFolder);
+    ReleaseMouse(onFolder);
+    const DWORD thread = GetWindowThreadProcessId(list, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return CaptureWindowOf(thread) == nullptr; }, Milliseconds(5000)));
+    EXPECT_TRUE(NoMessageBox(*session));
+    EXPECT_EQ(session->Entries(), files);
+    EXPECT_EQ(session->Dialog().Text(Folder), tree.Root());
+    for (const auto& file : files)
+        EXPECT_TRUE(FileExists(tree.PathOf(file))) << file;
+
+    // A press on a selected entry that does not move is the list's click.
+    ClickOnScreen(ListItemCentreOnScreen(list, 1));
+    EXPECT_TRUE(WaitUntil([&] { return SelectedEntries(*session) == Strings{files[1]}; }, Milliseconds(5000)));
+}
+} // namespace
