@@ -17,10 +17,10 @@
 #include "framework/ui/Edit.h"
 #include "framework/ui/ListBox.h"
 #include "framework/ui/Resizer.h"
+#include "res/resource.h"
 #include "search/FolderScan.h"
 #include "search/SearchQuery.h"
 #include "search/win32/SearchRun.h"
-#include "res/resource.h"
 #include "text/TextBuffer.h"
 
 class CSorvaneDlg : public CDialogBase
@@ -36,7 +36,8 @@ protected:
     MessageMap GetMessageMap() const override;
 
 private:
-    // The table and what is derived from it (SorvaneDlgControls.cpp)
+    // The table of the controls (after the class) and what is derived from it
+    // (SorvaneDlgControls.cpp)
     static SorvaneDlgControls Controls();
     static const SorvaneDlgControl* FindControl(int id);
     // The control of a row; none for a setting of no control.
