@@ -17,7 +17,9 @@ bool DeleteFilesAfterConfirmation(const std::vector<std::string>& paths, IDelete
     }
 
     char question[96];
-    std::snprintf(question, sizeof question, "Are you sure that you want to permenantly delete %ld files",
+    std::snprintf(question,
+                  sizeof question,
+                  "Are you sure that you want to permenantly delete %ld files",
                   static_cast<long>(paths.size()));
     if (!operations.Confirm(question))
         return false;

@@ -8,8 +8,8 @@ constexpr uint64_t kTicksPerSecond = 10000000;
 struct CalendarTime
 {
     unsigned year;
-    unsigned month;  // 1-12
-    unsigned day;    // 1-31
+    unsigned month; // 1-12
+    unsigned day;   // 1-31
     unsigned hour;
     unsigned minute;
     unsigned second;

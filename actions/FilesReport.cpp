@@ -25,8 +25,16 @@ void CFilesReport::AddFile(const char* path, uint64_t size, uint64_t lastWriteTi
 {
     const CalendarTime time = CalendarFromFileTime(lastWriteTicks);
     char fields[128];
-    std::snprintf(fields, sizeof fields, "\t%lld\t%04u/%02u/%2u\t%02u:%02u:%02u", static_cast<long long>(size),
-                  time.year, time.month, time.day, time.hour, time.minute, time.second);
+    std::snprintf(fields,
+                  sizeof fields,
+                  "\t%lld\t%04u/%02u/%2u\t%02u:%02u:%02u",
+                  static_cast<long long>(size),
+                  time.year,
+                  time.month,
+                  time.day,
+                  time.hour,
+                  time.minute,
+                  time.second);
     m_lines.push_back(std::string(path) + fields);
     m_totalBytes += size;
 }

@@ -101,8 +101,8 @@ __attribute__((target("avx2,popcnt,bmi"))) size_t CountOccurrencesAvx2(const uns
         // The last vector's worth of start positions, of which the lanes
         // before p (even) were counted already.
         const size_t from = starts - kLanes;
-        return count + Confirm((Mask(Candidates(data + from, needle, probes)) >> (p - from)) & counted, data + p,
-                               needle);
+        return count +
+               Confirm((Mask(Candidates(data + from, needle, probes)) >> (p - from)) & counted, data + p, needle);
     }
     const size_t step = positions == StartPositions::Even ? 2 : 1;
     for (; p < starts; p += step)

@@ -11,7 +11,8 @@
 #include "framework/ui/AppMessageBox.h"
 #include "text/TextBuffer.h"
 
-namespace {
+namespace
+{
 
 void ShowIfAny(const std::optional<std::string>& message)
 {
@@ -42,7 +43,8 @@ public:
 void ReportSelectedFiles(const std::vector<std::string>& paths, const char* settingsPath)
 {
     const CFilesReport report = QueryFiles(paths);
-    ShowIfAny(WriteAndOpenReport(settingsPath, "report.txt", [&report](IReportOutput& output) { report.Write(output); }));
+    ShowIfAny(
+        WriteAndOpenReport(settingsPath, "report.txt", [&report](IReportOutput& output) { report.Write(output); }));
 }
 
 void SearchTextInSelectedFiles(const char* text, const std::vector<std::string>& paths, const char* settingsPath)
@@ -55,8 +57,8 @@ void SearchTextInSelectedFiles(const char* text, const std::vector<std::string>&
         AppMessageBox("Not enough memory to search the selected files.");
         return;
     }
-    ShowIfAny(WriteAndOpenReport(settingsPath, "find.txt",
-                                 [&report, text](IReportOutput& output) { report.Write(output, text); }));
+    ShowIfAny(WriteAndOpenReport(
+        settingsPath, "find.txt", [&report, text](IReportOutput& output) { report.Write(output, text); }));
 }
 
 void OpenSelectedFiles(const std::vector<std::string>& paths)

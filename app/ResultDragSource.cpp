@@ -8,7 +8,8 @@
 
 #include "framework/ui/FileDrag.h"
 
-namespace {
+namespace
+{
 
 constexpr UINT_PTR kSubclassId = 1;
 
@@ -21,7 +22,7 @@ void CResultDragSource::Attach(HWND list, SelectedPaths selectedPaths)
 }
 
 LRESULT CALLBACK CResultDragSource::ListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                            DWORD_PTR self)
+                                             DWORD_PTR self)
 {
     auto& source = *reinterpret_cast<CResultDragSource*>(self);
     switch (message)

@@ -3,7 +3,8 @@
 #include <memory>
 #include <type_traits>
 
-namespace {
+namespace
+{
 
 struct MenuDestroyer
 {
@@ -24,6 +25,6 @@ UINT ChooseFromPopupMenu(HWND owner, POINT place, const std::vector<PopupMenuIte
             return 0;
     }
     // The choice comes back here rather than as a command to the owner.
-    return static_cast<UINT>(TrackPopupMenu(menu.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, place.x,
-                                            place.y, 0, owner, nullptr));
+    return static_cast<UINT>(TrackPopupMenu(
+        menu.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, place.x, place.y, 0, owner, nullptr));
 }

@@ -12,7 +12,8 @@
 #include "search/win32/Win32FolderEnumerator.h"
 #include "settings/win32/SettingsPath.h"
 
-namespace {
+namespace
+{
 
 constexpr int kStartWidth = 750;
 constexpr int kStartHeight = 830;
@@ -37,8 +38,7 @@ void AddAboutMenuItem(HWND dialog)
 } // namespace
 
 CSorvaneDlg::CSorvaneDlg(std::shared_ptr<IFolderEnumerator> folders)
-    : CDialogBase(IDD_SORVANE_DIALOG),
-      m_appIcon(LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_MAINFRAME))),
+    : CDialogBase(IDD_SORVANE_DIALOG), m_appIcon(LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_MAINFRAME))),
       m_folders(folders ? std::move(folders) : std::make_shared<CWin32FolderEnumerator>())
 {
 }

@@ -56,8 +56,7 @@ void CSorvaneDlg::OnReport()
 
 void CSorvaneDlg::OnTextForSearch()
 {
-    SearchTextInSelectedFiles(m_searchText.GetText().c_str(), SelectedPaths(),
-                              m_settingsPath.c_str());
+    SearchTextInSelectedFiles(m_searchText.GetText().c_str(), SelectedPaths(), m_settingsPath.c_str());
 }
 
 void CSorvaneDlg::OnDelete()

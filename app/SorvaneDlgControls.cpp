@@ -11,7 +11,8 @@
 #include "res/resource.h"
 #include "search/SizeBound.h"
 
-namespace {
+namespace
+{
 
 using Row = SorvaneDlgControl;
 

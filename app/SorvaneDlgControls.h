@@ -27,9 +27,9 @@ struct SorvaneDlgControl
     // The member that wraps the control, none for a setting of no control;
     // its type says how the control reports a change and how its setting is
     // read and written. The dialog's combo boxes choose a size unit.
-    using Member = std::variant<std::monostate, CEdit CSorvaneDlg::*, CComboBox CSorvaneDlg::*,
-                                CCheckBox CSorvaneDlg::*, CDatePicker CSorvaneDlg::*, CListBox CSorvaneDlg::*,
-                                CControl CSorvaneDlg::*>;
+    using Member =
+        std::variant<std::monostate, CEdit CSorvaneDlg::*, CComboBox CSorvaneDlg::*, CCheckBox CSorvaneDlg::*,
+                     CDatePicker CSorvaneDlg::*, CListBox CSorvaneDlg::*, CControl CSorvaneDlg::*>;
     enum class WhileSearching
     {
         Unchanged,

@@ -11,7 +11,8 @@
 #include "search/FinalStatus.h"
 #include "search/win32/Win32FolderEnumerator.h"
 
-namespace {
+namespace
+{
 
 constexpr UINT_PTR IDT_SAVE_SETTINGS = 1000;
 constexpr UINT_PTR IDT_START_SEARCH = 1001;

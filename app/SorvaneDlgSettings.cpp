@@ -11,7 +11,8 @@
 #include "settings/win32/SettingsFile.h"
 #include "text/TextBuffer.h"
 
-namespace {
+namespace
+{
 
 void LoadSetting(const CEdit& edit, const std::string& value)
 {

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "app/WindowPlace.h"
-#include "framework/ui/Control.h"
 #include "framework/system/ProgramArguments.h"
+#include "framework/ui/Control.h"
 #include "settings/StartArguments.h"
 #include "settings/win32/SettingsFile.h"
 

@@ -2,7 +2,8 @@
 
 #include "framework/ui/MonitorPlacement.h"
 
-namespace {
+namespace
+{
 
 // The platform's placement calls measure from the primary monitor's work
 // area, which a taskbar on the left or at the top moves away from the
@@ -25,9 +26,11 @@ StoredPlacement ReadWindowPlace(HWND window)
     GetWindowPlacement(window, &placement);
     const POINT origin = WorkspaceOrigin();
     const RECT& normal = placement.rcNormalPosition;
-    const bool maximized =
-        IsZoomed(window) || (IsIconic(window) && (placement.flags & WPF_RESTORETOMAXIMIZED) != 0);
-    return {normal.left + origin.x, normal.top + origin.y, normal.right - normal.left, normal.bottom - normal.top,
+    const bool maximized = IsZoomed(window) || (IsIconic(window) && (placement.flags & WPF_RESTORETOMAXIMIZED) != 0);
+    return {normal.left + origin.x,
+            normal.top + origin.y,
+            normal.right - normal.left,
+            normal.bottom - normal.top,
             maximized};
 }
 
@@ -40,8 +43,8 @@ bool MoveToStoredPlace(HWND window, const StoredPlacement& stored)
     WINDOWPLACEMENT placement{};
     placement.length = sizeof placement;
     GetWindowPlacement(window, &placement);
-    placement.rcNormalPosition = {onScreen.left - origin.x, onScreen.top - origin.y, onScreen.right - origin.x,
-                                  onScreen.bottom - origin.y};
+    placement.rcNormalPosition = {
+        onScreen.left - origin.x, onScreen.top - origin.y, onScreen.right - origin.x, onScreen.bottom - origin.y};
     // Maximized it is shown at once; otherwise the dialog shows it as usual.
     placement.showCmd = stored.maximized ? SW_SHOWMAXIMIZED : SW_HIDE;
     return SetWindowPlacement(window, &placement) != FALSE;

@@ -18,7 +18,8 @@
 #include "actions/win32/FileTextSearch.h"
 #include "framework/system/UniqueHandle.h"
 
-namespace {
+namespace
+{
 
 // The report's bytes go to a temporary file, as the real report's go to disk.
 class CTemporaryFileOutput : public IReportOutput
@@ -67,8 +68,13 @@ void ReadFiles(const std::vector<std::string>& paths)
     std::unique_ptr<unsigned char[]> buffer(new unsigned char[kTextSearchReadLimit]);
     for (const std::string& path : paths)
     {
-        UniqueKernelHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                          OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+        UniqueKernelHandle file(CreateFileA(path.c_str(),
+                                            GENERIC_READ,
+                                            FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                            nullptr,
+                                            OPEN_EXISTING,
+                                            FILE_FLAG_SEQUENTIAL_SCAN,
+                                            nullptr));
         LARGE_INTEGER size;
         if (!file || !GetFileSizeEx(file.get(), &size))
             continue;

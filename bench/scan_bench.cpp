@@ -16,7 +16,8 @@
 #include "search/SearchQuery.h"
 #include "search/win32/Win32FolderEnumerator.h"
 
-namespace {
+namespace
+{
 
 long long BareWalk(const std::string& folder)
 {

@@ -15,7 +15,8 @@
 
 #include "framework/system/UniqueHandle.h"
 
-namespace {
+namespace
+{
 
 constexpr int kFolderEdit = 1001;
 constexpr int kResultList = 1008;
@@ -83,7 +84,8 @@ int main(int argc, char** argv)
     startup.cb = sizeof startup;
     UniqueProcessInformation process;
     std::string commandLine = std::string("\"") + argv[1] + "\"";
-    if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, process.put()))
+    if (!CreateProcessA(
+            nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, process.put()))
         return 1;
 
     DialogSearch search{process.processId(), nullptr};

@@ -7,7 +7,8 @@
 
 #include "shell/CommandLine.h"
 
-namespace {
+namespace
+{
 
 void Check(bool ok)
 {

@@ -8,7 +8,8 @@
 
 #include "actions/FilesReport.h"
 
-namespace {
+namespace
+{
 
 void Check(bool ok)
 {
@@ -42,7 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     uint64_t total = Take(data, size);
     std::string sizeText = FormatSizeText(total);
-    Check(total <= 204800 ? sizeText.empty() : sizeText.size() >= 6 && sizeText.compare(sizeText.size() - 3, 3, " MB") == 0);
+    Check(total <= 204800 ? sizeText.empty()
+                          : sizeText.size() >= 6 && sizeText.compare(sizeText.size() - 3, 3, " MB") == 0);
 
     CFilesReport report;
     int files = 0;

@@ -8,7 +8,8 @@
 #include "settings/SettingsValues.h"
 #include "text/TextBuffer.h"
 
-namespace {
+namespace
+{
 
 void Check(bool ok)
 {

@@ -7,7 +7,8 @@
 
 #include "text/TextBuffer.h"
 
-namespace {
+namespace
+{
 
 class CInput
 {
@@ -200,7 +201,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             // Path parts: no model, but a part is found in the path, and
             // only a blank path is refused.
             CTextBuffer part("\x01");
-            const bool taken = (count & 1) ? part.AssignDirectoryPart(text.c_str()) : part.AssignExtensionPart(text.c_str());
+            const bool taken =
+                (count & 1) ? part.AssignDirectoryPart(text.c_str()) : part.AssignExtensionPart(text.c_str());
             const bool blank = text.find_first_not_of(" \t") == std::string::npos;
             Check(taken != blank);
             if (taken)
@@ -214,7 +216,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             size_t at = text.empty() ? model.size() : model.find(text);
             Check(at == std::string::npos ? found == nullptr : found == model.c_str() + at);
             Check(TextStartsWith(model.c_str(), text.c_str()) == (model.compare(0, text.size(), text) == 0));
-            Check(TextEqualsIgnoringCase(model.c_str(), text.c_str()) == (UpperAsciiModel(model) == UpperAsciiModel(text)));
+            Check(TextEqualsIgnoringCase(model.c_str(), text.c_str()) ==
+                  (UpperAsciiModel(model) == UpperAsciiModel(text)));
             Check(IsBlank(text.c_str()) == (text.find_first_not_of(" \t") == std::string::npos));
             break;
         }

@@ -8,7 +8,8 @@
 #include "search/NamePattern.h"
 #include "text/Path.h"
 
-namespace {
+namespace
+{
 
 bool IsDotEntry(const char* name)
 {

@@ -20,9 +20,9 @@ struct FolderEntry
     // walk's encoding (an unpaired surrogate): such an entry can be neither
     // listed nor entered, as any other form would name another file.
     char name[kMaxNameBytes + 1];
-    uint32_t attributes;     // FILE_ATTRIBUTE_* bits
-    uint64_t size;           // high * 2^32 + low
-    uint64_t lastWriteTime;  // FILETIME as one 64-bit count, UTC
+    uint32_t attributes;    // FILE_ATTRIBUTE_* bits
+    uint64_t size;          // high * 2^32 + low
+    uint64_t lastWriteTime; // FILETIME as one 64-bit count, UTC
 };
 
 // FILE_ATTRIBUTE_* values, named here as the core has no <windows.h>.

@@ -63,7 +63,7 @@ public:
 
     struct Taken
     {
-        ResultBatch batch;  // every entry pending, in the order found
+        ResultBatch batch;   // every entry pending, in the order found
         bool ended = false;  // the search has ended and this take emptied it
         SearchTotals totals; // valid when ended
     };

@@ -5,7 +5,8 @@
 
 #include "text/TextBuffer.h"
 
-namespace {
+namespace
+{
 
 // One "%ld" of "%ld,%ld,%ld": strtol reads the same numbers, and a number
 // out of range gives LONG_MAX or LONG_MIN instead of undefined behaviour.
@@ -48,8 +49,8 @@ bool ParseSettingsDate(const char* text, SettingsDate& date)
         return false;
     const char* cursor = fields.Text();
     SettingsDate read{};
-    if (!ReadNumber(cursor, read.month) || !ReadComma(cursor) || !ReadNumber(cursor, read.day) ||
-        !ReadComma(cursor) || !ReadNumber(cursor, read.year))
+    if (!ReadNumber(cursor, read.month) || !ReadComma(cursor) || !ReadNumber(cursor, read.day) || !ReadComma(cursor) ||
+        !ReadNumber(cursor, read.year))
         return false;
     date = read;
     return true;

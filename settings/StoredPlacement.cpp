@@ -2,7 +2,8 @@
 
 #include "settings/SettingsValues.h"
 
-namespace {
+namespace
+{
 
 void SkipBlanks(const char*& cursor)
 {
@@ -63,8 +64,7 @@ void WriteStoredPlacement(const StoredPlacement& placement, std::map<std::string
 std::optional<StoredPlacement> ReadStoredPlacement(const std::map<std::string, std::string>& values)
 {
     StoredPlacement placement{};
-    if (!ReadPair(values, kWindowPositionKey, -kLargestCoordinate, kLargestCoordinate, placement.left,
-                  placement.top) ||
+    if (!ReadPair(values, kWindowPositionKey, -kLargestCoordinate, kLargestCoordinate, placement.left, placement.top) ||
         !ReadPair(values, kWindowSizeKey, 1, kLargestCoordinate, placement.width, placement.height))
         return std::nullopt;
     const auto maximized = values.find(kWindowMaximizedKey);

@@ -202,7 +202,7 @@ CTextBuffer ExpandVariables(const char* text, const VariableLookup& lookup)
 }
 
 bool BuildCommandLine(const char* commandTemplate, const char* path, const char* systemDirectory,
-                     CTextBuffer& commandLine)
+                      CTextBuffer& commandLine)
 {
     CTextBuffer filledTemplate(commandTemplate);
     FillSystemRoot(filledTemplate, systemDirectory);

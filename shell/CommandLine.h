@@ -40,4 +40,4 @@ CTextBuffer ExpandVariables(const char* text, const VariableLookup& lookup);
 // True with commandLine set; false when the result would exceed
 // kMaxCommandLineLength characters (commandLine is then unchanged).
 bool BuildCommandLine(const char* commandTemplate, const char* path, const char* systemDirectory,
-                     CTextBuffer& commandLine);
+                      CTextBuffer& commandLine);

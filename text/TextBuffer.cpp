@@ -49,7 +49,7 @@ struct PathSplit
     int start;
     int nameStart;
     int nameStop; // the last dot, or the end
-    int lastDot; // -1: none
+    int lastDot;  // -1: none
     bool hasDirectory;
 };
 
@@ -103,9 +103,7 @@ bool SplitPath(const char* path, PathSplit& split)
 
 } // namespace
 
-CTextBuffer::CTextBuffer() : CTextBuffer("")
-{
-}
+CTextBuffer::CTextBuffer() : CTextBuffer("") {}
 
 CTextBuffer::CTextBuffer(const char* text) : m_text(nullptr)
 {
@@ -116,9 +114,7 @@ CTextBuffer::CTextBuffer(const char* text) : m_text(nullptr)
     std::memcpy(m_text, text, length + 1);
 }
 
-CTextBuffer::CTextBuffer(CTextBuffer&& other) noexcept : m_text(std::exchange(other.m_text, nullptr))
-{
-}
+CTextBuffer::CTextBuffer(CTextBuffer&& other) noexcept : m_text(std::exchange(other.m_text, nullptr)) {}
 
 CTextBuffer& CTextBuffer::operator=(CTextBuffer&& other) noexcept
 {

@@ -1,6 +1,7 @@
 #include "text/Utf8.h"
 
-namespace {
+namespace
+{
 
 bool IsContinuation(unsigned char byte)
 {

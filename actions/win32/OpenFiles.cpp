@@ -4,7 +4,8 @@
 #include "shell/win32/AssociatedApp.h"
 #include "text/TextBuffer.h"
 
-namespace {
+namespace
+{
 
 // Every path is launched whatever happened to the one before.
 std::vector<std::string> LaunchEach(const std::vector<std::string>& paths,

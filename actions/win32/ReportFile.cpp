@@ -92,8 +92,13 @@ std::optional<std::string> WriteAndOpenReport(const char* settingsPath, const ch
     const CTextBuffer reportPath = MakeReportPath(settingsPath, fileName);
     const std::wstring exactPath = ExactPath(reportPath.Text());
     // Shared as the C runtime's fopen shares it.
-    UniqueKernelHandle file(CreateFileW(exactPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                        CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    UniqueKernelHandle file(CreateFileW(exactPath.c_str(),
+                                        GENERIC_WRITE,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                        nullptr,
+                                        CREATE_ALWAYS,
+                                        FILE_ATTRIBUTE_NORMAL,
+                                        nullptr));
     if (exactPath.empty() || !file)
     {
         return "Unable to create file: " + std::string(reportPath.Text());

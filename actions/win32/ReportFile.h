@@ -14,4 +14,4 @@
 // platform's reason when a write or the close fails (the unfinished file is
 // removed and not opened), or why it could not be opened (it stays written).
 std::optional<std::string> WriteAndOpenReport(const char* settingsPath, const char* fileName,
-                        const std::function<void(IReportOutput&)>& write);
+                                              const std::function<void(IReportOutput&)>& write);

@@ -19,8 +19,13 @@ bool CWin32FileReader::Open(const std::string& path)
     if (exact.empty())
         return false;
     // Shared as the C runtime's fopen shares: others may read and write meanwhile.
-    m_file.reset(CreateFileW(exact.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                             FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+    m_file.reset(CreateFileW(exact.c_str(),
+                             GENERIC_READ,
+                             FILE_SHARE_READ | FILE_SHARE_WRITE,
+                             nullptr,
+                             OPEN_EXISTING,
+                             FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN,
+                             nullptr));
     return static_cast<bool>(m_file);
 }
 

@@ -35,14 +35,14 @@ int WideToAnsiExactly(const wchar_t* text, int length, char* buffer, int capacit
     if (codePage == CP_UTF8)
     {
         // Fails on a lone surrogate, which UTF-8 cannot carry.
-        written = WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, text, length, buffer, capacity - 1, nullptr,
-                                      nullptr);
+        written =
+            WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, text, length, buffer, capacity - 1, nullptr, nullptr);
     }
     else
     {
         BOOL usedDefault = FALSE;
-        written = WideCharToMultiByte(codePage, WC_NO_BEST_FIT_CHARS, text, length, buffer, capacity - 1, nullptr,
-                                      &usedDefault);
+        written = WideCharToMultiByte(
+            codePage, WC_NO_BEST_FIT_CHARS, text, length, buffer, capacity - 1, nullptr, &usedDefault);
         if (usedDefault)
             written = 0;
     }

@@ -22,4 +22,3 @@ int WideToAnsiExactly(const wchar_t* text, int length, char* buffer, int capacit
 
 // text widened from the process's code page; "" when it does not convert.
 std::wstring AnsiToWide(const char* text);
-

@@ -30,8 +30,8 @@ std::string NarrowExactly(const std::wstring& wide)
 {
     // One UTF-16 unit takes at most three bytes in any code page.
     std::string narrow(wide.size() * 3 + 1, '\0');
-    const int length = WideToAnsiExactly(wide.data(), static_cast<int>(wide.size()), narrow.data(),
-                                         static_cast<int>(narrow.size()));
+    const int length =
+        WideToAnsiExactly(wide.data(), static_cast<int>(wide.size()), narrow.data(), static_cast<int>(narrow.size()));
     if (length < 0)
         return std::string();
     narrow.resize(static_cast<size_t>(length));

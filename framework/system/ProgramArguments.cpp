@@ -6,7 +6,8 @@
 #include "framework/system/AnsiText.h"
 #include "framework/system/UniqueHandle.h"
 
-namespace {
+namespace
+{
 
 struct LocalMemoryTraits
 {

@@ -1,6 +1,7 @@
 #include "framework/ui/Application.h"
 
-namespace {
+namespace
+{
 CApplication* s_application = nullptr;
 }
 

@@ -3,7 +3,8 @@
 #include "framework/system/GlobalMemory.h"
 #include "framework/system/WideText.h"
 
-namespace {
+namespace
+{
 
 // Another program (a clipboard viewer, Wine's X11 bridge) may hold the
 // clipboard open for a moment.

@@ -4,7 +4,8 @@
 
 #include "framework/ui/AppMessageBox.h"
 
-namespace {
+namespace
+{
 
 // Messages whose result is the dialog procedure's return value itself; every
 // other result goes through DWLP_MSGRESULT.
@@ -18,8 +19,8 @@ bool ReturnsResultDirectly(UINT message)
 
 INT_PTR CDialogBase::DoModal(HWND parent)
 {
-    return DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(m_templateId), parent, DialogProc,
-                           reinterpret_cast<LPARAM>(this));
+    return DialogBoxParamA(
+        GetModuleHandleA(nullptr), MAKEINTRESOURCEA(m_templateId), parent, DialogProc, reinterpret_cast<LPARAM>(this));
 }
 
 bool CDialogBase::InitializeDialog()

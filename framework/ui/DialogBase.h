@@ -40,7 +40,8 @@ constexpr MessageMap MakeMessageMap(const MessageRoute (&routes)[N])
     return {routes, N};
 }
 
-namespace dialog_detail {
+namespace dialog_detail
+{
 
 template <typename Handler>
 struct HandlerTraits;

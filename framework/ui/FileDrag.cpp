@@ -6,7 +6,8 @@
 #include "framework/system/ComObject.h"
 #include "framework/ui/FileDropData.h"
 
-namespace {
+namespace
+{
 
 // OLE on this thread for one scope: OleInitialize registers the window
 // class of the platform's drag loop, which DoDragDrop needs.

@@ -7,7 +7,8 @@
 #include "framework/system/GlobalMemory.h"
 #include "framework/system/WideText.h"
 
-namespace {
+namespace
+{
 
 const FORMATETC kFileDropFormat{CF_HDROP, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
 

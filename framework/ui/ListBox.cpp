@@ -5,7 +5,8 @@
 
 #include "framework/system/AnsiText.h"
 
-namespace {
+namespace
+{
 
 // Adds entries to a sorting list box. Entries mostly arrive in the box's own
 // order (folders enumerate sorted), so one comparison with the last entry
@@ -35,8 +36,8 @@ public:
         // The box orders by its locale's comparison with case ignored: an
         // entry after its last one goes to the end, where LB_ADDSTRING would
         // put it too.
-        if (m_hasLast && CompareStringW(m_locale, NORM_IGNORECASE, m_last.c_str(), -1, wide.c_str(), -1) ==
-                              CSTR_LESS_THAN)
+        if (m_hasLast &&
+            CompareStringW(m_locale, NORM_IGNORECASE, m_last.c_str(), -1, wide.c_str(), -1) == CSTR_LESS_THAN)
         {
             if (SendMessageA(m_list, LB_INSERTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(entry)) >= 0)
                 m_last = std::move(wide);
@@ -79,7 +80,8 @@ bool CListBox::GetEntry(int index, std::string& text) const
         return false;
     // Every entry came in narrow, so it has a narrow form.
     text.resize(static_cast<size_t>(copied) * 3 + 1);
-    const int bytes = WideToAnsiExactly(wide.data(), static_cast<int>(copied), text.data(), static_cast<int>(text.size()));
+    const int bytes =
+        WideToAnsiExactly(wide.data(), static_cast<int>(copied), text.data(), static_cast<int>(text.size()));
     if (bytes < 0)
         return false;
     text.resize(static_cast<size_t>(bytes));

@@ -1,6 +1,7 @@
 #include "framework/ui/MonitorPlacement.h"
 
-namespace {
+namespace
+{
 
 struct TitleBarSearch
 {

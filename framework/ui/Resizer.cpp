@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-namespace {
+namespace
+{
 
 constexpr LONG kMargin = 6;
 constexpr LONG kMinimumExtent = 19;

@@ -5,7 +5,11 @@
 
 #include <vector>
 
-enum class FollowedEdges { Right, RightAndBottom };
+enum class FollowedEdges
+{
+    Right,
+    RightAndBottom
+};
 
 struct ResizeRule
 {

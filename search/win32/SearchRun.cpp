@@ -6,7 +6,8 @@
 #include <cstring>
 #include <new>
 
-namespace {
+namespace
+{
 
 // How long closing waits for a worker: ample for one that polls its stop
 // flag between entries, short enough for the process to end promptly.
@@ -71,7 +72,8 @@ struct CSearchRun::Shared
     CResultQueue results;
 };
 
-namespace {
+namespace
+{
 
 // The worker's procedure; its parameter is a heap copy of the search's
 // shared pointer, which it owns. It never waits for the dialog's thread.

@@ -10,7 +10,8 @@
 #include "framework/system/FileTimeTicks.h"
 #include "framework/system/UniqueHandle.h"
 
-namespace {
+namespace
+{
 
 void CopyEntry(const WIN32_FIND_DATAW& data, FolderEntry& entry)
 {
@@ -61,8 +62,8 @@ std::unique_ptr<IFolderEnumeration> CWin32FolderEnumerator::Open(const char* pat
     WIN32_FIND_DATAW data;
     // The basic level leaves out the 8.3 name, which the walk never reads;
     // large fetches cut the round trips for big folders.
-    UniqueFindHandle find(
-        FindFirstFileExW(exact.c_str(), FindExInfoBasic, &data, FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH));
+    UniqueFindHandle find(FindFirstFileExW(
+        exact.c_str(), FindExInfoBasic, &data, FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH));
     if (!find)
         return nullptr;
     return std::make_unique<CWin32FolderEnumeration>(std::move(find), data);
@@ -75,9 +76,13 @@ bool CWin32FolderEnumerator::Identify(const char* folder, FolderIdentity& identi
         return false;
     // Opening a link opens the folder it leads to; a folder opens only with
     // backup semantics, and its identity needs no access beyond attributes.
-    const UniqueKernelHandle handle(CreateFileW(exact.c_str(), FILE_READ_ATTRIBUTES,
-                                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    const UniqueKernelHandle handle(CreateFileW(exact.c_str(),
+                                                FILE_READ_ATTRIBUTES,
+                                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                                nullptr,
+                                                OPEN_EXISTING,
+                                                FILE_FLAG_BACKUP_SEMANTICS,
+                                                nullptr));
     BY_HANDLE_FILE_INFORMATION information;
     if (!handle || !GetFileInformationByHandle(handle.get(), &information))
         return false;

@@ -13,8 +13,10 @@ constexpr char kUtf8Mark[] = "\xEF\xBB\xBF";
 UINT LegacyAnsiCodePage()
 {
     DWORD codePage = 0;
-    if (!GetLocaleInfoW(LOCALE_SYSTEM_DEFAULT, LOCALE_IDEFAULTANSICODEPAGE | LOCALE_RETURN_NUMBER,
-                        reinterpret_cast<LPWSTR>(&codePage), sizeof codePage / sizeof(WCHAR)))
+    if (!GetLocaleInfoW(LOCALE_SYSTEM_DEFAULT,
+                        LOCALE_IDEFAULTANSICODEPAGE | LOCALE_RETURN_NUMBER,
+                        reinterpret_cast<LPWSTR>(&codePage),
+                        sizeof codePage / sizeof(WCHAR)))
         return 0;
     return codePage;
 }

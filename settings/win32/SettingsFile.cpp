@@ -24,9 +24,13 @@ enum class ReadOutcome
 ReadOutcome ReadWholeFile(const char* path, std::string& bytes)
 {
     // Shared as the profile calls share it: another program may hold it open.
-    const UniqueKernelHandle file(CreateFileW(ExactPath(path).c_str(), GENERIC_READ,
-                                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    const UniqueKernelHandle file(CreateFileW(ExactPath(path).c_str(),
+                                              GENERIC_READ,
+                                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                              nullptr,
+                                              OPEN_EXISTING,
+                                              FILE_ATTRIBUTE_NORMAL,
+                                              nullptr));
     if (!file)
         return GetLastError() == ERROR_FILE_NOT_FOUND ? ReadOutcome::Missing : ReadOutcome::Failed;
     LARGE_INTEGER size;
@@ -34,8 +38,8 @@ ReadOutcome ReadWholeFile(const char* path, std::string& bytes)
         return ReadOutcome::Failed;
     bytes.resize(static_cast<size_t>(size.QuadPart));
     DWORD read = 0;
-    if (!bytes.empty() && (!ReadFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr) ||
-                           read != bytes.size()))
+    if (!bytes.empty() &&
+        (!ReadFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr) || read != bytes.size()))
         return ReadOutcome::Failed;
     return ReadOutcome::Read;
 }

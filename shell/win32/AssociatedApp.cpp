@@ -33,7 +33,8 @@ bool Fail(CTextBuffer& message, std::initializer_list<const char*> pieces)
 
 bool FailCorrupt(CTextBuffer& message, const char* keyName)
 {
-    return Fail(message, {"Problem looking up information for extension: ", keyName, " Windows registry may be corrupt."});
+    return Fail(message,
+                {"Problem looking up information for extension: ", keyName, " Windows registry may be corrupt."});
 }
 
 // The first of values that is a text other than blanks: a class name, a handler.
@@ -86,8 +87,9 @@ std::optional<std::string> FirstCommandTemplate(const std::vector<RegistryValue>
 std::optional<std::string> UserChoice(const std::string& keyName)
 {
     UniqueRegistryKey choice;
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, (kUserChoices + keyName + "\\UserChoice").c_str(), 0, KEY_READ,
-                      choice.put()) != ERROR_SUCCESS)
+    if (RegOpenKeyExA(
+            HKEY_CURRENT_USER, (kUserChoices + keyName + "\\UserChoice").c_str(), 0, KEY_READ, choice.put()) !=
+        ERROR_SUCCESS)
         return std::nullopt;
     const std::optional<RegistryValue> progId = ReadRegistryValue(choice.get(), "ProgId");
     std::optional<std::string> className = progId ? FirstText({*progId}) : std::nullopt;
@@ -113,8 +115,8 @@ bool StartProgram(const char* commandTemplate, const char* path, CTextBuffer& re
     startup.wShowWindow = SW_RESTORE;
     // Nothing waits for the application: both handles go at the end of the scope.
     UniqueProcessInformation started;
-    if (!CreateProcessA(nullptr, writableLine, nullptr, nullptr, FALSE, 0, nullptr, kWorkingFolder, &startup,
-                        started.put()))
+    if (!CreateProcessA(
+            nullptr, writableLine, nullptr, nullptr, FALSE, 0, nullptr, kWorkingFolder, &startup, started.put()))
         return Fail(reason, {"Unable to start the program for: ", path});
     return true;
 }

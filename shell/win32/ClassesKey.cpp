@@ -26,8 +26,8 @@ std::optional<RegistryValue> ReadRegistryValue(HKEY key, const char* name)
         if (RegQueryValueExA(key, name, nullptr, &value.type, nullptr, &size) != ERROR_SUCCESS)
             return std::nullopt;
         value.bytes.resize(size);
-        const LONG result = RegQueryValueExA(key, name, nullptr, &value.type,
-                                             reinterpret_cast<BYTE*>(value.bytes.data()), &size);
+        const LONG result =
+            RegQueryValueExA(key, name, nullptr, &value.type, reinterpret_cast<BYTE*>(value.bytes.data()), &size);
         if (result == ERROR_MORE_DATA)
             continue;
         if (result != ERROR_SUCCESS)

@@ -4,11 +4,11 @@
 // text, and the message boxes that the actions show.
 #include "SorvaneTest.h"
 
-#include "support/FileBytes.h"
 #include "driver/MessageBoxes.h"
+#include "driver/SorvaneControls.h"
+#include "support/FileBytes.h"
 #include "support/Recorder.h"
 #include "support/StartedPrograms.h"
-#include "driver/SorvaneControls.h"
 #include "support/TestFileType.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 #pragma once
 // What every end-to-end test of Sorvane shares: a clean settings file before
 // the test, a start with given settings, and dates in the pickers' form.
-#include "support/DriverError.h"
 #include "driver/SettingsFile.h"
 #include "driver/SorvaneControls.h"
 #include "driver/SorvaneSession.h"
+#include "support/DriverError.h"
 
 #include <gtest/gtest.h>
 
@@ -88,8 +88,15 @@ inline std::string DateText(const SYSTEMTIME& time)
 inline std::string PrintTime(const SYSTEMTIME& time)
 {
     char text[64];
-    std::snprintf(text, sizeof text, "%04u-%02u-%02u %02u:%02u:%02u", time.wYear, time.wMonth, time.wDay, time.wHour,
-                  time.wMinute, time.wSecond);
+    std::snprintf(text,
+                  sizeof text,
+                  "%04u-%02u-%02u %02u:%02u:%02u",
+                  time.wYear,
+                  time.wMonth,
+                  time.wDay,
+                  time.wHour,
+                  time.wMinute,
+                  time.wSecond);
     return text;
 }
 
@@ -123,8 +130,7 @@ struct WayToClose
     void (*close)(const CDialogDriver& dialog);
 };
 inline const WayToClose kWaysToClose[] = {
-    {"the close box",
-     [](const CDialogDriver& dialog) { PostMessageA(dialog.Window(), WM_SYSCOMMAND, SC_CLOSE, 0); }},
+    {"the close box", [](const CDialogDriver& dialog) { PostMessageA(dialog.Window(), WM_SYSCOMMAND, SC_CLOSE, 0); }},
     {"Esc", [](const CDialogDriver& dialog) { dialog.PostKey(SorvaneId::SearchText, VK_ESCAPE); }},
     {"Enter in the search text",
      [](const CDialogDriver& dialog) {

@@ -124,8 +124,13 @@ TEST_F(DeleteTest, AFileHeldOpenByAnotherProgramIsNamedAndTheOthersAreDeleted)
     Select(*session, {"a.txt", "held.txt", "z.txt"});
     {
         // Shared for reading only, so it cannot be deleted while open.
-        const UniqueKernelHandle held(CreateFileA(tree.PathOf("held.txt").c_str(), GENERIC_READ, FILE_SHARE_READ,
-                                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        const UniqueKernelHandle held(CreateFileA(tree.PathOf("held.txt").c_str(),
+                                                  GENERIC_READ,
+                                                  FILE_SHARE_READ,
+                                                  nullptr,
+                                                  OPEN_EXISTING,
+                                                  FILE_ATTRIBUTE_NORMAL,
+                                                  nullptr));
         ASSERT_TRUE(held);
 
         session->Dialog().PostClick(Delete);

@@ -72,15 +72,15 @@ TEST_F(ListInputTest, CtrlASelectsEveryEntryAndOtherKeysKeepTheirMeaning)
     ASSERT_TRUE(WaitUntil([&] { return SelectedCount(*session) == 1; }, Milliseconds(5000)));
 
     PressKeys({VK_CONTROL, 'A'});
-    EXPECT_TRUE(WaitUntil([&] { return SelectedCount(*session) == static_cast<int>(files.size()); },
-                          Milliseconds(5000)));
+    EXPECT_TRUE(
+        WaitUntil([&] { return SelectedCount(*session) == static_cast<int>(files.size()); }, Milliseconds(5000)));
     EXPECT_TRUE(WaitUntil([&] { return ActionButtonsEnabled(*session, true); }, Milliseconds(5000)));
 
     // A letter alone still moves to the entry that begins with it, and Home
     // to the first, selecting it alone.
     PressKeys({'G'});
-    EXPECT_TRUE(WaitUntil([&] { return session->Dialog().Send(list, LB_GETCARETINDEX, 0, 0) == 2; },
-                          Milliseconds(5000)));
+    EXPECT_TRUE(
+        WaitUntil([&] { return session->Dialog().Send(list, LB_GETCARETINDEX, 0, 0) == 2; }, Milliseconds(5000)));
     PressKeys({VK_HOME});
     EXPECT_TRUE(WaitUntil([&] { return SelectedEntries(*session) == Strings{"alpha.txt"}; }, Milliseconds(5000)));
     EXPECT_TRUE(ActionButtonsEnabled(*session, true));

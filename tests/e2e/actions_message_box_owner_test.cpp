@@ -31,8 +31,8 @@ TEST_F(MessageBoxOwnerTest, TheMainDialogOwnsEveryBoxAndIsDisabledWhileItIsUp)
         const char* name;
         int button;
         int answer;
-    } actions[] = {{"Open fails", Open, IDOK}, {"Report cannot be opened", Report, IDOK},
-                   {"Delete asks", Delete, IDNO}};
+    } actions[] = {
+        {"Open fails", Open, IDOK}, {"Report cannot be opened", Report, IDOK}, {"Delete asks", Delete, IDNO}};
     for (const auto& action : actions)
     {
         for (const bool otherInFront : {false, true})
@@ -44,7 +44,9 @@ TEST_F(MessageBoxOwnerTest, TheMainDialogOwnsEveryBoxAndIsDisabledWhileItIsUp)
                 other.emplace();
             // The click's command itself: a click on the button would bring
             // the dialog to the front first.
-            PostMessageA(dialog.Window(), WM_COMMAND, MAKEWPARAM(action.button, BN_CLICKED),
+            PostMessageA(dialog.Window(),
+                         WM_COMMAND,
+                         MAKEWPARAM(action.button, BN_CLICKED),
                          reinterpret_cast<LPARAM>(dialog.Item(action.button)));
             HWND box = WaitForMessageBox(*session);
             ASSERT_NE(box, nullptr);

@@ -41,8 +41,11 @@ TEST_F(OpenTest, FilesStartInListOrderAndFailedLaunchesShowOneMessageAfterTheLas
     const std::string unregistered1 = CTestFileType::UniqueExtension();
     const std::string unregistered2 = CTestFileType::UniqueExtension();
     CFixtureTree tree;
-    const Strings files = {"1" + unregistered2, "2" + registered.Extension(), "3" + missingProgram.Extension(),
-                           "4" + registered.Extension(), "5" + unregistered1};
+    const Strings files = {"1" + unregistered2,
+                           "2" + registered.Extension(),
+                           "3" + missingProgram.Extension(),
+                           "4" + registered.Extension(),
+                           "5" + unregistered1};
     for (const auto& file : files)
         tree.AddFile(file);
     const auto session = StartOn(tree.Root());
@@ -53,11 +56,10 @@ TEST_F(OpenTest, FilesStartInListOrderAndFailedLaunchesShowOneMessageAfterTheLas
     // message's lines follow the order of the launches.
     session->Dialog().PostClick(Open);
     EXPECT_EQ(AnswerNextBox(*session, IDOK),
-              "Extension: " + unregistered2 + " is not registered.\n" +
-                  "Unable to start the program for: " + tree.PathOf(files[2]) + "\n" +
-                  "Extension: " + unregistered1 + " is not registered.\n");
+              "Extension: " + unregistered2 + " is not registered.\n" + "Unable to start the program for: " +
+                  tree.PathOf(files[2]) + "\n" + "Extension: " + unregistered1 + " is not registered.\n");
     EXPECT_TRUE(NoMessageBox(*session)) << "one message for all";
-    EXPECT_EQ(m_recorder.WaitFor(2), (std::vector<Recording>{Opened(tree.PathOf(files[1])),
-                                                            Opened(tree.PathOf(files[3]))}));
+    EXPECT_EQ(m_recorder.WaitFor(2),
+              (std::vector<Recording>{Opened(tree.PathOf(files[1])), Opened(tree.PathOf(files[3]))}));
 }
 } // namespace

@@ -51,14 +51,18 @@ TEST_F(ReportTest, WritesSizesAndUtcTimesOfTheSelectedFilesAndOpensTheReport)
         std::string report;
     } rows[] = {
         {{"a empty.txt", "e huge.bin", "sub dir\\f gone.txt"},
-         report("3", "4294967301\t4096.0 MB",
-                {root + "a empty.txt\t0\t2023/07/ 5\t09:04:03", root + "e huge.bin\t4294967301\t2019/10/ 9\t08:07:06",
+         report("3",
+                "4294967301\t4096.0 MB",
+                {root + "a empty.txt\t0\t2023/07/ 5\t09:04:03",
+                 root + "e huge.bin\t4294967301\t2019/10/ 9\t08:07:06",
                  root + "sub dir\\f gone.txt\tUnable to access"})},
         {{"a empty.txt", "b 204800.bin"},
-         report("2", "204800\t",
+         report("2",
+                "204800\t",
                 {root + "a empty.txt\t0\t2023/07/ 5\t09:04:03", root + "b 204800.bin\t204800\t2021/12/31\t23:59:59"})},
         {{"b 204800.bin", "c one.bin"},
-         report("2", "204801\t0.2 MB",
+         report("2",
+                "204801\t0.2 MB",
                 {root + "b 204800.bin\t204800\t2021/12/31\t23:59:59", root + "c one.bin\t1\t2000/01/ 1\t00:00:00"})},
         {{"d mib.bin"}, report("1", "1048576\t1.0 MB", {root + "d mib.bin\t1048576\t2024/02/29\t12:30:45"})},
     };
@@ -87,11 +91,13 @@ TEST_F(ReportTest, AReportThatCannotBeOpenedIsWrittenAndTheReasonShown)
     Select(*session, {"a.txt"});
 
     session->Dialog().PostClick(Report);
-    EXPECT_EQ(AnswerNextBox(*session, IDOK),
-              "Unable to start the program for: " + ReportPath("report.txt"));
+    EXPECT_EQ(AnswerNextBox(*session, IDOK), "Unable to start the program for: " + ReportPath("report.txt"));
     EXPECT_EQ(ReadFileBytes(ReportPath("report.txt")),
-              TextFileLines({"*********  Sorvane Report *************", "NumFiles\t1", "TotalSizeBytes\t3\t",
-                             "******************************************", "file\tsize\tDate\tTime",
+              TextFileLines({"*********  Sorvane Report *************",
+                             "NumFiles\t1",
+                             "TotalSizeBytes\t3\t",
+                             "******************************************",
+                             "file\tsize\tDate\tTime",
                              tree.PathOf("a.txt") + "\t3\t2020/02/ 3\t04:05:06"}));
     EXPECT_EQ(m_recorder.Recordings(), std::vector<Recording>{});
 }

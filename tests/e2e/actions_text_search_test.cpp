@@ -34,8 +34,7 @@ TEST_F(TextSearchTest, WritesOneLinePerOccurrenceAndThePerFileProblems)
     const auto path = [&](const char* name) { return tree.PathOf(name); };
 
     const auto report = [](const std::string& text, const Strings& statusLines) {
-        Strings lines = {"*********  Find Text Report **************", "search_text=\"" + text + "\"",
-                         "File\tStatus"};
+        Strings lines = {"*********  Find Text Report **************", "search_text=\"" + text + "\"", "File\tStatus"};
         lines.insert(lines.end(), statusLines.begin(), statusLines.end());
         return TextFileLines(lines);
     };
@@ -48,8 +47,10 @@ TEST_F(TextSearchTest, WritesOneLinePerOccurrenceAndThePerFileProblems)
     } rows[] = {
         {"aa",
          {"1 overlapping.txt", "2 at the end.txt", "3 other case.txt", "4 shorter.txt", "5 last byte differs.txt"},
-         {path("1 overlapping.txt") + "\tText found.", path("1 overlapping.txt") + "\tText found.",
-          path("1 overlapping.txt") + "\tText found.", path("2 at the end.txt") + "\tText found."}},
+         {path("1 overlapping.txt") + "\tText found.",
+          path("1 overlapping.txt") + "\tText found.",
+          path("1 overlapping.txt") + "\tText found.",
+          path("2 at the end.txt") + "\tText found."}},
         {"aa", {"3 other case.txt", "4 shorter.txt", "5 last byte differs.txt"}, {notFound}},
         {"aa", {"3 other case.txt", "6 gone.txt"}, {path("6 gone.txt") + "\tUnable to access"}},
         {"say \"aa\"",

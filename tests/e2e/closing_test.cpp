@@ -20,8 +20,7 @@ protected:
     {
         SetEnvironmentVariableA("SORVANE_TEST_WALK", walk);
         const CScopeExit unset([] { SetEnvironmentVariableA("SORVANE_TEST_WALK", nullptr); });
-        return std::make_unique<CAppProcess>(WindowsPathOfUnixPath(SORVANE_WALK_HOST_UNIX_PATH),
-                                             currentFolder.Root());
+        return std::make_unique<CAppProcess>(WindowsPathOfUnixPath(SORVANE_WALK_HOST_UNIX_PATH), currentFolder.Root());
     }
 };
 

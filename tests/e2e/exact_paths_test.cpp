@@ -46,8 +46,8 @@ std::string UnixName(std::string relative)
 std::string MakeFile(const std::string& relative, int count)
 {
     const std::string number = std::to_string(count);
-    return "printf needle%.0s $(seq " + number + ") > " + UnixName(relative) + " && touch -d '2021-03-" + number +
-           " " + number + ":00:00 UTC' " + UnixName(relative);
+    return "printf needle%.0s $(seq " + number + ") > " + UnixName(relative) + " && touch -d '2021-03-" + number + " " +
+           number + ":00:00 UTC' " + UnixName(relative);
 }
 
 // The line that the report gives the file that MakeFile made.
@@ -74,7 +74,13 @@ struct TwinFile
 
 // Each name beside the twin that the platform's rules would make of it.
 const TwinFile kTwins[] = {
-    {"a.txt", 1}, {"a.txt ", 2}, {"b.txt", 3}, {"b.txt.", 4}, {"sub\\s.txt", 5}, {"sub.\\s.txt", 6}, {"aux.txt", 7},
+    {"a.txt", 1},
+    {"a.txt ", 2},
+    {"b.txt", 3},
+    {"b.txt.", 4},
+    {"sub\\s.txt", 5},
+    {"sub.\\s.txt", 6},
+    {"aux.txt", 7},
 };
 
 int CountOf(const std::string& name)
@@ -211,8 +217,10 @@ TEST_F(ExactPathsTest, AWalkThroughFolderLinksEndsAndListsEachFileOncePerPath)
         GTEST_SKIP() << "needs Wine, which runs the Linux side of the fixture";
 
     const auto session = StartOn(tree.Root());
-    EXPECT_EQ(session->Entries(), SortedAsListed({"a\\f.txt", "a\\sib\\g.txt", "b\\g.txt", "x\\l1\\yf.txt",
-                                                  "x\\xf.txt", "y\\l2\\xf.txt", "y\\yf.txt"}));
+    EXPECT_EQ(
+        session->Entries(),
+        SortedAsListed(
+            {"a\\f.txt", "a\\sib\\g.txt", "b\\g.txt", "x\\l1\\yf.txt", "x\\xf.txt", "y\\l2\\xf.txt", "y\\yf.txt"}));
     EXPECT_EQ(session->Status(), FilesFound(7));
 }
 

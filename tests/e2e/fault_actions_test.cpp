@@ -3,9 +3,9 @@
 // messages appear, and that nothing else on disk changes.
 #include "ActionsTest.h"
 
-#include "support/FixtureTree.h"
 #include "driver/TreeSnapshot.h"
 #include "framework/system/UniqueHandle.h"
+#include "support/FixtureTree.h"
 
 namespace
 {
@@ -76,9 +76,9 @@ TEST_F(FaultActionsTest, FilesRemovedEmptiedGrownOrLockedAfterTheSearch)
               "TotalSizeBytes\t5029\t\r\n"
               "******************************************\r\n"
               "file\tsize\tDate\tTime\r\n" +
-                  root + "emptied.txt\t0\t2024/12/24\t18:30:00\r\n" + root + "gone.txt\tUnable to access\r\n" +
-                  root + "grown.txt\t5000\t2024/12/24\t18:30:00\r\n" + root + "kept.txt\t6\t2023/07/ 5\t09:04:03\r\n" +
-                  root + "locked.txt\t23\t2023/07/ 5\t09:04:03\r\n");
+                  root + "emptied.txt\t0\t2024/12/24\t18:30:00\r\n" + root + "gone.txt\tUnable to access\r\n" + root +
+                  "grown.txt\t5000\t2024/12/24\t18:30:00\r\n" + root + "kept.txt\t6\t2023/07/ 5\t09:04:03\r\n" + root +
+                  "locked.txt\t23\t2023/07/ 5\t09:04:03\r\n");
 
     dialog.SetText(SearchText, "needle");
     dialog.Click(TextForSearch);
@@ -101,8 +101,7 @@ TEST_F(FaultActionsTest, FilesRemovedEmptiedGrownOrLockedAfterTheSearch)
     dialog.PostClick(Delete);
     EXPECT_EQ(AnswerNextBox(*session, IDYES), "Are you sure that you want to permenantly delete 4 files");
     EXPECT_EQ(AnswerNextBox(*session, IDOK), "Problem deleting: " + root + "locked.txt\n");
-    EXPECT_TRUE(WaitUntil([&] { return session->Entries() == Strings{"locked.txt"}; },
-                          Milliseconds(10000)));
+    EXPECT_TRUE(WaitUntil([&] { return session->Entries() == Strings{"locked.txt"}; }, Milliseconds(10000)));
     // locked.txt sorts last: it alone is left, unchanged.
     EXPECT_EQ(SnapshotTree(m_tree.Root()), Strings{onDisk.back()});
     EXPECT_EQ(session->Status(), FilesFound(1));

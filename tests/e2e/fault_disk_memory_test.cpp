@@ -28,8 +28,13 @@ protected:
     static std::string DiskFullText()
     {
         char text[256] = "";
-        FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, ERROR_DISK_FULL, 0, text,
-                       sizeof text, nullptr);
+        FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr,
+                       ERROR_DISK_FULL,
+                       0,
+                       text,
+                       sizeof text,
+                       nullptr);
         std::string words = text;
         while (!words.empty() && (words.back() == '\n' || words.back() == '\r'))
             words.pop_back();
@@ -53,8 +58,8 @@ TEST_F(FullDiskTest, AReportThatDoesNotFitIsNamedWithTheReasonRemovedAndNotOpene
     {
         SCOPED_TRACE(action.report);
         session->Dialog().PostClick(action.button);
-        EXPECT_EQ(AnswerNextBox(*session, IDOK), "Unable to write file: " + ReportPath(action.report) +
-                                                     "\n" + DiskFullText());
+        EXPECT_EQ(AnswerNextBox(*session, IDOK),
+                  "Unable to write file: " + ReportPath(action.report) + "\n" + DiskFullText());
         EXPECT_FALSE(FileExists(ReportPath(action.report))) << "a short report was left behind";
     }
     EXPECT_TRUE(NoMessageBoxAfterLaunchesSettle(*session));
@@ -75,8 +80,8 @@ protected:
             SetEnvironmentVariableA("SORVANE_TEST_WALK", nullptr);
             SetEnvironmentVariableA("SORVANE_TEST_LARGEST_ALLOCATION", nullptr);
         });
-        return std::make_unique<CSorvaneSession>(std::make_unique<CAppProcess>(
-            WindowsPathOfUnixPath(SORVANE_WALK_HOST_UNIX_PATH), currentFolder.Root()));
+        return std::make_unique<CSorvaneSession>(
+            std::make_unique<CAppProcess>(WindowsPathOfUnixPath(SORVANE_WALK_HOST_UNIX_PATH), currentFolder.Root()));
     }
 
     // The host's message box, captioned with its own name.

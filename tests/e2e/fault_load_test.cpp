@@ -3,11 +3,11 @@
 // never two walks at once, no handle left behind.
 #include "ActionsTest.h"
 
-#include "support/FixtureTree.h"
 #include "driver/HandleCount.h"
 #include "driver/HeldWalk.h"
 #include "driver/TreeSnapshot.h"
 #include "framework/system/UniqueHandle.h"
+#include "support/FixtureTree.h"
 
 #include <algorithm>
 
@@ -35,8 +35,7 @@ void ExpectHandleCountFollowsHandles(HANDLE process)
     {
         const UniqueKernelHandle event(CreateEventA(nullptr, TRUE, FALSE, nullptr));
         HANDLE copy = nullptr;
-        ASSERT_TRUE(DuplicateHandle(GetCurrentProcess(), event.get(), process, &copy, 0, FALSE,
-                                    DUPLICATE_SAME_ACCESS));
+        ASSERT_TRUE(DuplicateHandle(GetCurrentProcess(), event.get(), process, &copy, 0, FALSE, DUPLICATE_SAME_ACCESS));
         inProgram.push_back(copy);
     }
     EXPECT_EQ(HandleCountOf(process), before + 16);
@@ -44,8 +43,8 @@ void ExpectHandleCountFollowsHandles(HANDLE process)
     for (HANDLE copy : inProgram)
     {
         HANDLE back = nullptr;
-        ASSERT_TRUE(DuplicateHandle(process, copy, GetCurrentProcess(), &back, 0, FALSE,
-                                    DUPLICATE_CLOSE_SOURCE | DUPLICATE_SAME_ACCESS));
+        ASSERT_TRUE(DuplicateHandle(
+            process, copy, GetCurrentProcess(), &back, 0, FALSE, DUPLICATE_CLOSE_SOURCE | DUPLICATE_SAME_ACCESS));
         CloseHandle(back);
     }
     EXPECT_EQ(HandleCountOf(process), before);

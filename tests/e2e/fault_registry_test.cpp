@@ -6,11 +6,11 @@
 // started that the registry did not name.
 #include "ActionsTest.h"
 
-#include "support/FixtureTree.h"
+#include "driver/TreeSnapshot.h"
 #include "framework/system/SystemErrorText.h"
+#include "support/FixtureTree.h"
 #include "support/RecorderCopy.h"
 #include "support/TestFileType.h"
-#include "driver/TreeSnapshot.h"
 
 #include <functional>
 #include <memory>
@@ -100,7 +100,10 @@ TEST_F(FaultRegistryTest, OpenShowsWhyALaunchFailedAndStartsOnlyWhatTheRegistryN
          [](const CTestFileType& type) { CTestFileType::SetDefault(type.Extension(), type.ProgId()); },
          Outcome::RegistryCorrupt},
         {"program identifier of 100 characters",
-         [](const CTestFileType& type) { type.Register(RecorderCommand()); }, Outcome::Started, 0, 100},
+         [](const CTestFileType& type) { type.Register(RecorderCommand()); },
+         Outcome::Started,
+         0,
+         100},
         {"program identifier not a string",
          [](const CTestFileType& type) {
              SetDword(type.Extension(), 0x41424344);
@@ -132,7 +135,8 @@ TEST_F(FaultRegistryTest, OpenShowsWhyALaunchFailedAndStartsOnlyWhatTheRegistryN
          },
          Outcome::RegistryCorrupt},
         {"command value of 300 characters",
-         [&](const CTestFileType& type) { type.Register(longCommand); }, Outcome::Started,
+         [&](const CTestFileType& type) { type.Register(longCommand); },
+         Outcome::Started,
          300 - RecorderCommand().size()},
         {"command value a number 0",
          [](const CTestFileType& type) {
@@ -151,16 +155,21 @@ TEST_F(FaultRegistryTest, OpenShowsWhyALaunchFailedAndStartsOnlyWhatTheRegistryN
              CTestFileType::SetDefault(type.Extension(), type.ProgId());
              CTestFileType::SetText(ClassesRoot::Machine, type.CommandKey(), nullptr, expandable, REG_EXPAND_SZ);
          },
-         Outcome::Started, 0, 0, inProgramFiles.Path()},
+         Outcome::Started,
+         0,
+         0,
+         inProgramFiles.Path()},
         {"template with %L and %*",
-         [](const CTestFileType& type) { type.Register(Quoted(RecorderProgram()) + " %L%*"); }, Outcome::Started},
+         [](const CTestFileType& type) { type.Register(Quoted(RecorderProgram()) + " %L%*"); },
+         Outcome::Started},
         {"the user's class only",
-         [](const CTestFileType& type) { type.Register(RecorderCommand(), ClassesRoot::User); }, Outcome::Started},
+         [](const CTestFileType& type) { type.Register(RecorderCommand(), ClassesRoot::User); },
+         Outcome::Started},
         {"the user's choice over a machine class",
          [](const CTestFileType& type) {
              type.Register("\"C:\\no such folder\\machine.exe\" \"%1\"");
-             CTestFileType::SetText(ClassesRoot::User, type.OtherProgId() + "\\shell\\open\\command", nullptr,
-                                    RecorderCommand());
+             CTestFileType::SetText(
+                 ClassesRoot::User, type.OtherProgId() + "\\shell\\open\\command", nullptr, RecorderCommand());
              type.SetUserChoice(type.OtherProgId());
          },
          Outcome::Started},
@@ -210,12 +219,12 @@ TEST_F(FaultRegistryTest, OpenShowsWhyALaunchFailedAndStartsOnlyWhatTheRegistryN
         if (row.outcome == Outcome::Started)
         {
             dialog.Click(Open);
-            expectedLaunches.push_back(
-                {Quoted(row.program.empty() ? RecorderProgram() : row.program) + " " + Quoted(path) +
-                     std::string(row.trailingBlanks, ' '),
-                 "c:\\"});
-            std::sort(expectedLaunches.begin(), expectedLaunches.end(),
-                      [](const Recording& a, const Recording& b) { return a.commandLine < b.commandLine; });
+            expectedLaunches.push_back({Quoted(row.program.empty() ? RecorderProgram() : row.program) + " " +
+                                            Quoted(path) + std::string(row.trailingBlanks, ' '),
+                                        "c:\\"});
+            std::sort(expectedLaunches.begin(), expectedLaunches.end(), [](const Recording& a, const Recording& b) {
+                return a.commandLine < b.commandLine;
+            });
             EXPECT_EQ(recorder.WaitFor(expectedLaunches.size()), expectedLaunches);
             EXPECT_TRUE(NoMessageBox(*session));
         }

@@ -6,14 +6,14 @@
 // stayed put.
 #include "ActionsTest.h"
 
-#include "support/FixtureTree.h"
-#include "support/LongPath.h"
 #include "driver/GeneratedTree.h"
 #include "driver/HeldWalk.h"
 #include "driver/HeldWalkNames.h"
 #include "driver/TreeSnapshot.h"
-#include "support/UnixSide.h"
 #include "framework/system/UniqueHandle.h"
+#include "support/FixtureTree.h"
+#include "support/LongPath.h"
+#include "support/UnixSide.h"
 
 #include <algorithm>
 #include <atomic>
@@ -124,10 +124,10 @@ private:
     {
         for (int serial = 0; !m_stop; ++serial)
         {
-            const std::string folder = NumberedName("g", Pick(m_groups)) + "\\" + NumberedName("d", Pick(m_foldersPerGroup));
-            const std::string created =
-                (m_kind == Kind::Files ? folder : folder + "\\" + NumberedName("new", serial)) + "\\" +
-                NumberedName("new", serial) + ".txt";
+            const std::string folder =
+                NumberedName("g", Pick(m_groups)) + "\\" + NumberedName("d", Pick(m_foldersPerGroup));
+            const std::string created = (m_kind == Kind::Files ? folder : folder + "\\" + NumberedName("new", serial)) +
+                                        "\\" + NumberedName("new", serial) + ".txt";
             if (serial % 2)
             {
                 const std::string removed =
@@ -142,8 +142,13 @@ private:
             {
                 if (m_kind == Kind::Folders)
                     CreateDirectoryA((m_root + "\\" + folder + "\\" + NumberedName("new", serial)).c_str(), nullptr);
-                const UniqueKernelHandle file(CreateFileA((m_root + "\\" + created).c_str(), GENERIC_WRITE, 0, nullptr,
-                                                        CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+                const UniqueKernelHandle file(CreateFileA((m_root + "\\" + created).c_str(),
+                                                          GENERIC_WRITE,
+                                                          0,
+                                                          nullptr,
+                                                          CREATE_ALWAYS,
+                                                          FILE_ATTRIBUTE_NORMAL,
+                                                          nullptr));
                 if (file)
                 {
                     std::lock_guard<std::mutex> lock(m_mutex);
@@ -391,8 +396,9 @@ TEST_F(FaultWalkTest, PathsBeyondMaxPathAndATreeAHundredLevelsDeep)
     left.erase(std::find(left.begin(), left.end(), longName));
     EXPECT_EQ(session->Entries(), left);
     std::vector<std::string> snapshotLeft = onDisk;
-    snapshotLeft.erase(std::find_if(snapshotLeft.begin(), snapshotLeft.end(),
-                                    [&](const std::string& line) { return line.rfind(longName + "\t", 0) == 0; }));
+    snapshotLeft.erase(std::find_if(snapshotLeft.begin(), snapshotLeft.end(), [&](const std::string& line) {
+        return line.rfind(longName + "\t", 0) == 0;
+    }));
     EXPECT_EQ(SnapshotTree(root), snapshotLeft);
     EXPECT_TRUE(NoMessageBox(*session));
 }
@@ -435,16 +441,24 @@ TEST_F(FaultWalkTest, NamesWithBlanksDotsAndCharactersAbove127)
     const std::string root = tree.Root();
     // Made with the narrow functions, in the system code page.
     const Entries plain = {
-        "two  blanks.txt", " leading blank.txt", "dots..in..name.txt", "x.y.z", "no extension",
-        "caf\xe9.txt",     "\xc4rger \xfc" "ber \xdf.log", "d\xe9j\xe0 vu\\inner file.txt", "sp ace\\a b.c d",
+        "two  blanks.txt",
+        " leading blank.txt",
+        "dots..in..name.txt",
+        "x.y.z",
+        "no extension",
+        "caf\xe9.txt",
+        "\xc4rger \xfc"
+        "ber \xdf.log",
+        "d\xe9j\xe0 vu\\inner file.txt",
+        "sp ace\\a b.c d",
     };
     for (const auto& entry : plain)
     {
         const auto slash = entry.find('\\');
         if (slash != std::string::npos)
             CreateDirectoryA((root + "\\" + entry.substr(0, slash)).c_str(), nullptr);
-        const UniqueKernelHandle file(CreateFileA((root + "\\" + entry).c_str(), GENERIC_WRITE, 0, nullptr,
-                                                CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+        const UniqueKernelHandle file(CreateFileA(
+            (root + "\\" + entry).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
         ASSERT_TRUE(file) << entry;
     }
     const auto session = StartWith({{"Directory", root}, {"Filter", "*"}});

@@ -71,8 +71,9 @@ void ExpectLaidOut(const CDialogDriver& dialog, const std::map<HWND, Rects>& bef
         EXPECT_EQ(now.top, was.outer.top);
         if (stretched)
         {
-            EXPECT_EQ(now.right, ExpectedEdge(dialogClient.right, was.client.right, was.client.left,
-                                              was.client.left - was.outer.left));
+            EXPECT_EQ(
+                now.right,
+                ExpectedEdge(dialogClient.right, was.client.right, was.client.left, was.client.left - was.outer.left));
         }
         else
         {
@@ -80,8 +81,9 @@ void ExpectLaidOut(const CDialogDriver& dialog, const std::map<HWND, Rects>& bef
         }
         if (id == Results)
         {
-            EXPECT_EQ(now.bottom, ExpectedEdge(dialogClient.bottom, was.client.bottom, was.client.top,
-                                               was.client.top - was.outer.top));
+            EXPECT_EQ(
+                now.bottom,
+                ExpectedEdge(dialogClient.bottom, was.client.bottom, was.client.top, was.client.top - was.outer.top));
         }
         else
         {
@@ -140,8 +142,11 @@ TEST_F(LayoutTest, SizingReportStretchesOnlyTheFiveControls)
         int width;
         int height;
     } rows[] = {
-        {"100 wider", 850, 830},   {"50 taller", 850, 880},    {"narrower and shorter", 700, 700},
-        {"too small to fit", 180, 200}, {"large again", 900, 900},
+        {"100 wider", 850, 830},
+        {"50 taller", 850, 880},
+        {"narrower and shorter", 700, 700},
+        {"too small to fit", 180, 200},
+        {"large again", 900, 900},
     };
     for (const auto& row : rows)
     {

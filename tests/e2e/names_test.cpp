@@ -33,13 +33,19 @@ struct NamedFile
 // Every name outside ASCII has a plain twin of as many characters, which
 // "?" in a look-up of the mangled name would take for it.
 const NamedFile kFiles[] = {
-    {"Жизнь.txt", true},         {"abcde.txt", false},              // Cyrillic
-    {"Αλφα.txt", true},          {"abcd.txt", false},               // Greek
-    {"Łódź.txt", true},                                             // accented, outside windows-1252
-    {"日本語.txt", true},        {"abc.txt", false},                // CJK
-    {"😀.txt", true},            {"a.txt", false},                  // beyond the 16-bit range
-    {kCjk80, true},              {Repeat("a", 80) + ".txt", false}, // 80 characters
-    {"Папка\\日本語.txt", true}, {"abcde\\abc.txt", false},         // inside such a folder
+    {"Жизнь.txt", true},
+    {"abcde.txt", false}, // Cyrillic
+    {"Αλφα.txt", true},
+    {"abcd.txt", false}, // Greek
+    {"Łódź.txt", true},  // accented, outside windows-1252
+    {"日本語.txt", true},
+    {"abc.txt", false}, // CJK
+    {"😀.txt", true},
+    {"a.txt", false}, // beyond the 16-bit range
+    {kCjk80, true},
+    {Repeat("a", 80) + ".txt", false}, // 80 characters
+    {"Папка\\日本語.txt", true},
+    {"abcde\\abc.txt", false}, // inside such a folder
 };
 
 // The folder dialog's tree of folders.
@@ -48,8 +54,15 @@ constexpr int kFolderTree = 14145;
 std::string DateAndTime(const SYSTEMTIME& time)
 {
     char text[32];
-    std::snprintf(text, sizeof text, "%04u/%02u/%2u\t%02u:%02u:%02u", time.wYear, time.wMonth, time.wDay, time.wHour,
-                  time.wMinute, time.wSecond);
+    std::snprintf(text,
+                  sizeof text,
+                  "%04u/%02u/%2u\t%02u:%02u:%02u",
+                  time.wYear,
+                  time.wMonth,
+                  time.wDay,
+                  time.wHour,
+                  time.wMinute,
+                  time.wSecond);
     return text;
 }
 
@@ -76,7 +89,10 @@ protected:
         }
     }
 
-    static SYSTEMTIME LastWrite(int index) { return MakeTime(2020, 1 + index % 12, index, index, 2 * index, 3 * index); }
+    static SYSTEMTIME LastWrite(int index)
+    {
+        return MakeTime(2020, 1 + index % 12, index, index, 2 * index, 3 * index);
+    }
 
     static Strings AllNames()
     {
@@ -120,8 +136,9 @@ TEST_F(NamesTest, ReportAndTextSearchQueryEachFileItself)
     for (const std::string& name : listed)
     {
         const size_t index = IndexOf(name);
-        fileLines.push_back(tree.PathOf(name) + "\t" + std::to_string(5 + 1 + index + (kFiles[index].holdsText ? 1 : 0)) +
-                            "\t" + DateAndTime(LastWrite(static_cast<int>(index) + 1)));
+        fileLines.push_back(tree.PathOf(name) + "\t" +
+                            std::to_string(5 + 1 + index + (kFiles[index].holdsText ? 1 : 0)) + "\t" +
+                            DateAndTime(LastWrite(static_cast<int>(index) + 1)));
     }
     const std::string report = ReadFileBytes(ReportPath("report.txt")).value_or("");
     EXPECT_EQ(report.rfind(TextFileLines(reportLines), 0), 0u) << report;
@@ -155,8 +172,9 @@ TEST_F(NamesTest, OpenStartsTheRegisteredProgramWithTheExactName)
     std::vector<Recording> expected;
     for (const std::string& name : chosen)
         expected.push_back(Opened(tree.PathOf(name)));
-    std::sort(expected.begin(), expected.end(),
-              [](const Recording& a, const Recording& b) { return a.commandLine < b.commandLine; });
+    std::sort(expected.begin(), expected.end(), [](const Recording& a, const Recording& b) {
+        return a.commandLine < b.commandLine;
+    });
     EXPECT_EQ(m_recorder.WaitFor(expected.size()), expected);
     EXPECT_TRUE(NoMessageBox(*session));
 }
@@ -263,8 +281,9 @@ TEST_F(NamesTest, ASettingsFileInTheLegacyCodePageLoadsWholeAndItsValuesAreKeptI
     WriteFileBytes(tree.PathOf("Café\\crème.txt"), "x");
     // The folder's path as windows-1252 bytes: its root is plain ASCII.
     const std::string legacyFolder = tree.Root() + "\\Caf\xe9";
-    WriteFileBytes(SettingsFilePath(), "[Other]\r\nNote=d\xe9j\xe0 vu\r\n[CSorvaneDlg]\r\nDirectory=" + legacyFolder +
-                                           "\r\nFilter=cr\xe8me*\r\nSearchText=\xa3 5\r\n");
+    WriteFileBytes(SettingsFilePath(),
+                   "[Other]\r\nNote=d\xe9j\xe0 vu\r\n[CSorvaneDlg]\r\nDirectory=" + legacyFolder +
+                       "\r\nFilter=cr\xe8me*\r\nSearchText=\xa3 5\r\n");
 
     const auto session = std::make_unique<CSorvaneSession>();
     ASSERT_TRUE(session->WaitForStartupSearch());

@@ -3,10 +3,10 @@
 // follow: anyone may post that message number, with any parameters.
 #include "SorvaneTest.h"
 
-#include "support/LargeTree.h"
 #include "driver/HeldWalk.h"
 #include "driver/HeldWalkNames.h"
 #include "driver/SorvaneControls.h"
+#include "support/LargeTree.h"
 
 namespace
 {

@@ -37,8 +37,9 @@ protected:
     {
         PressKeys({VK_CONTROL, 'A'});
         const LRESULT count = session.Entries().size();
-        if (!WaitUntil([&] { return session.Dialog().Send(session.Dialog().Item(Results), LB_GETSELCOUNT, 0, 0) == count; },
-                       Milliseconds(5000)))
+        if (!WaitUntil(
+                [&] { return session.Dialog().Send(session.Dialog().Item(Results), LB_GETSELCOUNT, 0, 0) == count; },
+                Milliseconds(5000)))
             throw CDriverError("Ctrl+A was not handled");
     }
 };
@@ -81,7 +82,8 @@ TEST_F(ResultKeysTest, EnterInTheListOpensTheSelectedFilesAndTheProgramGoesOn)
     FocusListAndSelect(*session, {files[0], files[2]});
 
     PressKeys({VK_RETURN});
-    EXPECT_EQ(recorder.WaitFor(2), (std::vector<Recording>{Opened(tree.PathOf(files[0])), Opened(tree.PathOf(files[2]))}));
+    EXPECT_EQ(recorder.WaitFor(2),
+              (std::vector<Recording>{Opened(tree.PathOf(files[0])), Opened(tree.PathOf(files[2]))}));
     WaitForKeysHandled(*session);
     EXPECT_TRUE(session->Process().IsRunning());
     EXPECT_TRUE(IsWindowVisible(session->Dialog().Window()));

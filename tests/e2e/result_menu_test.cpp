@@ -133,8 +133,8 @@ TEST_F(ResultMenuTest, EachItemDoesWhatItsButtonDoes)
     const CReplacedProgram fileManager(explorer);
     const CTestFileType registered(CTestFileType::UniqueExtension(), "\"" + RecorderProgram() + "\" \"%1\"");
     CFixtureTree tree;
-    const Strings files = {"a" + registered.Extension(), "sub\\b" + registered.Extension(),
-                           "sub\\c" + registered.Extension()};
+    const Strings files = {
+        "a" + registered.Extension(), "sub\\b" + registered.Extension(), "sub\\c" + registered.Extension()};
     for (const auto& file : files)
         tree.AddFile(file, 3);
     const auto session = StartOn(tree.Root());
@@ -146,8 +146,8 @@ TEST_F(ResultMenuTest, EachItemDoesWhatItsButtonDoes)
     };
 
     chooseForAll('O');
-    std::vector<Recording> expected = {Opened(tree.PathOf(files[0])), Opened(tree.PathOf(files[1])),
-                                       Opened(tree.PathOf(files[2]))};
+    std::vector<Recording> expected = {
+        Opened(tree.PathOf(files[0])), Opened(tree.PathOf(files[1])), Opened(tree.PathOf(files[2]))};
     EXPECT_EQ(m_recorder.WaitFor(expected.size()), SortedByCommandLine(expected));
 
     // Each folder once, its first file selected there.

@@ -2,8 +2,8 @@
 // last change, and only for the changes that count.
 #include "SorvaneTest.h"
 
-#include "support/FixtureTree.h"
 #include "driver/SorvaneControls.h"
+#include "support/FixtureTree.h"
 
 #include <functional>
 #include <optional>
@@ -29,10 +29,8 @@ protected:
     // Units in bytes, so that small sizes make a difference.
     std::unique_ptr<CSorvaneSession> Start(std::vector<SettingsEntry> extra = {}) const
     {
-        std::vector<SettingsEntry> settings = {{"Directory", m_tree.Root()},
-                                               {"Filter", "*"},
-                                               {"LargerThanUnits", "Bytes"},
-                                               {"SmallerThanUnits", "Bytes"}};
+        std::vector<SettingsEntry> settings = {
+            {"Directory", m_tree.Root()}, {"Filter", "*"}, {"LargerThanUnits", "Bytes"}, {"SmallerThanUnits", "Bytes"}};
         settings.insert(settings.end(), extra.begin(), extra.end());
         return StartWith(settings);
     }
@@ -127,7 +125,7 @@ struct ChangeCase
     const char* name;
     std::vector<SettingsEntry> settings; // besides the tree's
     std::function<void(const CDialogDriver&)> change;
-    std::string key;                      // the setting that the change concerns
+    std::string key;                       // the setting that the change concerns
     std::optional<std::string> savedValue; // nothing: the change is not saved
     bool startsSearch;
 };
@@ -155,23 +153,51 @@ void TypeIntoUnits(const CDialogDriver& dialog)
 TEST_F(SchedulingTest, EachKindOfChangeArmsItsOwnTimers)
 {
     const ChangeCase rows[] = {
-        {"name filter edited", {}, [](const CDialogDriver& d) { d.SetText(NamePattern, "*.log"); }, "Filter",
-         std::nullopt, true},
-        {"unit chosen from the list", {}, [](const CDialogDriver& d) { d.ChooseComboItem(LargerThanUnits, 1); },
-         "LargerThanUnits", std::nullopt, true},
+        {"name filter edited",
+         {},
+         [](const CDialogDriver& d) { d.SetText(NamePattern, "*.log"); },
+         "Filter",
+         std::nullopt,
+         true},
+        {"unit chosen from the list",
+         {},
+         [](const CDialogDriver& d) { d.ChooseComboItem(LargerThanUnits, 1); },
+         "LargerThanUnits",
+         std::nullopt,
+         true},
         {"unit typed into the combo box's field", {}, TypeIntoUnits, "LargerThanUnits", std::nullopt, false},
-        {"search text edited", {}, [](const CDialogDriver& d) { d.SetText(SearchText, "needle"); }, "SearchText",
-         "needle", false},
+        {"search text edited",
+         {},
+         [](const CDialogDriver& d) { d.SetText(SearchText, "needle"); },
+         "SearchText",
+         "needle",
+         false},
         {"Before checked", {}, [](const CDialogDriver& d) { d.Click(UseBefore); }, "UseBefore", "TRUE", true},
         {"After checked", {}, [](const CDialogDriver& d) { d.Click(UseAfter); }, "UseAfter", "TRUE", true},
-        {"After unchecked", {{"UseAfter", "TRUE"}, {"After", "1/1/2000"}},
-         [](const CDialogDriver& d) { d.Click(UseAfter); }, "UseAfter", "FALSE", true},
-        {"Before date changed while unchecked", {{"Before", "7/28/2023"}},
-         [](const CDialogDriver& d) { NextMonth(d, BeforeDate); }, "Before", "8/28/2023", false},
-        {"Before date changed while checked", {{"UseBefore", "TRUE"}, {"Before", "7/28/2023"}},
-         [](const CDialogDriver& d) { NextMonth(d, BeforeDate); }, "Before", "8/28/2023", true},
-        {"After date changed while checked", {{"UseAfter", "TRUE"}, {"After", "1/28/2000"}},
-         [](const CDialogDriver& d) { NextMonth(d, AfterDate); }, "After", "2/28/2000", true},
+        {"After unchecked",
+         {{"UseAfter", "TRUE"}, {"After", "1/1/2000"}},
+         [](const CDialogDriver& d) { d.Click(UseAfter); },
+         "UseAfter",
+         "FALSE",
+         true},
+        {"Before date changed while unchecked",
+         {{"Before", "7/28/2023"}},
+         [](const CDialogDriver& d) { NextMonth(d, BeforeDate); },
+         "Before",
+         "8/28/2023",
+         false},
+        {"Before date changed while checked",
+         {{"UseBefore", "TRUE"}, {"Before", "7/28/2023"}},
+         [](const CDialogDriver& d) { NextMonth(d, BeforeDate); },
+         "Before",
+         "8/28/2023",
+         true},
+        {"After date changed while checked",
+         {{"UseAfter", "TRUE"}, {"After", "1/28/2000"}},
+         [](const CDialogDriver& d) { NextMonth(d, AfterDate); },
+         "After",
+         "2/28/2000",
+         true},
     };
     for (const auto& row : rows)
     {
@@ -202,8 +228,7 @@ TEST_F(SchedulingTest, EachKindOfChangeArmsItsOwnTimers)
             const auto stored = ReadSetting(row.key);
             return row.savedValue ? stored == row.savedValue : stored != storedBefore;
         };
-        const Observed observed =
-            Observe(*session, sinceChange, saved, row.startsSearch, row.savedValue.has_value());
+        const Observed observed = Observe(*session, sinceChange, saved, row.startsSearch, row.savedValue.has_value());
         // What was not seen yet: the timer that the change would have armed
         // falls due before one armed now (a save alone for the search text,
         // a search alone for the name filter).
@@ -230,8 +255,7 @@ TEST_F(SchedulingTest, EachKindOfChangeArmsItsOwnTimers)
         }
         if (row.savedValue)
         {
-            ASSERT_TRUE(observed.savedMs.has_value())
-                << "not saved:\n" << ReadSettingsText().value_or("(no file)");
+            ASSERT_TRUE(observed.savedMs.has_value()) << "not saved:\n" << ReadSettingsText().value_or("(no file)");
             EXPECT_GE(*observed.savedMs, kDebounceLessClockSteps.count());
         }
         else

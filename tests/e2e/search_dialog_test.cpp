@@ -33,8 +33,7 @@ TEST_F(SearchDialogTest, SystemCommands16To31OpenTheModalAboutBox)
 
         CDialogDriver(about, session.Process().Handle()).Click(IDOK);
         EXPECT_TRUE(WaitUntil([&] { return !IsWindow(about); }, Milliseconds(5000)));
-        EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(session.Dialog().Window()) != FALSE; },
-                              Milliseconds(5000)));
+        EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(session.Dialog().Window()) != FALSE; }, Milliseconds(5000)));
     }
 }
 

@@ -2,9 +2,9 @@
 // and date bounds, the controls while a search runs, and Stop.
 #include "SorvaneTest.h"
 
-#include "support/FixtureTree.h"
 #include "driver/HeldWalk.h"
 #include "driver/SorvaneControls.h"
+#include "support/FixtureTree.h"
 
 #include <algorithm>
 #include <functional>
@@ -31,8 +31,17 @@ protected:
 TEST_F(SearchTest, ListsMatchingFilesSortedWithTheirPathsBelowTheFolder)
 {
     CFixtureTree tree;
-    for (const char* file : {"b.txt", "a.txt", "C.log", "ro.txt", "sub\\x.txt", "sub\\Z.TXT", "sub\\deeper\\x.txt",
-                             "sub\\deeper\\y.dat", "hidden.txt", "system.txt", "hid\\inside.txt",
+    for (const char* file : {"b.txt",
+                             "a.txt",
+                             "C.log",
+                             "ro.txt",
+                             "sub\\x.txt",
+                             "sub\\Z.TXT",
+                             "sub\\deeper\\x.txt",
+                             "sub\\deeper\\y.dat",
+                             "hidden.txt",
+                             "system.txt",
+                             "hid\\inside.txt",
                              "sys\\inside.txt"})
         tree.AddFile(file, 10);
     tree.SetAttributes("ro.txt", FILE_ATTRIBUTE_READONLY);
@@ -52,8 +61,7 @@ TEST_F(SearchTest, ListsMatchingFilesSortedWithTheirPathsBelowTheFolder)
         {root, "*.txt", {"a.txt", "b.txt", "ro.txt", "sub\\deeper\\x.txt", "sub\\x.txt"}},
         {root + "\\",
          "*",
-         {"a.txt", "b.txt", "C.log", "ro.txt", "sub\\deeper\\x.txt", "sub\\deeper\\y.dat", "sub\\x.txt",
-          "sub\\Z.TXT"}},
+         {"a.txt", "b.txt", "C.log", "ro.txt", "sub\\deeper\\x.txt", "sub\\deeper\\y.dat", "sub\\x.txt", "sub\\Z.TXT"}},
         {" \t" + root + " \t", "x.txt", {"sub\\deeper\\x.txt", "sub\\x.txt"}},
         {root, "", {}},
         {root + "\\sub", "*.TXT", {"Z.TXT"}},
@@ -109,8 +117,8 @@ TEST_F(SearchTest, SizeBoundsAreStrictInTheChosenUnit)
     const CDialogDriver& dialog = session->Dialog();
     for (const auto& row : rows)
     {
-        SCOPED_TRACE(std::string("larger than ") + row.larger + " " + row.largerUnit + ", smaller than " +
-                     row.smaller + " " + row.smallerUnit);
+        SCOPED_TRACE(std::string("larger than ") + row.larger + " " + row.largerUnit + ", smaller than " + row.smaller +
+                     " " + row.smallerUnit);
         // The units' texts as typed; the size fields' changes start the search.
         dialog.SetText(LargerThanUnits, row.largerUnit);
         dialog.SetText(SmallerThanUnits, row.smallerUnit);
@@ -131,9 +139,12 @@ TEST_F(SearchTest, DateBoundsIncludeTheirOwnInstant)
         const char* name;
         SYSTEMTIME lastWrite; // UTC, compared with the pickers' values as they are
     } files[] = {
-        {"t1early.txt", MakeTime(2023, 7, 27, 23, 59, 59)}, {"t2exact.txt", MakeTime(2023, 7, 28)},
-        {"t3late.txt", MakeTime(2023, 7, 28, 0, 0, 1)},     {"t4aug.txt", MakeTime(2023, 8, 27, 12)},
-        {"t5augend.txt", MakeTime(2023, 8, 28)},            {"t6sep.txt", MakeTime(2023, 9, 1)},
+        {"t1early.txt", MakeTime(2023, 7, 27, 23, 59, 59)},
+        {"t2exact.txt", MakeTime(2023, 7, 28)},
+        {"t3late.txt", MakeTime(2023, 7, 28, 0, 0, 1)},
+        {"t4aug.txt", MakeTime(2023, 8, 27, 12)},
+        {"t5augend.txt", MakeTime(2023, 8, 28)},
+        {"t6sep.txt", MakeTime(2023, 9, 1)},
     };
     for (const auto& file : files)
     {
@@ -151,8 +162,7 @@ TEST_F(SearchTest, DateBoundsIncludeTheirOwnInstant)
         dialog.PostClickAt(BeforeDate, {6, 5}); // the month field
         dialog.PostKey(BeforeDate, VK_UP);
     });
-    EXPECT_TRUE(SameDateAndTime(dialog.Date(BeforeDate), MakeTime(2023, 8, 28)))
-        << PrintTime(dialog.Date(BeforeDate));
+    EXPECT_TRUE(SameDateAndTime(dialog.Date(BeforeDate), MakeTime(2023, 8, 28))) << PrintTime(dialog.Date(BeforeDate));
     EXPECT_EQ(session->Entries(),
               (std::vector<std::string>{"t1early.txt", "t2exact.txt", "t3late.txt", "t4aug.txt", "t5augend.txt"}))
         << "Before moved on by a month with the Up key";
@@ -161,8 +171,7 @@ TEST_F(SearchTest, DateBoundsIncludeTheirOwnInstant)
         dialog.SetDate(AfterDate, MakeTime(2023, 7, 28));
         dialog.Click(UseAfter);
     });
-    EXPECT_EQ(session->Entries(),
-              (std::vector<std::string>{"t2exact.txt", "t3late.txt", "t4aug.txt", "t5augend.txt"}))
+    EXPECT_EQ(session->Entries(), (std::vector<std::string>{"t2exact.txt", "t3late.txt", "t4aug.txt", "t5augend.txt"}))
         << "After and Before together";
 
     SearchAfter(*session, [&] { dialog.Click(UseBefore); });
@@ -212,8 +221,8 @@ protected:
         return status;
     }
 
-    const std::vector<std::string> m_files = {"a.txt",         "hold1\\b.txt", "hold2\\c.txt",
-                                              "hold3\\d.txt", "hold3\\more\\e.txt", "open\\f.txt"};
+    const std::vector<std::string> m_files = {
+        "a.txt", "hold1\\b.txt", "hold2\\c.txt", "hold3\\d.txt", "hold3\\more\\e.txt", "open\\f.txt"};
     CFixtureTree m_tree;
     std::unique_ptr<CSorvaneSession> m_session;
     std::unique_ptr<CHeldWalk> m_held; // released first: the host can then close
@@ -269,9 +278,9 @@ TEST_F(RunningSearchTest, StopEndsTheSearchKeepingTheEntriesFoundSoFar)
     // folder that the walk was about to open.
     const auto entries = m_session->Entries();
     const std::string heldFolder = second.substr(1) + "\\";
-    EXPECT_TRUE(std::none_of(entries.begin(), entries.end(),
-                             [&](const std::string& entry) { return entry.rfind(heldFolder, 0) == 0; }))
-        << ::testing::PrintToString(entries);
+    EXPECT_TRUE(std::none_of(entries.begin(), entries.end(), [&](const std::string& entry) {
+        return entry.rfind(heldFolder, 0) == 0;
+    })) << ::testing::PrintToString(entries);
     EXPECT_GT(entries.size(), 0u);
     EXPECT_LT(entries.size(), m_files.size()) << "the search ran to its end before Stop";
     EXPECT_EQ(m_session->Status(), FilesFound(entries.size()));

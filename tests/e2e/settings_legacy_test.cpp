@@ -30,8 +30,11 @@ protected:
     void WriteLegacyFile() const
     {
         CreateDirectoryA(SettingsFolder().c_str(), nullptr);
-        WriteFileBytes(SettingsFilePath(), m_other + "[CSorvaneDlg]\r\nDirectory=" + m_tree.Root() +
-                                               "\\Caf\xE9\r\nFilter=Donn\xC3\xA9" "es*\r\n" + m_third);
+        WriteFileBytes(SettingsFilePath(),
+                       m_other + "[CSorvaneDlg]\r\nDirectory=" + m_tree.Root() +
+                           "\\Caf\xE9\r\nFilter=Donn\xC3\xA9"
+                           "es*\r\n" +
+                           m_third);
     }
 
     // Starts Sorvane on the file: the values show as meant, and a search
@@ -58,7 +61,8 @@ protected:
     {
         const std::string text = ReadSettingsText().value_or("");
         EXPECT_EQ(text.rfind(m_other + "[CSorvaneDlg]\r\nDirectory=" + m_tree.PathOf("Café") +
-                                 "\r\nFilter=Données*\r\nLargerThan=\r\n", 0),
+                                 "\r\nFilter=Données*\r\nLargerThan=\r\n",
+                             0),
                   0u)
             << text;
         EXPECT_NE(text.find("\r\nSearchText=" + searchText + "\r\n"), std::string::npos) << text;
@@ -84,8 +88,11 @@ std::shared_ptr<void> HoldWithoutDeleteSharing()
     // Another program reads and writes it, but lets no one replace it.
     auto held = std::make_shared<UniqueKernelHandle>(CreateFileA(SettingsFilePath().c_str(),
                                                                  GENERIC_READ | GENERIC_WRITE,
-                                                                 FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                                                 OPEN_EXISTING, 0, nullptr));
+                                                                 FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                                                 nullptr,
+                                                                 OPEN_EXISTING,
+                                                                 0,
+                                                                 nullptr));
     if (!*held)
         throw CDriverError("cannot hold " + SettingsFilePath() + " open");
     return held;

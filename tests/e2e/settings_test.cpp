@@ -2,8 +2,8 @@
 // what the program writes back and when.
 #include "SorvaneTest.h"
 
-#include "support/FixtureTree.h"
 #include "driver/SorvaneControls.h"
+#include "support/FixtureTree.h"
 
 #include <optional>
 
@@ -60,9 +60,18 @@ TEST_F(SettingsTest, FirstStartWithoutAFileShowsDefaultsAndWritesAllTwelveKeysAS
     EXPECT_GE(sinceStart.Elapsed(), Milliseconds(950)) << "saved about one second after the start, not at once";
     const std::string today = DateText(Today());
     const std::vector<SettingsEntry> expected = {
-        {"Directory", ""},          {"Filter", ""},          {"LargerThan", ""},       {"SmallerThan", ""},
-        {"LargerThanUnits", "MB"},  {"SmallerThanUnits", "MB"}, {"SearchText", ""},   {"RecursiveSearch", "FALSE"},
-        {"UseBefore", "FALSE"},     {"UseAfter", "FALSE"},   {"Before", today},        {"After", today},
+        {"Directory", ""},
+        {"Filter", ""},
+        {"LargerThan", ""},
+        {"SmallerThan", ""},
+        {"LargerThanUnits", "MB"},
+        {"SmallerThanUnits", "MB"},
+        {"SearchText", ""},
+        {"RecursiveSearch", "FALSE"},
+        {"UseBefore", "FALSE"},
+        {"UseAfter", "FALSE"},
+        {"Before", today},
+        {"After", today},
     };
     EXPECT_EQ(ReadSettings(), expected);
     EXPECT_EQ(ReadSettingsText()->rfind("[CSorvaneDlg]\r\n", 0), 0u) << *ReadSettingsText();
@@ -197,7 +206,8 @@ TEST_F(SettingsTest, StartShowsTheStoredValuesAndTheSaveWritesThemBack)
 
         const auto expectedSave = ExpectedSave(row);
         EXPECT_TRUE(WaitUntil([&] { return ReadSettings() == expectedSave; }, Milliseconds(10000)))
-            << "saved:\n" << ReadSettingsText().value_or("(no file)");
+            << "saved:\n"
+            << ReadSettingsText().value_or("(no file)");
     }
 }
 

@@ -49,10 +49,22 @@ TEST_F(WindowPlacementTest, ThePlaceIsStoredWhenTheDialogEndsAndRestoredAtTheNex
     for (const SettingsEntry& entry : ReadSettings())
         keys.push_back(entry.key);
     // The twelve keys as the program has always written them, then the place.
-    EXPECT_EQ(keys, (std::vector<std::string>{"Directory", "Filter", "LargerThan", "SmallerThan", "LargerThanUnits",
-                                              "SmallerThanUnits", "SearchText", "RecursiveSearch", "UseBefore",
-                                              "UseAfter", "Before", "After", "WindowPosition", "WindowSize",
-                                              "WindowMaximized"}));
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"Directory",
+                                        "Filter",
+                                        "LargerThan",
+                                        "SmallerThan",
+                                        "LargerThanUnits",
+                                        "SmallerThanUnits",
+                                        "SearchText",
+                                        "RecursiveSearch",
+                                        "UseBefore",
+                                        "UseAfter",
+                                        "Before",
+                                        "After",
+                                        "WindowPosition",
+                                        "WindowSize",
+                                        "WindowMaximized"}));
     EXPECT_EQ(ReadSetting("WindowPosition"), "40,30");
     EXPECT_EQ(ReadSetting("WindowSize"), "700,780");
     EXPECT_EQ(ReadSetting("WindowMaximized"), "FALSE");
@@ -64,8 +76,8 @@ TEST_F(WindowPlacementTest, ThePlaceIsStoredWhenTheDialogEndsAndRestoredAtTheNex
 
 TEST_F(WindowPlacementTest, AMaximizedWindowStartsMaximizedOverItsNormalPlace)
 {
-    WriteSettings({{"Directory", ""}, {"WindowPosition", "60,50"}, {"WindowSize", "720,800"},
-                   {"WindowMaximized", "TRUE"}});
+    WriteSettings(
+        {{"Directory", ""}, {"WindowPosition", "60,50"}, {"WindowSize", "720,800"}, {"WindowMaximized", "TRUE"}});
     const CSorvaneSession session;
     EXPECT_TRUE(IsZoomed(session.Dialog().Window()));
     CloseWithEsc(session);
@@ -83,7 +95,8 @@ TEST_F(WindowPlacementTest, APlaceOffEveryMonitorOrMalformedIsIgnored)
         std::vector<SettingsEntry> place;
     };
     const Row rows[] = {
-        {"right of the screen", {{"WindowPosition", "5000,40"}, {"WindowSize", "700,780"}, {"WindowMaximized", "FALSE"}}},
+        {"right of the screen",
+         {{"WindowPosition", "5000,40"}, {"WindowSize", "700,780"}, {"WindowMaximized", "FALSE"}}},
         {"title bar above the screen",
          {{"WindowPosition", "40,-800"}, {"WindowSize", "700,780"}, {"WindowMaximized", "FALSE"}}},
         {"a key missing", {{"WindowPosition", "40,30"}, {"WindowSize", "700,780"}}},

@@ -9,7 +9,8 @@
 
 #include "res/resource.h"
 
-namespace {
+namespace
+{
 
 constexpr int kStatusLine = IDC_STATUS;
 constexpr int kResultList = IDC_RESULTS;

@@ -1,7 +1,7 @@
 #include "support/FileBytes.h"
 
-#include "support/DriverError.h"
 #include "framework/system/UniqueHandle.h"
+#include "support/DriverError.h"
 
 #include <windows.h>
 
@@ -18,9 +18,13 @@ void WriteFileBytes(const std::string& path, const std::string& bytes)
 std::optional<std::string> ReadFileBytes(const std::string& path)
 {
     // Shared every way, so that reading never disturbs the program under test.
-    const UniqueKernelHandle file(CreateFileA(path.c_str(), GENERIC_READ,
-                                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    const UniqueKernelHandle file(CreateFileA(path.c_str(),
+                                              GENERIC_READ,
+                                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                              nullptr,
+                                              OPEN_EXISTING,
+                                              FILE_ATTRIBUTE_NORMAL,
+                                              nullptr));
     if (!file)
         return std::nullopt;
     std::string bytes;
@@ -39,7 +43,6 @@ bool FileExists(const std::string& path)
 void DeleteFileIfThere(const std::string& path)
 {
     SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-    if (!DeleteFileA(path.c_str()) && GetLastError() != ERROR_FILE_NOT_FOUND &&
-        GetLastError() != ERROR_PATH_NOT_FOUND)
+    if (!DeleteFileA(path.c_str()) && GetLastError() != ERROR_FILE_NOT_FOUND && GetLastError() != ERROR_PATH_NOT_FOUND)
         throw CDriverError("cannot delete " + path);
 }

@@ -1,9 +1,9 @@
 #include "support/FixtureTree.h"
 
+#include "framework/system/UniqueHandle.h"
 #include "support/DriverError.h"
 #include "support/FileBytes.h"
 #include "support/LongPath.h"
-#include "framework/system/UniqueHandle.h"
 
 #include <atomic>
 
@@ -102,9 +102,13 @@ void CFixtureTree::SetLastWriteTime(const std::string& relative, const SYSTEMTIM
     if (!SystemTimeToFileTime(&utc, &time))
         throw CDriverError("not a time");
     // Folders open only with FILE_FLAG_BACKUP_SEMANTICS.
-    const UniqueKernelHandle file(CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES,
-                                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                            OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    const UniqueKernelHandle file(CreateFileA(path.c_str(),
+                                              FILE_WRITE_ATTRIBUTES,
+                                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                              nullptr,
+                                              OPEN_EXISTING,
+                                              FILE_FLAG_BACKUP_SEMANTICS,
+                                              nullptr));
     if (!file || !SetFileTime(file.get(), nullptr, nullptr, &time))
         throw CDriverError("cannot set the last-write time of " + path);
 }

@@ -1,7 +1,7 @@
 #include "support/LargeTree.h"
 
-#include "support/DriverError.h"
 #include "framework/system/UniqueHandle.h"
+#include "support/DriverError.h"
 
 #include <windows.h>
 
@@ -33,8 +33,8 @@ LargeTree Describe(const std::string& root, int groups, int foldersPerGroup, int
     {
         for (int folder = 0; folder < foldersPerGroup; ++folder)
         {
-            const std::string path = Numbered("g", group, groups) + "\\" +
-                                     Numbered("d", group * foldersPerGroup + folder, folders) + "\\";
+            const std::string path =
+                Numbered("g", group, groups) + "\\" + Numbered("d", group * foldersPerGroup + folder, folders) + "\\";
             for (int count = 0; count < filesPerFolder; ++count)
                 tree.entries.push_back(path + Numbered("f", file++, files) + ".txt");
         }

@@ -1,7 +1,7 @@
 #include "support/LongPath.h"
 
-#include "support/DriverError.h"
 #include "framework/system/UniqueHandle.h"
+#include "support/DriverError.h"
 
 #include <windows.h>
 
@@ -22,8 +22,7 @@ std::string NarrowText(const std::wstring& wide)
     const int size =
         WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
     std::string narrow(static_cast<size_t>(size), '\0');
-    WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), narrow.data(), size, nullptr,
-                        nullptr);
+    WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), narrow.data(), size, nullptr, nullptr);
     return narrow;
 }
 
@@ -40,8 +39,8 @@ void CreateFolderVerbatim(const std::string& absolutePath)
 
 void WriteFileVerbatim(const std::string& absolutePath, const std::string& bytes)
 {
-    const UniqueKernelHandle file(CreateFileW(VerbatimPath(absolutePath).c_str(), GENERIC_WRITE, 0, nullptr,
-                                            CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    const UniqueKernelHandle file(CreateFileW(
+        VerbatimPath(absolutePath).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     DWORD written = 0;
     if (!file || !WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) ||
         written != bytes.size())

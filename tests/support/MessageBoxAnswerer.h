@@ -44,7 +44,8 @@ private:
                         box = FindMessageBox(GetCurrentProcessId(), AppName());
                         return box != nullptr || m_stop;
                     },
-                    Milliseconds(60000), Milliseconds(20)) ||
+                    Milliseconds(60000),
+                    Milliseconds(20)) ||
                 box == nullptr)
                 continue;
             // Kept before the click: the test reads the texts as soon as its

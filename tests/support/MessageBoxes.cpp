@@ -49,8 +49,8 @@ std::string MessageBoxText(HWND box)
         throw CDriverError("the message box has no text");
     char buffer[4096] = "";
     DWORD_PTR copied = 0;
-    if (!SendMessageTimeoutA(text, WM_GETTEXT, sizeof buffer, reinterpret_cast<LPARAM>(buffer), SMTO_ABORTIFHUNG,
-                             5000, &copied))
+    if (!SendMessageTimeoutA(
+            text, WM_GETTEXT, sizeof buffer, reinterpret_cast<LPARAM>(buffer), SMTO_ABORTIFHUNG, 5000, &copied))
         throw CDriverError("the message box does not answer");
     return std::string(buffer, copied);
 }

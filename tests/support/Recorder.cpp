@@ -1,8 +1,8 @@
 #include "support/Recorder.h"
 
+#include "framework/system/UniqueHandle.h"
 #include "support/FileBytes.h"
 #include "support/UnixSide.h"
-#include "framework/system/UniqueHandle.h"
 
 #include <windows.h>
 
@@ -50,8 +50,9 @@ std::vector<Recording> CRecorderLog::Recordings() const
 
 std::vector<Recording> SortedByCommandLine(std::vector<Recording> recordings)
 {
-    std::sort(recordings.begin(), recordings.end(),
-              [](const Recording& a, const Recording& b) { return a.commandLine < b.commandLine; });
+    std::sort(recordings.begin(), recordings.end(), [](const Recording& a, const Recording& b) {
+        return a.commandLine < b.commandLine;
+    });
     return recordings;
 }
 

@@ -65,14 +65,18 @@ void RestoreDefaultValue(const std::string& name, const std::optional<std::strin
     if (RegOpenKeyExA(HKEY_CLASSES_ROOT, name.c_str(), 0, KEY_SET_VALUE, key.put()) != ERROR_SUCCESS)
         return;
     if (value)
-        RegSetValueExA(key.get(), nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(value->c_str()),
+        RegSetValueExA(key.get(),
+                       nullptr,
+                       0,
+                       REG_SZ,
+                       reinterpret_cast<const BYTE*>(value->c_str()),
                        static_cast<DWORD>(value->size() + 1));
     else
         RegDeleteValueA(key.get(), nullptr);
 }
 
-void SetKeyValue(HKEY parent, const std::string& path, const char* valueName, const void* data, DWORD size,
-                 DWORD type, const std::string& description)
+void SetKeyValue(HKEY parent, const std::string& path, const char* valueName, const void* data, DWORD size, DWORD type,
+                 const std::string& description)
 {
     UniqueRegistryKey created;
     if (RegCreateKeyExA(parent, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, created.put(), nullptr) !=
@@ -105,8 +109,7 @@ CTestFileType::CTestFileType(const std::string& extension, const std::string& co
 {
     m_extension = extension;
     UniqueRegistryKey existing;
-    m_keyExisted =
-        RegOpenKeyExA(HKEY_CLASSES_ROOT, m_extension.c_str(), 0, KEY_READ, existing.put()) == ERROR_SUCCESS;
+    m_keyExisted = RegOpenKeyExA(HKEY_CLASSES_ROOT, m_extension.c_str(), 0, KEY_READ, existing.put()) == ERROR_SUCCESS;
     if (m_keyExisted)
         m_previousProgId = DefaultValue(existing.get());
     Register(commandTemplate);
@@ -134,8 +137,8 @@ void CTestFileType::SetValue(ClassesRoot root, const std::string& key, const cha
     SetKeyValue(parent, path, valueName, data, size, type, Describe(root, key));
 }
 
-void CTestFileType::SetText(ClassesRoot root, const std::string& key, const char* valueName,
-                            const std::string& text, DWORD type)
+void CTestFileType::SetText(ClassesRoot root, const std::string& key, const char* valueName, const std::string& text,
+                            DWORD type)
 {
     SetValue(root, key, valueName, text.c_str(), static_cast<DWORD>(text.size() + 1), type);
 }
@@ -163,6 +166,11 @@ void CTestFileType::Register(const std::string& commandTemplate, ClassesRoot roo
 
 void CTestFileType::SetUserChoice(const std::string& progId) const
 {
-    SetKeyValue(HKEY_CURRENT_USER, kUserChoices + m_extension + "\\UserChoice", "ProgId", progId.c_str(),
-                static_cast<DWORD>(progId.size() + 1), REG_SZ, "the user's choice for " + m_extension);
+    SetKeyValue(HKEY_CURRENT_USER,
+                kUserChoices + m_extension + "\\UserChoice",
+                "ProgId",
+                progId.c_str(),
+                static_cast<DWORD>(progId.size() + 1),
+                REG_SZ,
+                "the user's choice for " + m_extension);
 }

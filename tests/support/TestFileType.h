@@ -45,8 +45,8 @@ public:
     // Creates key below root's classes with any missing parents and gives it
     // the value valueName (null: the default value) of that type and those
     // bytes; no value for null data. Throws CDriverError.
-    static void SetValue(ClassesRoot root, const std::string& key, const char* valueName, const void* data,
-                         DWORD size, DWORD type);
+    static void SetValue(ClassesRoot root, const std::string& key, const char* valueName, const void* data, DWORD size,
+                         DWORD type);
     // A text value of type REG_SZ or REG_EXPAND_SZ.
     static void SetText(ClassesRoot root, const std::string& key, const char* valueName, const std::string& text,
                         DWORD type = REG_SZ);

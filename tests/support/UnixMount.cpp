@@ -26,9 +26,7 @@ CUnixMount CUnixMount::ReadOnly(const std::string& folder)
     return Mount(folder, "mount --bind " + quoted + " " + quoted + " && mount -o remount,bind,ro");
 }
 
-CUnixMount::CUnixMount(CUnixMount&& other) noexcept : m_unixFolder(std::exchange(other.m_unixFolder, std::string()))
-{
-}
+CUnixMount::CUnixMount(CUnixMount&& other) noexcept : m_unixFolder(std::exchange(other.m_unixFolder, std::string())) {}
 
 CUnixMount::~CUnixMount()
 {

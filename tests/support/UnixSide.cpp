@@ -54,11 +54,11 @@ bool RunUnixScript(const std::string& script, Milliseconds timeout)
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     UniqueProcessInformation started;
-    if (!CreateProcessA("Z:\\bin\\sh", commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                        started.put()))
+    if (!CreateProcessA(
+            "Z:\\bin\\sh", commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, started.put()))
         return false;
-    const bool done = WaitUntil([&] { return GetFileAttributesA(mark.c_str()) != INVALID_FILE_ATTRIBUTES; },
-                                timeout, Milliseconds(20));
+    const bool done = WaitUntil(
+        [&] { return GetFileAttributesA(mark.c_str()) != INVALID_FILE_ATTRIBUTES; }, timeout, Milliseconds(20));
     DeleteFileA(mark.c_str());
     return done;
 }

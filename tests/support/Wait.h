@@ -7,8 +7,7 @@ using Milliseconds = std::chrono::milliseconds;
 
 // Polls condition every poll until it holds (true) or timeout has passed
 // (false). The condition is checked once more at the deadline.
-bool WaitUntil(const std::function<bool()>& condition, Milliseconds timeout,
-               Milliseconds poll = Milliseconds(25));
+bool WaitUntil(const std::function<bool()>& condition, Milliseconds timeout, Milliseconds poll = Milliseconds(25));
 
 class CStopwatch
 {

@@ -70,28 +70,46 @@ TEST(BuildCommandLine, FillsPathAndSystemRoot)
     };
     const Row rows[] = {
         {"%1 unquoted", "notepad.exe %1", "C:\\my data\\a b.txt", "notepad.exe \"C:\\my data\\a b.txt\""},
-        {"%1 already quoted gets no second pair", "\"C:\\windows\\system32\\notepad.exe\" \"%1\"",
-         "C:\\my data\\a.txt", "\"C:\\windows\\system32\\notepad.exe\" \"C:\\my data\\a.txt\""},
+        {"%1 already quoted gets no second pair",
+         "\"C:\\windows\\system32\\notepad.exe\" \"%1\"",
+         "C:\\my data\\a.txt",
+         "\"C:\\windows\\system32\\notepad.exe\" \"C:\\my data\\a.txt\""},
         {"quoted %1 followed by more", "app.exe \"%1\" /view", "C:\\a.txt", "app.exe \"C:\\a.txt\" /view"},
         {"a quote on one side only", "app.exe \"%1 /view", "C:\\a.txt", "app.exe \"\"C:\\a.txt\" /view"},
-        {"no placeholder: quoted path after a blank", "viewer.exe /view", "C:\\a.txt",
+        {"no placeholder: quoted path after a blank",
+         "viewer.exe /view",
+         "C:\\a.txt",
          "viewer.exe /view \"C:\\a.txt\""},
         {"every %1 is filled", "diff.exe %1 \"%1\"", "C:\\a.txt", "diff.exe \"C:\\a.txt\" \"C:\\a.txt\""},
         {"%1 alone", "%1", "C:\\a.exe", "\"C:\\a.exe\""},
-        {"system root", "%SystemRoot%\\system32\\NOTEPAD.EXE %1", "C:\\a.txt",
+        {"system root",
+         "%SystemRoot%\\system32\\NOTEPAD.EXE %1",
+         "C:\\a.txt",
          "C:\\Windows\\system32\\NOTEPAD.EXE \"C:\\a.txt\""},
-        {"system root with quoted %1", "\"%SystemRoot%\\notepad.exe\" \"%1\"", "C:\\a.txt",
+        {"system root with quoted %1",
+         "\"%SystemRoot%\\notepad.exe\" \"%1\"",
+         "C:\\a.txt",
          "\"C:\\Windows\\notepad.exe\" \"C:\\a.txt\""},
-        {"system root in other case is left", "%systemroot%\\notepad.exe %1", "C:\\a.txt",
+        {"system root in other case is left",
+         "%systemroot%\\notepad.exe %1",
+         "C:\\a.txt",
          "%systemroot%\\notepad.exe \"C:\\a.txt\""},
-        {"only the first system root is filled", "%SystemRoot%\\a.exe %SystemRoot%\\b %1", "C:\\a.txt",
+        {"only the first system root is filled",
+         "%SystemRoot%\\a.exe %SystemRoot%\\b %1",
+         "C:\\a.txt",
          "C:\\Windows\\a.exe %SystemRoot%\\b \"C:\\a.txt\""},
         {"system root at the very end", "run.exe %1 %SystemRoot%", "C:\\a.txt", "run.exe \"C:\\a.txt\" C:\\Windows\\"},
-        {"a path naming the system root stays as it is", "notepad.exe %1", "C:\\%SystemRoot%\\evil.txt",
+        {"a path naming the system root stays as it is",
+         "notepad.exe %1",
+         "C:\\%SystemRoot%\\evil.txt",
          "notepad.exe \"C:\\%SystemRoot%\\evil.txt\""},
-        {"a path naming the system root before the template's own", "\"%1\" %SystemRoot%\\x",
-         "C:\\%SystemRoot%\\a.txt", "\"C:\\%SystemRoot%\\a.txt\" C:\\Windows\\x"},
-        {"a path holding placeholders is not filled again", "app.exe %L /x %*", "C:\\100%1%L%~1%*%%.txt",
+        {"a path naming the system root before the template's own",
+         "\"%1\" %SystemRoot%\\x",
+         "C:\\%SystemRoot%\\a.txt",
+         "\"C:\\%SystemRoot%\\a.txt\" C:\\Windows\\x"},
+        {"a path holding placeholders is not filled again",
+         "app.exe %L /x %*",
+         "C:\\100%1%L%~1%*%%.txt",
          "app.exe \"C:\\100%1%L%~1%*%%.txt\" /x "},
         {"network path", "notepad.exe \"%1\"", "\\\\server\\share\\a.txt", "notepad.exe \"\\\\server\\share\\a.txt\""},
     };
@@ -117,8 +135,9 @@ TEST(BuildCommandLine, FillsTheShellsPlaceholders)
         {"app.exe \"%L\" /x", "app.exe \"C:\\my docs\\a.txt\" /x"},
         {"app.exe %~1", "app.exe \"C:\\my docs\\a.txt\""},
         {"app.exe \"%~1\"", "app.exe \"C:\\my docs\\a.txt\""},
-        {"app.exe %0|%l|%D|%d|%V|%v", "app.exe \"C:\\my docs\\a.txt\"|\"C:\\my docs\\a.txt\"|\"C:\\my docs\\a.txt\"|"
-                                      "\"C:\\my docs\\a.txt\"|\"C:\\my docs\\a.txt\"|\"C:\\my docs\\a.txt\""},
+        {"app.exe %0|%l|%D|%d|%V|%v",
+         "app.exe \"C:\\my docs\\a.txt\"|\"C:\\my docs\\a.txt\"|\"C:\\my docs\\a.txt\"|"
+         "\"C:\\my docs\\a.txt\"|\"C:\\my docs\\a.txt\"|\"C:\\my docs\\a.txt\""},
         // No arguments beyond the path, no item list, hot key or show state.
         {"\"app.exe\" \"%1\" %*", "\"app.exe\" \"C:\\my docs\\a.txt\" "},
         {"app.exe %*", "app.exe  \"C:\\my docs\\a.txt\""},
@@ -192,7 +211,7 @@ TEST(ExpandVariables, ReplacesSetVariablesAndLeavesEverythingElse)
 
 TEST(BuildCommandLine, RefusesALineLongerThan1023Characters)
 {
-    const std::string commandTemplate = "app.exe %1";  // 8 characters besides %1, 2 quotes added
+    const std::string commandTemplate = "app.exe %1"; // 8 characters besides %1, 2 quotes added
     const std::string fits(1023 - 10, 'p');
     CTextBuffer line("unchanged");
     ASSERT_TRUE(BuildCommandLine(commandTemplate.c_str(), fits.c_str(), kSystem32, line));

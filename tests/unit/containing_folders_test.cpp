@@ -5,7 +5,8 @@
 
 #include "actions/ContainingFolders.h"
 
-namespace {
+namespace
+{
 
 TEST(FirstPathPerFolder, OnePathForEachFolderTheFirstInOrder)
 {
@@ -22,7 +23,8 @@ TEST(FirstPathPerFolder, OnePathForEachFolderTheFirstInOrder)
         // Spelled as listed: names that differ in case are other folders on
         // a disk that tells them apart.
         {{"D:\\Data\\1", "D:\\data\\2", "D:\\Data\\3"}, {"D:\\Data\\1", "D:\\data\\2"}},
-        {{"x.txt", "y.txt", "\\\\server\\share\\f", "\\\\server\\share\\g"}, {"x.txt", "y.txt", "\\\\server\\share\\f"}},
+        {{"x.txt", "y.txt", "\\\\server\\share\\f", "\\\\server\\share\\g"},
+         {"x.txt", "y.txt", "\\\\server\\share\\f"}},
     };
     for (const Row& row : rows)
         EXPECT_EQ(FirstPathPerFolder(row.paths), row.firsts);

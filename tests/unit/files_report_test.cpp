@@ -65,8 +65,8 @@ TEST(CFilesReport, TotalAtTheThresholdHasNoSizeTextOneByteMoreHas)
     CFilesReport atThreshold;
     atThreshold.AddFile("a", 204000, 0);
     atThreshold.AddFile("b", 800, 0);
-    EXPECT_NE(std::string::npos, CaptureWritten([&](IReportOutput& f) { atThreshold.Write(f); })
-                                     .find("\r\nTotalSizeBytes\t204800\t\r\n"));
+    EXPECT_NE(std::string::npos,
+              CaptureWritten([&](IReportOutput& f) { atThreshold.Write(f); }).find("\r\nTotalSizeBytes\t204800\t\r\n"));
 
     CFilesReport above;
     above.AddFile("a", 204000, 0);

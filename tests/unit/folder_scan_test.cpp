@@ -11,7 +11,8 @@
 #include "unit/FakeFolderTree.h"
 #include "unit/RecordingSinks.h"
 
-namespace {
+namespace
+{
 
 using Entries = std::vector<std::string>;
 
@@ -109,9 +110,19 @@ TEST(ScanFolder, SkipsHiddenSystemDeviceAndCompressedFilesAndFolders)
         uint32_t attributes;
         bool listed;
     } rows[] = {
-        {0x0, true},       {0x1, true},  {0x20, true},  {0x80, true},  {0x100, true},
-        {0x400, true},     {0x2000, true}, {0x2, false}, {0x4, false}, {0x40, false},
-        {0x800, false},    {0x22, false}, {0x821, false},
+        {0x0, true},
+        {0x1, true},
+        {0x20, true},
+        {0x80, true},
+        {0x100, true},
+        {0x400, true},
+        {0x2000, true},
+        {0x2, false},
+        {0x4, false},
+        {0x40, false},
+        {0x800, false},
+        {0x22, false},
+        {0x821, false},
     };
     for (const auto& row : rows)
     {
@@ -158,12 +169,14 @@ TEST(ScanFolder, KeepsBlanksAtTheEdgesOfFoundNames)
 
     EXPECT_TRUE(walk.Run(" C:\\data ").complete);
 
-    EXPECT_EQ(walk.log.Lines("open"), "open C:\\data\\*\n"
-                                      "open C:\\data\\ old\\*\n"
-                                      "open C:\\data\\ old\\x \\*\n"
-                                      "open C:\\data\\ old\\x \\y\\*\n");
-    EXPECT_EQ(walk.log.Lines("write"), "write \\ old\nwrite \\ old\\x \nwrite \\ old\\x \\y\n"
-                                       "write \\ old\\x \nwrite \\ old\nwrite \n");
+    EXPECT_EQ(walk.log.Lines("open"),
+              "open C:\\data\\*\n"
+              "open C:\\data\\ old\\*\n"
+              "open C:\\data\\ old\\x \\*\n"
+              "open C:\\data\\ old\\x \\y\\*\n");
+    EXPECT_EQ(walk.log.Lines("write"),
+              "write \\ old\nwrite \\ old\\x \nwrite \\ old\\x \\y\n"
+              "write \\ old\\x \nwrite \\ old\nwrite \n");
     EXPECT_EQ(walk.results.Entries(), (Entries{" old\\x \\y\\b.txt", " old\\x \\ a.txt "}));
 }
 
@@ -202,8 +215,14 @@ TEST(ScanFolder, SkipsASubfolderThatCannotBeEnumeratedAndGoesOn)
 TEST(ScanFolder, CountsTheFoldersThatCouldNotBeRead)
 {
     Walk walk;
-    walk.tree.AddFolder("C:\\data", {Dir("locked"), Dir(""), File(""), Dir("", kAttributeHidden), Dir("sub"),
-                                      Dir("hidden", kAttributeHidden), File("a.txt")});
+    walk.tree.AddFolder("C:\\data",
+                        {Dir("locked"),
+                         Dir(""),
+                         File(""),
+                         Dir("", kAttributeHidden),
+                         Dir("sub"),
+                         Dir("hidden", kAttributeHidden),
+                         File("a.txt")});
     walk.tree.AddFolder("C:\\data\\sub", {Dir("gone"), File("b.txt"), Dir("")});
 
     const ScanOutcome outcome = walk.Run("C:\\data");
@@ -211,10 +230,11 @@ TEST(ScanFolder, CountsTheFoldersThatCouldNotBeRead)
     EXPECT_TRUE(outcome.complete);
     EXPECT_EQ(outcome.unreadFolders, 4);
     EXPECT_EQ(walk.results.Entries(), (Entries{"sub\\b.txt", "a.txt"}));
-    EXPECT_EQ(walk.log.Lines("open"), "open C:\\data\\*\n"
-                                      "open C:\\data\\locked\\* failed\n"
-                                      "open C:\\data\\sub\\*\n"
-                                      "open C:\\data\\sub\\gone\\* failed\n");
+    EXPECT_EQ(walk.log.Lines("open"),
+              "open C:\\data\\*\n"
+              "open C:\\data\\locked\\* failed\n"
+              "open C:\\data\\sub\\*\n"
+              "open C:\\data\\sub\\gone\\* failed\n");
 }
 
 TEST(ScanFolder, CountsTheFoldersMetBeforeAStop)
@@ -364,20 +384,22 @@ TEST(ScanFolder, FollowsALinkOffThePathButNoneBackOntoIt)
 
     EXPECT_TRUE(outcome.complete);
     EXPECT_EQ(outcome.unreadFolders, 0);
-    EXPECT_EQ(walk.results.Entries(), (Entries{"a\\f.txt", "a\\sib\\g.txt", "b\\g.txt", "x\\l1\\yf.txt", "x\\xf.txt",
-                                                "y\\l2\\xf.txt", "y\\yf.txt"}));
-    EXPECT_EQ(walk.log.Lines("identify"), "identify C:\\data\\a\\self\n"
-                                          "identify C:\\data\\\n"
-                                          "identify C:\\data\\a\n"
-                                          "identify C:\\data\\a\\up\n"
-                                          "identify C:\\data\\a\\sib\n"
-                                          "identify C:\\data\\a\\deeper\\up2\n"
-                                          "identify C:\\data\\x\\l1\n"
-                                          "identify C:\\data\\x\n"
-                                          "identify C:\\data\\x\\l1\\l2\n"
-                                          "identify C:\\data\\y\\l2\n"
-                                          "identify C:\\data\\y\n"
-                                          "identify C:\\data\\y\\l2\\l1\n");
+    EXPECT_EQ(
+        walk.results.Entries(),
+        (Entries{"a\\f.txt", "a\\sib\\g.txt", "b\\g.txt", "x\\l1\\yf.txt", "x\\xf.txt", "y\\l2\\xf.txt", "y\\yf.txt"}));
+    EXPECT_EQ(walk.log.Lines("identify"),
+              "identify C:\\data\\a\\self\n"
+              "identify C:\\data\\\n"
+              "identify C:\\data\\a\n"
+              "identify C:\\data\\a\\up\n"
+              "identify C:\\data\\a\\sib\n"
+              "identify C:\\data\\a\\deeper\\up2\n"
+              "identify C:\\data\\x\\l1\n"
+              "identify C:\\data\\x\n"
+              "identify C:\\data\\x\\l1\\l2\n"
+              "identify C:\\data\\y\\l2\n"
+              "identify C:\\data\\y\n"
+              "identify C:\\data\\y\\l2\\l1\n");
     // Nothing is shown for a link passed over.
     EXPECT_EQ(walk.log.Lines("write \\a\\"), "write \\a\\sib\nwrite \\a\\deeper\n");
     EXPECT_EQ(walk.tree.OpenEnumerations(), 0);
@@ -434,7 +456,8 @@ TEST(ScanFolder, TestsTheNameBeforeTheCountAndTheCountBeforeTheBounds)
 
     EXPECT_TRUE(walk.Run("C:\\data", "*.txt").complete);
 
-    EXPECT_EQ(walk.log.Text(), "clear\nopen C:\\data\\*\nread 260 \ncount 0\ncount 0\nadd small.txt\nclose C:\\data\\*\n");
+    EXPECT_EQ(walk.log.Text(),
+              "clear\nopen C:\\data\\*\nread 260 \ncount 0\ncount 0\nadd small.txt\nclose C:\\data\\*\n");
 }
 
 TEST(ScanFolder, MatchesNamesInTheWalksEncoding)
@@ -449,9 +472,9 @@ TEST(ScanFolder, MatchesNamesInTheWalksEncoding)
 
         EXPECT_TRUE(walk.Run("C:\\data", "*?.txt").complete);
 
-        EXPECT_EQ(walk.log.Lines("add"), encoding == NameEncoding::Utf8
-                                             ? "add a\xe6\x96\x87.txt\n"
-                                             : "add \xe6\x96\x87.txt\nadd a\xe6\x96\x87.txt\n");
+        EXPECT_EQ(walk.log.Lines("add"),
+                  encoding == NameEncoding::Utf8 ? "add a\xe6\x96\x87.txt\n"
+                                                 : "add \xe6\x96\x87.txt\nadd a\xe6\x96\x87.txt\n");
     }
 }
 
@@ -562,7 +585,11 @@ TEST(ScanFolder, LeavesTheStatusLineWhenTheSubfolderWouldMakeItTooLong)
         size_t nameLength;
         bool shown;
     } rows[] = {
-        {250, 8, true}, {250, 9, false}, {0, 258, true}, {0, 259, false}, {258, 1, false},
+        {250, 8, true},
+        {250, 9, false},
+        {0, 258, true},
+        {0, 259, false},
+        {258, 1, false},
     };
     for (const auto& row : rows)
     {
@@ -580,11 +607,16 @@ TEST(ScanFolder, LeavesTheStatusLineWhenTheSubfolderWouldMakeItTooLong)
         EXPECT_EQ(walk.log.Text(),
                   "clear\n"
                   "open C:\\data\\*\n"
-                  "read 260 " + before + "\n" + shown +
-                  "open C:\\data\\" + name + "\\*\n"
-                  "close C:\\data\\" + name + "\\*\n"
-                  "write " + before + "\n"
-                  "close C:\\data\\*\n");
+                  "read 260 " +
+                      before + "\n" + shown + "open C:\\data\\" + name +
+                      "\\*\n"
+                      "close C:\\data\\" +
+                      name +
+                      "\\*\n"
+                      "write " +
+                      before +
+                      "\n"
+                      "close C:\\data\\*\n");
         EXPECT_EQ(walk.status.Text(), before);
     }
 }

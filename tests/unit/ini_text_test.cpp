@@ -28,13 +28,15 @@ TEST(CIniText, SetRewritesOnlyTheLinesOfTheKeysItSets)
         {"blanks around everything, another letter case, nameless lines, a later section of the same name",
          "  [ s ]  \n  directory  =  old  \n=a\n=b\nfoo\n\n[S]\nFilter=second\n",
          "  [ s ]  \ndirectory=D\n=a\n=b\nfoo\nFilter=F\r\n\n[S]\nFilter=second\n"},
-        {"lines before any section, no line end at the end", "top line\r\n[S]\r\nDirectory=x",
+        {"lines before any section, no line end at the end",
+         "top line\r\n[S]\r\nDirectory=x",
          "top line\r\n[S]\r\nDirectory=D\r\nFilter=F\r\n"},
         {"CR alone as line end", "[S]\rDirectory=x\r\r", "[S]\rDirectory=D\rFilter=F\r\n\r"},
         {"a header without its bracket, text after the bracket, an empty section name",
          "[S\r\nk=1\r\n[A] tail\r\n[]\r\nk2 = v = w\r\n",
          "[S\r\nk=1\r\n[A] tail\r\n[]\r\nk2 = v = w\r\n[S]\r\nDirectory=D\r\nFilter=F\r\n"},
-        {"bytes of another code page and a NUL", "[O]\r\nN=d\xE9j\xE0\r\nk\0ey=v\0alue\r\n[S]\r\n"s,
+        {"bytes of another code page and a NUL",
+         "[O]\r\nN=d\xE9j\xE0\r\nk\0ey=v\0alue\r\n[S]\r\n"s,
          "[O]\r\nN=d\xE9j\xE0\r\nk\0ey=v\0alue\r\n[S]\r\nDirectory=D\r\nFilter=F\r\n"s},
     };
     for (const WriteCase& row : rows)
@@ -51,7 +53,8 @@ TEST(CIniText, SettingTheValueAlreadyThereChangesNothing)
 {
     CIniText ini("[S]\r\n  Directory =   D  \r\n\r\n");
     EXPECT_FALSE(ini.Set("S", "directory", "D"));
-    EXPECT_FALSE(ini.Set("S", "Directory", "  D  ")) << "blanks around a written value are dropped, as a read drops them";
+    EXPECT_FALSE(ini.Set("S", "Directory", "  D  "))
+        << "blanks around a written value are dropped, as a read drops them";
     EXPECT_EQ(ini.Bytes(), "[S]\r\n  Directory =   D  \r\n\r\n");
     EXPECT_TRUE(ini.Set("S", "Directory", "E"));
     EXPECT_EQ(ini.Bytes(), "[S]\r\nDirectory=E\r\n\r\n");
@@ -71,7 +74,13 @@ TEST(CIniText, FindReadsTheFirstSectionOfTheNameOnly)
 TEST(WithoutEnclosingQuotes, OnePairOfTheSameQuote)
 {
     const std::pair<const char*, const char*> rows[] = {
-        {"\"a b\"", "a b"}, {"'a'", "a"}, {"\"\"", ""}, {"\"", "\""}, {"\"a'", "\"a'"}, {"a\"", "a\""}, {"\"\"a\"\"", "\"a\""},
+        {"\"a b\"", "a b"},
+        {"'a'", "a"},
+        {"\"\"", ""},
+        {"\"", "\""},
+        {"\"a'", "\"a'"},
+        {"a\"", "a\""},
+        {"\"\"a\"\"", "\"a\""},
     };
     for (const auto& [value, read] : rows)
         EXPECT_EQ(WithoutEnclosingQuotes(value), read) << value;

@@ -5,7 +5,8 @@
 
 #include "text/Lines.h"
 
-namespace {
+namespace
+{
 
 TEST(JoinLines, CrLfBetweenLinesInTheirOrder)
 {

@@ -62,8 +62,8 @@ void ExpectRows(const Row* rows, size_t count)
         for (size_t i = 0; i < count; ++i)
         {
             const Row& row = rows[i];
-            SCOPED_TRACE(std::string(EncodingName(encoding)) + ": pattern \"" + Escaped(row.pattern) +
-                         "\" name \"" + Escaped(row.name) + "\"");
+            SCOPED_TRACE(std::string(EncodingName(encoding)) + ": pattern \"" + Escaped(row.pattern) + "\" name \"" +
+                         Escaped(row.name) + "\"");
             EXPECT_EQ(row.expected, Match(row.name, row.pattern, encoding));
         }
     }
@@ -240,7 +240,12 @@ TEST(MatchNamePattern, Utf8CountsSequencesAsCharacters)
         {u8"café.txt", u8"CAFÉ.TXT", 0, 0},
         {u8"café.txt", u8"CAFé.TXT", 1, 1},
         {u8"книга", u8"КНИГА", 0, 0},
-        {"x\xe2" "a", "X\xe2" "A", 1, 1},
+        {"x\xe2"
+         "a",
+         "X\xe2"
+         "A",
+         1,
+         1},
         // Digits are 0-9 only.
         {"file1.txt", u8"file１.txt", 0, 0},
         {"*1", u8"x٣", 0, 0},
@@ -282,14 +287,15 @@ TEST(MatchNamePattern, Utf8BytesThatStartNoValidSequenceAreCharactersOfTheirOwn)
         {"\xe2\x82", 2},
         {"\xf0\x9f\x98", 3},
         {"\xe2\xd0\x96", 2},
-        {"\xe2" "a", 2},
+        {"\xe2"
+         "a",
+         2},
     };
     for (const auto& row : rows)
     {
         for (const NameEncoding encoding : kEncodings)
         {
-            const size_t characters =
-                encoding == NameEncoding::Utf8 ? row.utf8Characters : std::strlen(row.sequence);
+            const size_t characters = encoding == NameEncoding::Utf8 ? row.utf8Characters : std::strlen(row.sequence);
             // "?" for each character of the sequence, after an x that the star must not take.
             const std::string name = std::string("ax") + row.sequence;
             const std::string exact = "*x" + std::string(characters, '?');

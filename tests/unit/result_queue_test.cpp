@@ -10,7 +10,8 @@
 #include "search/SearchQuery.h"
 #include "unit/FakeFolderTree.h"
 
-namespace {
+namespace
+{
 
 class CFakeClock : public IMonotonicClock
 {

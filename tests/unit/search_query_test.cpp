@@ -6,7 +6,8 @@
 #include "search/FolderScan.h"
 #include "search/SearchQuery.h"
 
-namespace {
+namespace
+{
 
 constexpr uint64_t kGiB = 1ull << 30;
 // 2024-02-09 12:00 UTC as a FILETIME count: the high half is well above 0.

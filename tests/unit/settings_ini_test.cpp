@@ -28,8 +28,10 @@ public:
     }
 };
 
-const std::string kLegacyFile = "[Other]\r\nName=Donn\xC3\xA9" "es\r\n"
-                                "[CSorvaneDlg]\r\nDirectory=C:\\Caf\xE9\r\nFilter=Donn\xC3\xA9" "es*\r\n"
+const std::string kLegacyFile = "[Other]\r\nName=Donn\xC3\xA9"
+                                "es\r\n"
+                                "[CSorvaneDlg]\r\nDirectory=C:\\Caf\xE9\r\nFilter=Donn\xC3\xA9"
+                                "es*\r\n"
                                 "SearchText=\"quoted\"\r\n"
                                 "[Third]\r\nStray=\xFF\r\n";
 
@@ -40,7 +42,9 @@ TEST(ReadSettingsValues, AValueThatIsNotUtf8IsReadInTheLegacyCodePageAndNoOtherI
     const CLatin1Decoder legacy;
     SettingsMap values = ReadSettingsValues(CIniText(kLegacyFile), kKeys, &legacy);
     EXPECT_EQ(values["Directory"], "C:\\Caf\xC3\xA9");
-    EXPECT_EQ(values["Filter"], "Donn\xC3\xA9" "es*");
+    EXPECT_EQ(values["Filter"],
+              "Donn\xC3\xA9"
+              "es*");
     EXPECT_EQ(values["SearchText"], "quoted");
     EXPECT_EQ(values["LargerThanUnits"], "");
     EXPECT_EQ(values.size(), kKeys.size()) << "only the keys asked for";
@@ -52,14 +56,23 @@ TEST(ReadSettingsValues, AValueThatIsNotUtf8IsReadInTheLegacyCodePageAndNoOtherI
 TEST(WriteSettingsValues, WritesTheKeysInTheirOrderAndKeepsOtherLinesByteForByte)
 {
     const SettingsEntries entries = {
-        {"Directory", "C:\\Caf\xC3\xA9"}, {"Filter", "Donn\xC3\xA9" "es*"}, {"LargerThan", ""},
-        {"SearchText", "quoted"}, {"RecursiveSearch", "FALSE"}, {"UseBefore", "TRUE"},
+        {"Directory", "C:\\Caf\xC3\xA9"},
+        {"Filter",
+         "Donn\xC3\xA9"
+         "es*"},
+        {"LargerThan", ""},
+        {"SearchText", "quoted"},
+        {"RecursiveSearch", "FALSE"},
+        {"UseBefore", "TRUE"},
     };
     const std::optional<std::string> written = WriteSettingsValues(CIniText(kLegacyFile), entries);
-    EXPECT_EQ(written, "[Other]\r\nName=Donn\xC3\xA9" "es\r\n"
-                           "[CSorvaneDlg]\r\nDirectory=C:\\Caf\xC3\xA9\r\nFilter=Donn\xC3\xA9" "es*\r\n"
-                           "SearchText=quoted\r\nLargerThan=\r\nRecursiveSearch=FALSE\r\nUseBefore=TRUE\r\n"
-                           "[Third]\r\nStray=\xFF\r\n");
+    EXPECT_EQ(written,
+              "[Other]\r\nName=Donn\xC3\xA9"
+              "es\r\n"
+              "[CSorvaneDlg]\r\nDirectory=C:\\Caf\xC3\xA9\r\nFilter=Donn\xC3\xA9"
+              "es*\r\n"
+              "SearchText=quoted\r\nLargerThan=\r\nRecursiveSearch=FALSE\r\nUseBefore=TRUE\r\n"
+              "[Third]\r\nStray=\xFF\r\n");
     ASSERT_TRUE(written.has_value());
     EXPECT_FALSE(WriteSettingsValues(CIniText(*written), entries)) << "the same values again change nothing";
 }

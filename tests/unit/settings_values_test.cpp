@@ -4,7 +4,8 @@
 
 #include "settings/SettingsValues.h"
 
-namespace {
+namespace
+{
 
 struct DateCase
 {
@@ -18,20 +19,20 @@ struct DateCase
 const DateCase kDateCases[] = {
     {"7/28/2023", true, 7, 28, 2023},
     {"12/31/1999", true, 12, 31, 1999},
-    {" 7/ 28/ 2023", true, 7, 28, 2023},  // white space before each number
+    {" 7/ 28/ 2023", true, 7, 28, 2023}, // white space before each number
     {"\t7/28/2023 rest", true, 7, 28, 2023},
-    {"7/28/2023x", true, 7, 28, 2023},     // text after the year is ignored
-    {"13/1/2023", true, 13, 1, 2023},      // the picker refuses it later
-    {"-1/1/2023", true, 0xFFFF, 1, 2023},  // cut to the low 16 bits
+    {"7/28/2023x", true, 7, 28, 2023},    // text after the year is ignored
+    {"13/1/2023", true, 13, 1, 2023},     // the picker refuses it later
+    {"-1/1/2023", true, 0xFFFF, 1, 2023}, // cut to the low 16 bits
     {"65537/2/70000", true, 1, 2, 70000 - 65536},
-    {"99999999999999999999/1/1", true, 0xFFFF, 1, 1},  // out of range saturates
+    {"99999999999999999999/1/1", true, 0xFFFF, 1, 1}, // out of range saturates
     {"+7/+28/+2023", true, 7, 28, 2023},
     {"28.07.2023", false, 0, 0, 0},
     {"2023-07-28", false, 0, 0, 0},
-    {"7/28/2023/", false, 0, 0, 0},  // three separators
+    {"7/28/2023/", false, 0, 0, 0}, // three separators
     {"7/28", false, 0, 0, 0},
     {"7,28/2023", false, 0, 0, 0},  // one "/" and a comma is not two "/"
-    {"7 /28/2023", false, 0, 0, 0},  // blank before a separator
+    {"7 /28/2023", false, 0, 0, 0}, // blank before a separator
     {"7//2023", false, 0, 0, 0},
     {"//", false, 0, 0, 0},
     {"a/b/c", false, 0, 0, 0},
@@ -81,7 +82,7 @@ const OptionCase kOptionCases[] = {
     {"TRUE-ish", OptionValue::Other},
     {"TRUE ", OptionValue::Other},
     {" TRUE", OptionValue::Other},
-    {"FALSEHOOD", OptionValue::Other},  // its first 8 characters are not FALSE either
+    {"FALSEHOOD", OptionValue::Other}, // its first 8 characters are not FALSE either
     {"TRU", OptionValue::Other},
 };
 

@@ -4,7 +4,8 @@
 
 #include "search/SizeBound.h"
 
-namespace {
+namespace
+{
 
 struct SizeCase
 {
@@ -22,22 +23,22 @@ const SizeCase kSizeCases[] = {
     {"3", "MB", 3u << 20},
     {"2", "gb", uint64_t{2} << 30},
     {"10", "Bytes", 10},
-    {"10", "KB ", 10},  // the unit is the whole text
+    {"10", "KB ", 10}, // the unit is the whole text
     {"10", " KB", 10},
     {"10", "kbytes", 10},
     {"10", "TB", 10},
     {"10", "", 10},
-    {"1.5", "MB", 1048576},  // the number ends at the point
+    {"1.5", "MB", 1048576}, // the number ends at the point
     {"12abc", "Bytes", 12},
     {" \t7", "KB", 7168},
     {"+5", "KB", 5120},
-    {"-1", "Bytes", kAllBits},  // a minus negates modulo 2^64
+    {"-1", "Bytes", kAllBits}, // a minus negates modulo 2^64
     {"-1", "KB", kAllBits << 10},
     {"-0", "MB", 0},
-    {"17179869185", "GB", uint64_t{1} << 30},  // 2^34 + 1: bits above 2^64 are lost
-    {"17179869184", "GB", 0},                  // 2^34 << 30 loses every bit: no bound
+    {"17179869185", "GB", uint64_t{1} << 30}, // 2^34 + 1: bits above 2^64 are lost
+    {"17179869184", "GB", 0},                 // 2^34 << 30 loses every bit: no bound
     {"18446744073709551615", "Bytes", kAllBits},
-    {"99999999999999999999999", "Bytes", kAllBits},  // out of range: the largest value
+    {"99999999999999999999999", "Bytes", kAllBits}, // out of range: the largest value
     {"0", "MB", 0},
     {"", "MB", 0},
     {"   ", "KB", 0},
@@ -61,7 +62,9 @@ TEST(SizeBound, UnitShiftFoldsOnlyTheLettersAToZ)
     EXPECT_EQ(UnitShift("mB"), 20);
     EXPECT_EQ(UnitShift("GB"), 30);
     // Only a-z fold: a byte above 127 is never a unit letter.
-    EXPECT_EQ(UnitShift("\xCB" "B"), 0);
+    EXPECT_EQ(UnitShift("\xCB"
+                        "B"),
+              0);
     EXPECT_EQ(UnitShift("K"), 0);
     EXPECT_EQ(UnitShift("KBB"), 0);
 }

@@ -6,7 +6,8 @@
 
 #include "settings/StartArguments.h"
 
-namespace {
+namespace
+{
 
 TEST(ParseStartArguments, FolderAndOptionalNamePatternOrNothing)
 {

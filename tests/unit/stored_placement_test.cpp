@@ -6,7 +6,8 @@
 
 #include "settings/StoredPlacement.h"
 
-namespace {
+namespace
+{
 
 using Values = std::map<std::string, std::string>;
 
@@ -14,7 +15,7 @@ TEST(StoredPlacement, WrittenValuesReadBack)
 {
     const StoredPlacement placements[] = {
         {120, 80, 750, 830, false},
-        {-1700, -40, 1600, 1200, true},  // a monitor left of and above the primary one
+        {-1700, -40, 1600, 1200, true}, // a monitor left of and above the primary one
         {-kLargestCoordinate, kLargestCoordinate, 1, kLargestCoordinate, false},
     };
     for (const StoredPlacement& placement : placements)

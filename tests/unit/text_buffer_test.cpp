@@ -526,8 +526,14 @@ TEST(TextLength, CountsBytesAndIsBlankSeesOnlyBlanksAndTabs)
         bool blank;
     };
     const Row rows[] = {
-        {" a\tb ", 5, false}, {" \t", 2, true},    {"", 0, true},       {nullptr, 0, true},
-        {"\n", 1, false},     {"x", 1, false},     {" \t \t", 4, true}, {" KB ", 4, false},
+        {" a\tb ", 5, false},
+        {" \t", 2, true},
+        {"", 0, true},
+        {nullptr, 0, true},
+        {"\n", 1, false},
+        {"x", 1, false},
+        {" \t \t", 4, true},
+        {" KB ", 4, false},
     };
     for (const Row& row : rows)
     {

@@ -82,8 +82,8 @@ std::u16string Widened(const std::string& ascii)
 }
 
 // The report's status lines, without its three heading lines.
-std::string StatusLines(const std::string& text, const std::u16string& utf16Text,
-                        const std::vector<std::string>& paths, CFakeFiles& files, size_t pieceSize = kScanPieceSize)
+std::string StatusLines(const std::string& text, const std::u16string& utf16Text, const std::vector<std::string>& paths,
+                        CFakeFiles& files, size_t pieceSize = kScanPieceSize)
 {
     CTextSearchReport report;
     EXPECT_TRUE(ScanFiles(text, utf16Text, paths, files, report, pieceSize));
@@ -110,8 +110,7 @@ size_t FoundLinesIn(const std::string& lines)
     return count;
 }
 
-size_t FoundLines(const std::string& text, const std::u16string& utf16Text, const std::string& bytes,
-                  size_t pieceSize)
+size_t FoundLines(const std::string& text, const std::u16string& utf16Text, const std::string& bytes, size_t pieceSize)
 {
     CFakeFiles files;
     files.Add("f", bytes);
@@ -280,7 +279,12 @@ TEST(ScanFiles, SearchesAFileThatBeginsWithAUtf16MarkInThatForm)
         {"big-endian without the mark", "error", error, inBe(u"an error"), 0},
         {"the other byte order", "error", error, le + inBe(u"an error"), 0},
         {"the plain text in a UTF-16 file", "error", error, le + "error", 0},
-        {"UTF-8 with its mark, byte for byte", "error", error, "\xef\xbb\xbf" "an error", 1},
+        {"UTF-8 with its mark, byte for byte",
+         "error",
+         error,
+         "\xef\xbb\xbf"
+         "an error",
+         1},
         {"every occurrence, overlaps included", "aa", u"aa", le + inLe(u"aaaa"), 3},
         {"not at an odd offset", "error", error, le + "." + inLe(error) + ".", 0},
         {"the text across an odd offset", "\xe0\xa8\x80", u"\x0a00", le + inLe(u"\x0000\x000a\x0000"), 0},
@@ -289,10 +293,16 @@ TEST(ScanFiles, SearchesAFileThatBeginsWithAUtf16MarkInThatForm)
         {"the mark is not the text", "\xef\xbb\xbf", u"\xfeff", le + inLe(u"a\xfeff"), 1},
         {"a file of the mark alone", "\xef\xbb\xbf", u"\xfeff", le, 0},
         // The UTF-16 form is shorter than the UTF-8 one: such a file is read.
-        {"shorter than the text in UTF-8", "\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e", u"\x65e5\x672c\x8a9e",
-         le + inLe(u"\x65e5\x672c\x8a9e"), 1},
-        {"across the seam of two pieces", "error", error,
-         le + std::string(kScanPieceSize - le.size() - 4, '.') + inLe(error), 1},
+        {"shorter than the text in UTF-8",
+         "\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e",
+         u"\x65e5\x672c\x8a9e",
+         le + inLe(u"\x65e5\x672c\x8a9e"),
+         1},
+        {"across the seam of two pieces",
+         "error",
+         error,
+         le + std::string(kScanPieceSize - le.size() - 4, '.') + inLe(error),
+         1},
         {"ending on the last byte searched", "error", error, endingAt(limit), 1},
         {"ending one byte past it", "error", error, endingAt(limit + 2), 0},
     };

@@ -100,15 +100,17 @@ TEST_P(CountOccurrences, Cases)
         {"blanks around the text are searched", "axb a x b", " x ", 1},
         {"blanks around the text, none in the file", "axbxc", " x ", 0},
         {"high bytes and NUL", std::string("\xff\x00\x80\xff\x00\x80", 6), std::string("\x00\x80", 2), 2},
-        {"occurrences across 16-byte blocks", std::string(14, '.') + "abcabc" + std::string(10, '.') + "abc",
-         "abc", 3},
+        {"occurrences across 16-byte blocks", std::string(14, '.') + "abcabc" + std::string(10, '.') + "abc", "abc", 3},
         {"long text", padding + std::string(1022, 'q') + padding, std::string(1022, 'q'), 1},
         // Texts with zero bytes, as UTF-16 stores Latin letters.
         {"UTF-16 text among others", padding + utf16Ab + "x" + utf16Ab + padding, utf16Ab, 2},
         {"only its letters equal", padding + "a\1b\1" + padding, utf16Ab, 0},
         {"zeros between the letters differ", padding + std::string("a\0c\0", 4) + padding, utf16Ab, 0},
         {"even positions only", std::string("a\0b\0.a\0b\0", 9), utf16Ab, 1, StartPositions::Even},
-        {"overlapping at even positions", std::string("a\0a\0a\0", 6), std::string("a\0a\0", 4), 2,
+        {"overlapping at even positions",
+         std::string("a\0a\0a\0", 6),
+         std::string("a\0a\0", 4),
+         2,
          StartPositions::Even},
         {"one character at every even position", std::string(64, 'a'), "aa", 32, StartPositions::Even},
         {"all zero bytes", std::string(8, '\0'), std::string(3, '\0'), 6},
@@ -132,9 +134,20 @@ TEST_P(CountOccurrences, FindsATextAtEveryPositionAndLength)
         {
             for (size_t length = 1 + 2 * zeros; length <= 40; ++length)
             {
-                for (size_t size : {length, length + 15, length + 16, length + 17, length + 31, length + 32,
-                                    length + 33, size_t{83}, length + 63, length + 64, length + 65, length + 127,
-                                    length + 129, size_t{150}})
+                for (size_t size : {length,
+                                    length + 15,
+                                    length + 16,
+                                    length + 17,
+                                    length + 31,
+                                    length + 32,
+                                    length + 33,
+                                    size_t{83},
+                                    length + 63,
+                                    length + 64,
+                                    length + 65,
+                                    length + 127,
+                                    length + 129,
+                                    size_t{150}})
                 {
                     if (size < length)
                         continue;

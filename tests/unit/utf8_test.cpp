@@ -4,7 +4,8 @@
 
 #include "text/Utf8.h"
 
-namespace {
+namespace
+{
 
 struct ValidityCase
 {
@@ -27,7 +28,10 @@ const ValidityCase kValidityCases[] = {
     {"above U+10FFFF", "\xF4\x90\x80\x80", false},
     {"lead byte F5", "\xF5\x80\x80\x80", false},
     {"sequence cut short at the end", "ab\xE6\x97", false},
-    {"sequence broken by ASCII", "\xE6" "a\xA5", false},
+    {"sequence broken by ASCII",
+     "\xE6"
+     "a\xA5",
+     false},
 };
 
 TEST(IsValidUtf8, TellsWellFormedTexts)
@@ -48,7 +52,11 @@ const PrefixCase kPrefixCases[] = {
     {"fits whole", "\xE6\x97\xA5\xE6\x97\xA5", 6, 6},
     {"fits with room", "ab", 10, 2},
     {"ASCII cut anywhere", "abcdef", 4, 4},
-    {"cut at a boundary", "a\xC3\xA9" "b", 3, 3},
+    {"cut at a boundary",
+     "a\xC3\xA9"
+     "b",
+     3,
+     3},
     {"inside two bytes", "a\xC3\xA9", 2, 1},
     {"after the lead of three", "ab\xE6\x97\xA5", 3, 2},
     {"before the last of three", "ab\xE6\x97\xA5", 4, 2},
@@ -57,7 +65,11 @@ const PrefixCase kPrefixCases[] = {
     {"nothing at all", "\xC3\xA9", 0, 0},
     {"windows-1252 bytes stand alone", "caf\xE9\xE9", 4, 4},
     {"stray continuations stand alone", "a\x80\x80\x80\x80", 3, 3},
-    {"an invalid lead holds nothing back", "a\xE6" "b\x80", 3, 3},
+    {"an invalid lead holds nothing back",
+     "a\xE6"
+     "b\x80",
+     3,
+     3},
     {"a lead whose sequence is short", "a\xE6\x97", 2, 2},
     {"continuation after a whole sequence", "\xC3\xA9\x80", 2, 2},
 };
@@ -72,7 +84,8 @@ TEST(Utf8PrefixLength, NeverEndsInsideASequence)
 // valid and is the longest that is.
 TEST(Utf8PrefixLength, IsTheLongestValidOneForEveryLimit)
 {
-    const std::string text = "a\xC3\xA9\xE6\x97\xA5\xF0\x9F\x98\x80" "b\xD0\x96\xE6\x97\xA5";
+    const std::string text = "a\xC3\xA9\xE6\x97\xA5\xF0\x9F\x98\x80"
+                             "b\xD0\x96\xE6\x97\xA5";
     for (size_t limit = 0; limit <= text.size(); ++limit)
     {
         const size_t prefix = Utf8PrefixLength(text.data(), text.size(), limit);

@@ -11,7 +11,8 @@
 #include "support/LongPath.h"
 #include "support/ScopeExit.h"
 
-namespace {
+namespace
+{
 
 std::wstring Wide(const char* text)
 {
@@ -40,14 +41,14 @@ TEST_F(ExactPathTest, PrefixesCompletePathsAndResolvesTheOthersFirst)
         const char* path;
         const char* exact;
     } rows[] = {
-        {"C:\\data\\a.txt ", "\\\\?\\C:\\data\\a.txt "},             // a drive, the name as it is
-        {"C:\\data\\aux.txt", "\\\\?\\C:\\data\\aux.txt"},           // a device name is a name
+        {"C:\\data\\a.txt ", "\\\\?\\C:\\data\\a.txt "},                    // a drive, the name as it is
+        {"C:\\data\\aux.txt", "\\\\?\\C:\\data\\aux.txt"},                  // a device name is a name
         {"\\\\server\\share\\b.txt.", "\\\\?\\UNC\\server\\share\\b.txt."}, // a share
-        {"\\\\?\\C:\\data\\x ", "\\\\?\\C:\\data\\x "},              // already prefixed
-        {"a.txt", "\\\\?\\C:\\windows\\a.txt"},                       // relative
+        {"\\\\?\\C:\\data\\x ", "\\\\?\\C:\\data\\x "},                     // already prefixed
+        {"a.txt", "\\\\?\\C:\\windows\\a.txt"},                             // relative
         {"..\\a.txt", "\\\\?\\C:\\a.txt"},
         {"C:/data/a.txt", "\\\\?\\C:\\data\\a.txt"},
-        {"\\data\\a.txt", "\\\\?\\C:\\data\\a.txt"},                  // rooted without a drive
+        {"\\data\\a.txt", "\\\\?\\C:\\data\\a.txt"}, // rooted without a drive
     };
     for (const auto& row : rows)
     {
@@ -97,8 +98,8 @@ TEST_F(ExactPathTest, ReachesTwinsAndDevicesAndPathsBeyondMaxPath)
     const CScopeExit removed([&] { RemoveTree(root); });
     for (size_t slash = deep.find('\\', root.size()); slash != std::string::npos; slash = deep.find('\\', slash + 1))
         CreateFolderVerbatim(deep.substr(0, deep.find('\\', slash + 1)));
-    const std::string files[] = {root + "\\a.txt", root + "\\a.txt ", root + "\\a.txt.", root + "\\aux.txt",
-                                 deep + "\\deep.txt"};
+    const std::string files[] = {
+        root + "\\a.txt", root + "\\a.txt ", root + "\\a.txt.", root + "\\aux.txt", deep + "\\deep.txt"};
     for (size_t index = 0; index < std::size(files); ++index)
         WriteFileVerbatim(files[index], std::string(index + 1, 'x'));
     for (size_t index = 0; index < std::size(files); ++index)

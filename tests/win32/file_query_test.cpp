@@ -7,7 +7,8 @@
 #include "support/FileBytes.h"
 #include "support/FixtureTree.h"
 
-namespace {
+namespace
+{
 
 TEST(QueryFile, AnswersOnlyForTheFileNamedAndNeverThroughAWildcard)
 {
@@ -18,8 +19,13 @@ TEST(QueryFile, AnswersOnlyForTheFileNamedAndNeverThroughAWildcard)
         const char* name;
         bool found;
     } rows[] = {
-        {"abcde.txt", true}, {"ABCDE.TXT", true}, // the file system ignores case
-        {"?????.txt", false}, {"*.txt", false},   {"abcd?.txt", false}, {"a*", false}, {"abcde.tx?", false},
+        {"abcde.txt", true},
+        {"ABCDE.TXT", true}, // the file system ignores case
+        {"?????.txt", false},
+        {"*.txt", false},
+        {"abcd?.txt", false},
+        {"a*", false},
+        {"abcde.tx?", false},
     };
     for (const auto& row : rows)
     {

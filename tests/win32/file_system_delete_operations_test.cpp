@@ -9,11 +9,11 @@
 #include "actions/win32/FileSystemDeleteOperations.h"
 #include "app/ResultActions.h"
 #include "app/SelectedPaths.h"
+#include "framework/system/UniqueHandle.h"
+#include "support/FileBytes.h"
+#include "support/FixtureTree.h"
 #include "support/MessageBoxAnswerer.h"
 #include "win32/result_window.h"
-#include "support/FileBytes.h"
-#include "framework/system/UniqueHandle.h"
-#include "support/FixtureTree.h"
 
 namespace
 {
@@ -60,8 +60,13 @@ TEST(CFileSystemDeleteOperations, AFileHeldOpenIsReportedAndTheOthersAreDeleted)
     const std::string c = folder.AddFileBytes("c.txt", "c");
     CConfirmingDeleteOperations operations;
     {
-        const UniqueKernelHandle holder(CreateFileA(held.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        const UniqueKernelHandle holder(CreateFileA(held.c_str(),
+                                                    GENERIC_READ,
+                                                    FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                                    nullptr,
+                                                    OPEN_EXISTING,
+                                                    FILE_ATTRIBUTE_NORMAL,
+                                                    nullptr));
         ASSERT_TRUE(holder);
         EXPECT_TRUE(DeleteFilesAfterConfirmation({a, held, c}, operations));
     }

@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "actions/win32/ReportFile.h"
-#include "app/ResultActions.h"
 #include "actions/win32/FileTextSearch.h"
+#include "actions/win32/ReportFile.h"
 #include "actions/win32/Win32FileReader.h"
+#include "app/ResultActions.h"
 #include "app/SelectedPaths.h"
 #include "framework/system/UniqueHandle.h"
-#include "win32/result_window.h"
 #include "support/FileBytes.h"
 #include "support/FixtureTree.h"
 #include "support/MessageBoxAnswerer.h"
 #include "unit/report_capture.h"
+#include "win32/result_window.h"
 
 namespace
 {
@@ -55,8 +55,8 @@ TEST(SearchFiles, ReportsEveryOccurrenceAndEveryFileThatCouldNotBeSearched)
         text = Search("needle", {twice, gone, none, shorter, held, binary});
     }
     EXPECT_EQ(std::string(kHeading) + "search_text=\"needle\"\r\nFile\tStatus\r\n" + twice + "\tText found.\r\n" +
-                  twice + "\tText found.\r\n" + gone + "\tUnable to access\r\n" + held +
-                  "\tProblem opening file.\r\n" + binary + "\tText found.\r\n",
+                  twice + "\tText found.\r\n" + gone + "\tUnable to access\r\n" + held + "\tProblem opening file.\r\n" +
+                  binary + "\tText found.\r\n",
               text);
 }
 
@@ -76,11 +76,28 @@ TEST(SearchFiles, OverlappingOccurrencesAndFilesAsLongAsTheText)
 TEST(SearchFiles, FindsTheTypedTextInUtf16FilesOfEitherByteOrder)
 {
     const CFixtureTree folder;
-    const std::string little = folder.AddFileBytes("little.txt", std::string("\xff\xfe" "c\0" "a\0" "f\0" "\xe9\0", 10));
-    const std::string big = folder.AddFileBytes("big.txt", std::string("\xfe\xff" "\0c" "\0a" "\0f" "\0\xe9", 10));
-    const std::string unmarked = folder.AddFileBytes("unmarked.txt", std::string("c\0" "a\0" "f\0" "\xe9\0", 8));
-    EXPECT_EQ(std::string(kHeading) + "search_text=\"caf\xe9\"\r\nFile\tStatus\r\n" + little + "\tText found.\r\n" + big +
-                  "\tText found.\r\n",
+    const std::string little = folder.AddFileBytes("little.txt",
+                                                   std::string("\xff\xfe"
+                                                               "c\0"
+                                                               "a\0"
+                                                               "f\0"
+                                                               "\xe9\0",
+                                                               10));
+    const std::string big = folder.AddFileBytes("big.txt",
+                                                std::string("\xfe\xff"
+                                                            "\0c"
+                                                            "\0a"
+                                                            "\0f"
+                                                            "\0\xe9",
+                                                            10));
+    const std::string unmarked = folder.AddFileBytes("unmarked.txt",
+                                                     std::string("c\0"
+                                                                 "a\0"
+                                                                 "f\0"
+                                                                 "\xe9\0",
+                                                                 8));
+    EXPECT_EQ(std::string(kHeading) + "search_text=\"caf\xe9\"\r\nFile\tStatus\r\n" + little + "\tText found.\r\n" +
+                  big + "\tText found.\r\n",
               Search("caf\xe9", {little, big, unmarked}));
 }
 
@@ -189,8 +206,8 @@ TEST_F(SearchTextInSelectedFilesTest, BlankSearchTextDoesNothing)
     for (const char* blank : {"", " ", " \t  "})
     {
         const CMessageBoxAnswerer answerer;
-        SearchTextInSelectedFiles(blank, GetSelectedPaths(m_window.List(), m_folder.Root().c_str()),
-                                  m_settings.c_str());
+        SearchTextInSelectedFiles(
+            blank, GetSelectedPaths(m_window.List(), m_folder.Root().c_str()), m_settings.c_str());
         EXPECT_EQ(Strings{}, answerer.Texts()) << "[" << blank << "]";
     }
 }

@@ -8,11 +8,15 @@
 #include "framework/system/UniqueHandle.h"
 #include "unit/FixedTimes.h"
 
-
 inline bool SetLastWriteTime(const std::string& path, uint64_t ticks)
 {
-    const UniqueKernelHandle file(CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    const UniqueKernelHandle file(CreateFileA(path.c_str(),
+                                              FILE_WRITE_ATTRIBUTES,
+                                              FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                              nullptr,
+                                              OPEN_EXISTING,
+                                              FILE_ATTRIBUTE_NORMAL,
+                                              nullptr));
     const FILETIME time{static_cast<DWORD>(ticks), static_cast<DWORD>(ticks >> 32)};
     return file && SetFileTime(file.get(), nullptr, nullptr, &time);
 }

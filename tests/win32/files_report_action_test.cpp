@@ -9,12 +9,12 @@
 #include "actions/win32/FileQuery.h"
 #include "app/ResultActions.h"
 #include "app/SelectedPaths.h"
-#include "win32/file_times.h"
-#include "support/MessageBoxAnswerer.h"
-#include "win32/result_window.h"
 #include "support/FileBytes.h"
 #include "support/FixtureTree.h"
+#include "support/MessageBoxAnswerer.h"
 #include "unit/report_capture.h"
+#include "win32/file_times.h"
+#include "win32/result_window.h"
 
 namespace
 {

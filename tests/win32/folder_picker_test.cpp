@@ -11,12 +11,12 @@
 #include <string>
 #include <thread>
 
-#include "win32/result_window.h"
+#include "app/StartFolder.h"
+#include "shell/win32/FolderPicker.h"
 #include "support/FileBytes.h"
 #include "support/FixtureTree.h"
 #include "support/Wait.h"
-#include "app/StartFolder.h"
-#include "shell/win32/FolderPicker.h"
+#include "win32/result_window.h"
 
 namespace
 {
@@ -25,8 +25,8 @@ constexpr int kTree = 14145;
 
 struct DialogSeen
 {
-    bool titled = false;        // shows the title text
-    std::string selectedItem;   // the tree item selected when it opened
+    bool titled = false;      // shows the title text
+    std::string selectedItem; // the tree item selected when it opened
 };
 
 BOOL CALLBACK FindFolderDialog(HWND window, LPARAM param)
@@ -82,7 +82,7 @@ class CFolderDialogDriver
 {
 public:
     CFolderDialogDriver(int button, std::string preselectedName, std::function<void(HWND)> select = nullptr,
-                       std::string selectedName = "")
+                        std::string selectedName = "")
         : m_thread([=] { Drive(button, preselectedName, select, selectedName); })
     {
     }
@@ -136,7 +136,8 @@ private:
                         select(dialog);
                     return Shows(tree, selectedName);
                 },
-                kPatience, Milliseconds(10));
+                kPatience,
+                Milliseconds(10));
         }
         SendMessageA(GetDlgItem(dialog, button), BM_CLICK, 0, 0);
     }
@@ -147,7 +148,8 @@ private:
 
 std::function<void(HWND)> SelectPath(const std::string& path)
 {
-    return [path](HWND dialog) { SendMessageA(dialog, BFFM_SETSELECTIONA, TRUE, reinterpret_cast<LPARAM>(path.c_str())); };
+    return
+        [path](HWND dialog) { SendMessageA(dialog, BFFM_SETSELECTIONA, TRUE, reinterpret_cast<LPARAM>(path.c_str())); };
 }
 
 std::string WindowsFolder()

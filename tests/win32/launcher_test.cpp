@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "framework/system/SystemErrorText.h"
 #include "shell/win32/AssociatedApp.h"
 #include "support/FixtureTree.h"
-#include "framework/system/SystemErrorText.h"
 #include "support/Recorder.h"
-#include "support/StartedPrograms.h"
 #include "support/RecorderCopy.h"
+#include "support/StartedPrograms.h"
 #include "support/TestFileType.h"
 
 namespace
@@ -55,8 +55,8 @@ TEST(LookUpOpenCommand, RegistryLayouts)
     constexpr ClassesRoot machine = ClassesRoot::Machine;
     constexpr ClassesRoot user = ClassesRoot::User;
     const std::string problem = "Problem looking up information for extension: {ext} Windows registry may be corrupt.";
-    const auto registered = [](const std::string& commandTemplate, ClassesRoot root = ClassesRoot::Machine,
-                               DWORD type = REG_SZ) -> Setup {
+    const auto registered =
+        [](const std::string& commandTemplate, ClassesRoot root = ClassesRoot::Machine, DWORD type = REG_SZ) -> Setup {
         return [=](const CTestFileType& e) {
             CTestFileType::SetText(root, e.Extension(), nullptr, e.ProgId());
             CTestFileType::SetText(root, e.CommandKey(), nullptr, commandTemplate, type);
@@ -83,16 +83,21 @@ TEST(LookUpOpenCommand, RegistryLayouts)
         {"registered, asked without the dot", registered("tool.exe %1"), Outcome::Program, "tool.exe %1", 0, false},
         {"template of 300 characters", registered(template300), Outcome::Program, template300},
         {"class name of 100 characters", registered("tool.exe %1"), Outcome::Program, "tool.exe %1", 100},
-        {"expandable template", registered("\"%ProgramFiles%\\App\\app.exe\" \"%1\" %L", machine, REG_EXPAND_SZ),
-         Outcome::Program, "\"" + Environment("ProgramFiles") + "\\App\\app.exe\" \"%1\" %L"},
-        {"plain string template keeps its variables", registered("\"%ProgramFiles%\\App\\app.exe\" \"%1\""),
-         Outcome::Program, "\"%ProgramFiles%\\App\\app.exe\" \"%1\""},
+        {"expandable template",
+         registered("\"%ProgramFiles%\\App\\app.exe\" \"%1\" %L", machine, REG_EXPAND_SZ),
+         Outcome::Program,
+         "\"" + Environment("ProgramFiles") + "\\App\\app.exe\" \"%1\" %L"},
+        {"plain string template keeps its variables",
+         registered("\"%ProgramFiles%\\App\\app.exe\" \"%1\""),
+         Outcome::Program,
+         "\"%ProgramFiles%\\App\\app.exe\" \"%1\""},
         {"command value not a string and without a NUL",
          [&](const CTestFileType& e) {
              CTestFileType::SetDefault(e.Extension(), e.ProgId());
              CTestFileType::SetDefault(e.CommandKey(), binary.c_str(), static_cast<DWORD>(binary.size()), REG_BINARY);
          },
-         Outcome::Program, binary},
+         Outcome::Program,
+         binary},
         {"the user's class only", registered("user.exe %1", user), Outcome::Program, "user.exe %1"},
         {"the user's class before the machine's",
          [&](const CTestFileType& e) {
@@ -100,14 +105,16 @@ TEST(LookUpOpenCommand, RegistryLayouts)
              CTestFileType::SetText(user, e.Extension(), nullptr, e.OtherProgId());
              otherClass(e, user, "user.exe %1");
          },
-         Outcome::Program, "user.exe %1"},
+         Outcome::Program,
+         "user.exe %1"},
         {"the user's keys without the values fall through to the machine's",
          [&](const CTestFileType& e) {
              registered("machine.exe %1")(e);
              CTestFileType::SetText(user, e.Extension() + "\\OpenWithProgids", e.ProgId().c_str(), "");
              CTestFileType::SetText(user, e.ProgId() + "\\shell\\open\\command", "unrelated", "");
          },
-         Outcome::Program, "machine.exe %1"},
+         Outcome::Program,
+         "machine.exe %1"},
         {"the user's choice before the user's and the machine's classes",
          [&](const CTestFileType& e) {
              registered("machine.exe %1")(e);
@@ -115,65 +122,80 @@ TEST(LookUpOpenCommand, RegistryLayouts)
              otherClass(e, machine, "chosen.exe %1");
              e.SetUserChoice(e.OtherProgId());
          },
-         Outcome::Program, "chosen.exe %1"},
+         Outcome::Program,
+         "chosen.exe %1"},
         {"the user's choice registered only for the user",
          [&](const CTestFileType& e) {
              otherClass(e, user, "chosen.exe %1");
              e.SetUserChoice(e.OtherProgId());
          },
-         Outcome::Program, "chosen.exe %1"},
+         Outcome::Program,
+         "chosen.exe %1"},
         {"the user's choice naming no class",
          [&](const CTestFileType& e) {
              registered("machine.exe %1")(e);
              e.SetUserChoice(e.ProgId() + ".missing");
          },
-         Outcome::Program, "machine.exe %1"},
+         Outcome::Program,
+         "machine.exe %1"},
         {"open verb without a command",
          [](const CTestFileType& e) {
              CTestFileType::SetDefault(e.Extension(), e.ProgId());
              CTestFileType::SetDefault(e.ProgId() + "\\shell\\open", nullptr);
          },
-         Outcome::Shell, "{class}"},
+         Outcome::Shell,
+         "{class}"},
         {"a DelegateExecute handler beside the command",
          [&](const CTestFileType& e) {
              registered("legacy.exe %1", user)(e);
              CTestFileType::SetText(user, e.CommandKey(), "DelegateExecute", "{4ED3A719-CEA8-4BD9-910D-E252F997AFC2}");
          },
-         Outcome::Shell, "{class}"},
+         Outcome::Shell,
+         "{class}"},
         {"not registered", [](const CTestFileType&) {}, Outcome::Failure, "Extension: {ext} is not registered."},
-        {"not registered, asked without the dot", [](const CTestFileType&) {}, Outcome::Failure,
-         "Extension: {ext} is not registered.", 0, false},
+        {"not registered, asked without the dot",
+         [](const CTestFileType&) {},
+         Outcome::Failure,
+         "Extension: {ext} is not registered.",
+         0,
+         false},
         {"no program identifier value",
          [](const CTestFileType& e) { CTestFileType::SetText(ClassesRoot::User, e.Extension(), "other", "x"); },
-         Outcome::Failure, problem},
+         Outcome::Failure,
+         problem},
         {"program identifier of blanks",
          [](const CTestFileType& e) {
              CTestFileType::SetDefault(e.Extension(), " \t ");
              CTestFileType::SetDefault(e.CommandKey(), "tool.exe %1");
          },
-         Outcome::Failure, problem},
+         Outcome::Failure,
+         problem},
         {"no program identifier key",
-         [](const CTestFileType& e) { CTestFileType::SetDefault(e.Extension(), e.ProgId()); }, Outcome::Failure,
+         [](const CTestFileType& e) { CTestFileType::SetDefault(e.Extension(), e.ProgId()); },
+         Outcome::Failure,
          problem},
         {"no shell key",
          [](const CTestFileType& e) {
              CTestFileType::SetDefault(e.Extension(), e.ProgId());
              CTestFileType::SetDefault(e.ProgId(), "A test file");
          },
-         Outcome::Failure, problem},
+         Outcome::Failure,
+         problem},
         {"no open action",
          [](const CTestFileType& e) {
              CTestFileType::SetDefault(e.Extension(), e.ProgId());
              CTestFileType::SetDefault(e.ProgId() + "\\shell\\edit\\command", "editor.exe %1");
          },
-         Outcome::Failure, "Extension: {ext} is registered.  But does not have action: open"},
+         Outcome::Failure,
+         "Extension: {ext} is registered.  But does not have action: open"},
         // Either would make the quoted path the program: the file itself would run.
         {"no command value",
          [](const CTestFileType& e) {
              CTestFileType::SetDefault(e.Extension(), e.ProgId());
              CTestFileType::SetDefault(e.CommandKey(), nullptr);
          },
-         Outcome::Failure, problem},
+         Outcome::Failure,
+         problem},
         {"template of blanks and tabs", registered(" \t  "), Outcome::Failure, problem},
     };
     for (const Row& row : rows)
@@ -284,8 +306,8 @@ TEST_F(LaunchAssociatedAppTest, StartsWhatTheRegistrationNamesOrSaysWhyNot)
         {"the user's choice over a machine class",
          [&](const CTestFileType& e) {
              e.Register(recorder + " /machine %1");
-             CTestFileType::SetText(ClassesRoot::User, e.OtherProgId() + "\\shell\\open\\command", nullptr,
-                                    recorder + " /chosen %1");
+             CTestFileType::SetText(
+                 ClassesRoot::User, e.OtherProgId() + "\\shell\\open\\command", nullptr, recorder + " /chosen %1");
              e.SetUserChoice(e.OtherProgId());
          },
          "{rec} /chosen \"{path}\""},
@@ -294,8 +316,11 @@ TEST_F(LaunchAssociatedAppTest, StartsWhatTheRegistrationNamesOrSaysWhyNot)
              CTestFileType::SetDefault(e.Extension(), e.ProgId());
              CTestFileType::SetDefault(e.ProgId() + "\\shell\\edit\\command", recorder + " %1");
          },
-         "Extension: {ext} is registered.  But does not have action: open", Outcome::Failure},
-        {"an unregistered extension", [](const CTestFileType&) {}, "Extension: {ext} is not registered.",
+         "Extension: {ext} is registered.  But does not have action: open",
+         Outcome::Failure},
+        {"an unregistered extension",
+         [](const CTestFileType&) {},
+         "Extension: {ext} is not registered.",
          Outcome::Failure},
     };
 
@@ -308,8 +333,8 @@ TEST_F(LaunchAssociatedAppTest, StartsWhatTheRegistrationNamesOrSaysWhyNot)
         const CTestFileType type(row.progIdLength);
         row.setup(type);
         const std::string path = "C:\\my data\\" + std::to_string(i) + " file" + type.Extension();
-        const std::string text = Replace(Replace(Replace(row.expected, "{rec}", recorder), "{path}", path), "{ext}",
-                                         type.Extension());
+        const std::string text =
+            Replace(Replace(Replace(row.expected, "{rec}", recorder), "{path}", path), "{ext}", type.Extension());
         CTextBuffer message("earlier message");
         const bool started = LaunchAssociatedApp(path.c_str(), shell, &message);
         if (row.outcome == Outcome::Program)
@@ -323,8 +348,9 @@ TEST_F(LaunchAssociatedAppTest, StartsWhatTheRegistrationNamesOrSaysWhyNot)
             EXPECT_EQ(text, message.Text());
         }
     }
-    std::sort(expected.begin(), expected.end(),
-              [](const Recording& a, const Recording& b) { return a.commandLine < b.commandLine; });
+    std::sort(expected.begin(), expected.end(), [](const Recording& a, const Recording& b) {
+        return a.commandLine < b.commandLine;
+    });
     EXPECT_EQ(expected, m_log.WaitFor(expected.size()));
     EXPECT_TRUE(shell.Calls().empty());
 }
@@ -336,8 +362,8 @@ TEST_F(LaunchAssociatedAppTest, AClassWithoutAnOpenCommandGoesToTheShell)
     CTestFileType::SetText(ClassesRoot::User, packaged.ProgId() + "\\shell\\open", "PackageId", "App_1.0_x64");
     CTestFileType delegated;
     delegated.Register(Quoted(RecorderProgram()) + " %1");
-    CTestFileType::SetText(ClassesRoot::Machine, delegated.CommandKey(), "DelegateExecute",
-                           "{4ED3A719-CEA8-4BD9-910D-E252F997AFC2}");
+    CTestFileType::SetText(
+        ClassesRoot::Machine, delegated.CommandKey(), "DelegateExecute", "{4ED3A719-CEA8-4BD9-910D-E252F997AFC2}");
 
     CRecordingShell shell;
     CTextBuffer message("earlier message");
@@ -390,7 +416,8 @@ TEST_F(LaunchAssociatedAppTest, PathsAreNormalisedAndQuotedWhateverTheyHold)
         {"blanks", "C:\\my docs\\a file" + ext, "C:\\my docs\\a file" + ext},
         {"slashes and doubled separators", "C:/my docs//sub\\\\b" + ext, "C:\\my docs\\\\sub\\b" + ext},
         {"network path", "\\\\server\\share\\c" + ext, "\\\\server\\share\\c" + ext},
-        {"a name holding the system root and placeholders", "C:\\%SystemRoot%\\%L%1%*d" + ext,
+        {"a name holding the system root and placeholders",
+         "C:\\%SystemRoot%\\%L%1%*d" + ext,
          "C:\\%SystemRoot%\\%L%1%*d" + ext},
     };
     std::vector<Recording> expected;
@@ -401,8 +428,9 @@ TEST_F(LaunchAssociatedAppTest, PathsAreNormalisedAndQuotedWhateverTheyHold)
         EXPECT_TRUE(LaunchAssociatedApp(row.path.c_str(), &message)) << message.Text();
         expected.push_back({RecorderProgram() + " " + Quoted(row.expectedPath), "c:\\"});
     }
-    std::sort(expected.begin(), expected.end(),
-              [](const Recording& a, const Recording& b) { return a.commandLine < b.commandLine; });
+    std::sort(expected.begin(), expected.end(), [](const Recording& a, const Recording& b) {
+        return a.commandLine < b.commandLine;
+    });
     EXPECT_EQ(expected, m_log.WaitFor(expected.size()));
 }
 

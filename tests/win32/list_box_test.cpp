@@ -12,16 +12,17 @@
 #include "search/ResultQueue.h"
 #include "win32/result_window.h"
 
-namespace {
+namespace
+{
 
 // A hidden list box with the result list's styles.
 class CSortedList
 {
 public:
     CSortedList()
-        : m_window(CreateWindowExA(0, "ListBox", "",
-                                 WS_POPUP | LBS_NOTIFY | LBS_SORT | LBS_NOINTEGRALHEIGHT | LBS_EXTENDEDSEL | WS_VSCROLL,
-                                 0, 0, 200, 200, nullptr, nullptr, nullptr, nullptr))
+        : m_window(CreateWindowExA(
+              0, "ListBox", "", WS_POPUP | LBS_NOTIFY | LBS_SORT | LBS_NOINTEGRALHEIGHT | LBS_EXTENDEDSEL | WS_VSCROLL,
+              0, 0, 200, 200, nullptr, nullptr, nullptr, nullptr))
     {
     }
     ~CSortedList() { DestroyWindow(m_window); }
@@ -123,7 +124,8 @@ TEST(CListBox, EntriesComeBackInListOrderWhateverTheOrderOfSelecting)
     window.Select(longEntry);
     window.Select("a.txt");
     window.Select("c.txt");
-    EXPECT_EQ((std::vector<std::string>{"a.txt", "c.txt", "sub\\d.txt", longEntry}), window.List().GetSelectedEntries());
+    EXPECT_EQ((std::vector<std::string>{"a.txt", "c.txt", "sub\\d.txt", longEntry}),
+              window.List().GetSelectedEntries());
 }
 
 } // namespace

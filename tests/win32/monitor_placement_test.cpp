@@ -6,7 +6,8 @@
 
 #include "framework/ui/MonitorPlacement.h"
 
-namespace {
+namespace
+{
 
 TEST(IsWindowRectReachable, OnlyWithAGripOfTheTitleBarOnAMonitor)
 {

@@ -26,8 +26,18 @@ public:
             windowClass.lpszClassName = "SorvaneActionsTestWindow";
             return RegisterClassA(&windowClass);
         }();
-        m_window = CreateWindowExA(0, MAKEINTATOM(s_class), "actions test", WS_OVERLAPPEDWINDOW, 0, 0, 600, 400,
-                                   nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+        m_window = CreateWindowExA(0,
+                                   MAKEINTATOM(s_class),
+                                   "actions test",
+                                   WS_OVERLAPPEDWINDOW,
+                                   0,
+                                   0,
+                                   600,
+                                   400,
+                                   nullptr,
+                                   nullptr,
+                                   GetModuleHandleA(nullptr),
+                                   nullptr);
         Child("LISTBOX", kList, LBS_EXTENDEDSEL | LBS_SORT | LBS_NOTIFY | LBS_HASSTRINGS | WS_VSCROLL);
         Child("EDIT", kFolderEdit, ES_AUTOHSCROLL);
         Child("EDIT", kSearchTextEdit, ES_AUTOHSCROLL);
@@ -67,8 +77,18 @@ public:
 private:
     void Child(const char* windowClass, int id, DWORD style) const
     {
-        CreateWindowExA(0, windowClass, "", WS_CHILD | WS_VISIBLE | style, 0, 0, 200, 100, m_window,
-                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr), nullptr);
+        CreateWindowExA(0,
+                        windowClass,
+                        "",
+                        WS_CHILD | WS_VISIBLE | style,
+                        0,
+                        0,
+                        200,
+                        100,
+                        m_window,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                        GetModuleHandleA(nullptr),
+                        nullptr);
     }
 
     HWND m_window;

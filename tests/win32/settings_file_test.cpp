@@ -80,9 +80,18 @@ struct StartingFile
 
 // The lines of kSaved in the order in which a new file lists them.
 const char* const kSavedLines[] = {
-    "Directory=C:\\Data\\Caf\xE9", "Filter=*.txt",          "LargerThan=2",      "SmallerThan=",
-    "LargerThanUnits=KB",         "SmallerThanUnits=MB",   "SearchText=\"quoted\" = text", "RecursiveSearch=FALSE",
-    "UseBefore=TRUE",             "UseAfter=FALSE",        "Before=7/28/2023",  "After=1/1/2023",
+    "Directory=C:\\Data\\Caf\xE9",
+    "Filter=*.txt",
+    "LargerThan=2",
+    "SmallerThan=",
+    "LargerThanUnits=KB",
+    "SmallerThanUnits=MB",
+    "SearchText=\"quoted\" = text",
+    "RecursiveSearch=FALSE",
+    "UseBefore=TRUE",
+    "UseAfter=FALSE",
+    "Before=7/28/2023",
+    "After=1/1/2023",
 };
 
 // The lines that a save adds to a file: those of kSaved from the key first
@@ -107,29 +116,41 @@ const std::vector<StartingFile> kStartingFiles = {
     {"other sections before and after", "[Before]\r\nA=1\r\n" + kSavedAlone + "[After]\r\nB=2\r\n"},
     {"keys in another order, extra keys, another letter case",
      "[csorvanedlg]\r\nafter=x\r\nExtra=1\r\nDIRECTORY=old\r\nSearchText=\r\nMore\r\n"},
-    {"comments and blank lines", "; a comment\r\n\r\n[CSorvaneDlg]\r\n\r\n;Directory=commented\r\nFilter=*.c\r\n\r\n",
+    {"comments and blank lines",
+     "; a comment\r\n\r\n[CSorvaneDlg]\r\n\r\n;Directory=commented\r\nFilter=*.c\r\n\r\n",
      true,
      "; a comment\r\n\r\n[CSorvaneDlg]\r\n\r\n;Directory=commented\r\nFilter=*.txt\r\nDirectory=C:\\Data\\Caf\xE9\r\n" +
          AddedLines("LargerThan") + "\r\n"},
     {"LF line ends, blanks around names and values, a tab",
-     "[Other]\n  Key  =  spaced value  \n\tTabbed=\tx\t\n[CSorvaneDlg]\nFilter = *.h \n", true,
+     "[Other]\n  Key  =  spaced value  \n\tTabbed=\tx\t\n[CSorvaneDlg]\nFilter = *.h \n",
+     true,
      "[Other]\n  Key  =  spaced value  \n\tTabbed=\tx\t\n[CSorvaneDlg]\nFilter=*.txt\nDirectory=C:\\Data\\Caf\xE9\r\n" +
          AddedLines("LargerThan")},
-    {"CR alone, no line end at the end", "[CSorvaneDlg]\rDirectory=a\rFilter=b", true,
+    {"CR alone, no line end at the end",
+     "[CSorvaneDlg]\rDirectory=a\rFilter=b",
+     true,
      "[CSorvaneDlg]\rDirectory=C:\\Data\\Caf\xE9\rFilter=*.txt\r\n" + AddedLines("LargerThan")},
-    {"lines before any section, nameless entries", "top\r\n=one\r\n=two\r\n[CSorvaneDlg]\r\n=three\r\nx=y\r\n", true,
+    {"lines before any section, nameless entries",
+     "top\r\n=one\r\n=two\r\n[CSorvaneDlg]\r\n=three\r\nx=y\r\n",
+     true,
      "top\r\n=one\r\n=two\r\n[CSorvaneDlg]\r\n=three\r\nx=y\r\n" + AddedLines("Directory")},
-    {"two sections of the name, repeated keys", "[CSorvaneDlg]\r\nFilter=1\r\nFilter=2\r\n[CSorvaneDlg]\r\nDirectory=3\r\n"},
+    {"two sections of the name, repeated keys",
+     "[CSorvaneDlg]\r\nFilter=1\r\nFilter=2\r\n[CSorvaneDlg]\r\nDirectory=3\r\n"},
     {"headers: unclosed, with a tail, empty, blanks inside",
-     "[Open\r\nk=1\r\n[Tail] text\r\n[]\r\nk2=2\r\n[ CSorvaneDlg ]\r\nUseBefore=true\r\n", true,
+     "[Open\r\nk=1\r\n[Tail] text\r\n[]\r\nk2=2\r\n[ CSorvaneDlg ]\r\nUseBefore=true\r\n",
+     true,
      "[Open\r\nk=1\r\n[Tail] text\r\n[]\r\nk2=2\r\n[ CSorvaneDlg ]\r\nUseBefore=TRUE\r\n" +
          AddedLines("Directory", "UseBefore")},
     {"values in quotes", "[CSorvaneDlg]\r\nDirectory=\"C:\\x\"\r\nFilter='*.c'\r\nAfter=\"1/1/2023'\r\n"},
     {"a UTF-8 byte-order mark", "\xEF\xBB\xBF[CSorvaneDlg]\r\nDirectory=x\r\n"},
-    {"an end-of-file mark and NULs", "[CSorvaneDlg]\r\nFilter=x\x1A\r\nSmall\0erThan=1\r\nLargerThan=4\0 2\r\n\x1A"s, true,
+    {"an end-of-file mark and NULs",
+     "[CSorvaneDlg]\r\nFilter=x\x1A\r\nSmall\0erThan=1\r\nLargerThan=4\0 2\r\n\x1A"s,
+     true,
      "[CSorvaneDlg]\r\nFilter=*.txt\r\nSmall\0erThan=1\r\nLargerThan=2\r\nDirectory=C:\\Data\\Caf\xE9\r\n"s +
          AddedLines("SmallerThan") + "\x1A"},
-    {"a file laid out by hand", "\r\n  [CSorvaneDlg]  \n  Directory = old \n\n[Other]\nx = 1\n", true,
+    {"a file laid out by hand",
+     "\r\n  [CSorvaneDlg]  \n  Directory = old \n\n[Other]\nx = 1\n",
+     true,
      "\r\n  [CSorvaneDlg]  \nDirectory=C:\\Data\\Caf\xE9\n" + AddedLines("Filter") + "\n[Other]\nx = 1\n"},
     // Characters of this process's code page: Sorvane's is UTF-8, which has them all.
     {"UTF-16, little-endian", Utf16Bytes(L"[Other]\r\nName=Caf\xE9\r\n[CSorvaneDlg]\r\nFilter=x\r\n", false)},
@@ -177,8 +198,7 @@ TEST(LoadSettingsFile, ReadsWhatTheProfileCallsReadForEveryStartingFile)
         const SettingsMap values = LoadSettingsFile(path.c_str(), keys);
         EXPECT_EQ(values.size(), keys.size());
         for (const auto& [key, value] : values)
-            EXPECT_EQ(value, ReadWithProfileCall(path, key.c_str()).substr(0, key.find("Use") == 0 ? 8 : 1022))
-                << key;
+            EXPECT_EQ(value, ReadWithProfileCall(path, key.c_str()).substr(0, key.find("Use") == 0 ? 8 : 1022)) << key;
         EXPECT_EQ(ReadFileBytes(path), start.exists ? std::optional<std::string>(start.bytes) : std::nullopt)
             << "loading never writes";
     }
@@ -191,8 +211,8 @@ TEST(SaveSettingsFile, AFileHeldWithoutDeleteSharingStaysAsItWas)
     const std::string older = "[Other]\r\nkept=1\r\n";
     WriteFileBytes(path, older);
     {
-        const HANDLE held = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                        OPEN_EXISTING, 0, nullptr);
+        const HANDLE held = CreateFileA(
+            path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
         ASSERT_NE(held, INVALID_HANDLE_VALUE);
         EXPECT_FALSE(SaveSettingsFile(path.c_str(), kSaved));
         CloseHandle(held);

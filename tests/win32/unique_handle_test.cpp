@@ -50,8 +50,16 @@ TEST(UniqueProcessInformation, ClosesTheProcessAndTheThreadHandle)
         STARTUPINFOA startup{};
         startup.cb = sizeof startup;
         UniqueProcessInformation started;
-        ASSERT_TRUE(CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr,
-                                   nullptr, &startup, started.put()));
+        ASSERT_TRUE(CreateProcessA(nullptr,
+                                   commandLine.data(),
+                                   nullptr,
+                                   nullptr,
+                                   FALSE,
+                                   CREATE_NO_WINDOW,
+                                   nullptr,
+                                   nullptr,
+                                   &startup,
+                                   started.put()));
         EXPECT_NE(started.processId(), 0u);
         EXPECT_EQ(WaitForSingleObject(started.process(), 30000), WAIT_OBJECT_0);
 

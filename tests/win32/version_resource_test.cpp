@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 std::string WindowsPathOfUnixPath(std::string path)
 {

@@ -10,15 +10,16 @@
 #include <vector>
 
 #include "framework/system/UniqueHandle.h"
-#include "support/FileBytes.h"
-#include "support/FixtureTree.h"
-#include "support/UnixSide.h"
 #include "search/FolderScan.h"
 #include "search/SearchQuery.h"
 #include "search/win32/Win32FolderEnumerator.h"
+#include "support/FileBytes.h"
+#include "support/FixtureTree.h"
+#include "support/UnixSide.h"
 #include "unit/RecordingSinks.h"
 
-namespace {
+namespace
+{
 
 using Entries = std::vector<std::string>;
 
@@ -75,8 +76,8 @@ protected:
     void MakeFile(const std::string& relative, uint64_t size = 0, DWORD attributes = 0, uint64_t lastWrite = kNextDay)
     {
         {
-            UniqueKernelHandle file(CreateFileA(PathOf(relative).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                              FILE_ATTRIBUTE_NORMAL, nullptr));
+            UniqueKernelHandle file(CreateFileA(
+                PathOf(relative).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
             ASSERT_TRUE(file) << relative;
             LARGE_INTEGER end;
             end.QuadPart = static_cast<LONGLONG>(size);
@@ -105,9 +106,9 @@ protected:
         MakeFile("letters\\note.txt", 3);
         MakeFolder("letters\\old");
         MakeFile("letters\\old\\report.doc", 4);
-        for (const auto& [folder, attributes] :
-             {std::pair<const char*, DWORD>{"hiddendir", FILE_ATTRIBUTE_HIDDEN}, {"systemdir", FILE_ATTRIBUTE_SYSTEM},
-              {".dotdir", 0}})
+        for (const auto& [folder, attributes] : {std::pair<const char*, DWORD>{"hiddendir", FILE_ATTRIBUTE_HIDDEN},
+                                                 {"systemdir", FILE_ATTRIBUTE_SYSTEM},
+                                                 {".dotdir", 0}})
         {
             MakeFolder(folder, attributes);
             MakeFile(std::string(folder) + "\\inside.txt", 1);
@@ -159,8 +160,19 @@ TEST_F(CWin32FolderEnumeratorTest, EnumerationReportsNamesAttributesSizesAndTime
     Entries names;
     for (const auto& [name, entry] : entries)
         names.push_back(name);
-    EXPECT_EQ(names, (Entries{".", "..", ".dotdir", ".hidden", "big.bin", "hidden.txt", "hiddendir", "letters",
-                              "readonly.txt", "system.txt", "systemdir", "top.txt"}));
+    EXPECT_EQ(names,
+              (Entries{".",
+                       "..",
+                       ".dotdir",
+                       ".hidden",
+                       "big.bin",
+                       "hidden.txt",
+                       "hiddendir",
+                       "letters",
+                       "readonly.txt",
+                       "system.txt",
+                       "systemdir",
+                       "top.txt"}));
     const struct
     {
         const char* name;
@@ -290,9 +302,7 @@ TEST_F(CWin32FolderEnumeratorTest, ScanAppliesTheBoundsToRealSizesAndTimes)
         {"above 4 GiB", above4GiB, {"big.bin"}},
         {"between 9 and 11 bytes", exactlyTen, {"top.txt"}},
         {"at or before noon", untilNoon, {"top.txt"}},
-        {"after noon",
-         afterNoon,
-         {"big.bin", "letters\\note.txt", "letters\\old\\report.doc", "readonly.txt"}},
+        {"after noon", afterNoon, {"big.bin", "letters\\note.txt", "letters\\old\\report.doc", "readonly.txt"}},
     };
     for (const auto& row : rows)
     {
@@ -325,7 +335,8 @@ TEST_F(CWin32FolderEnumeratorTest, ScanSkipsAnUnreadableSubfolderAndSearchesItsS
 
 } // namespace
 
-namespace {
+namespace
+{
 
 // Makes a file, or a folder, from its name in UTF-16.
 void MakeWide(const std::string& root, const std::wstring& relative, bool folder = false)

@@ -21,8 +21,13 @@ UniqueKernelHandle CreateKillOnCloseJob()
 UniqueKernelHandle OpenNulForChild()
 {
     SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
-    UniqueKernelHandle nul(CreateFileA("NUL", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                     &inheritable, OPEN_EXISTING, 0, nullptr));
+    UniqueKernelHandle nul(CreateFileA("NUL",
+                                       GENERIC_READ | GENERIC_WRITE,
+                                       FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                       &inheritable,
+                                       OPEN_EXISTING,
+                                       0,
+                                       nullptr));
     if (!nul)
         throw CDriverError("cannot open NUL");
     return nul;
@@ -50,8 +55,16 @@ CAppProcess::CAppProcess(const std::string& exePath, const std::string& currentF
     writableCommandLine.push_back('\0');
 
     // Suspended until it is in the job, so that not even its start escapes.
-    if (!CreateProcessA(exePath.c_str(), writableCommandLine.data(), nullptr, nullptr, TRUE, CREATE_SUSPENDED,
-                        nullptr, currentFolder.c_str(), &startup, m_started.put()))
+    if (!CreateProcessA(exePath.c_str(),
+                        writableCommandLine.data(),
+                        nullptr,
+                        nullptr,
+                        TRUE,
+                        CREATE_SUSPENDED,
+                        nullptr,
+                        currentFolder.c_str(),
+                        &startup,
+                        m_started.put()))
         throw CDriverError("cannot start " + exePath + " (error " + std::to_string(GetLastError()) + ")");
     if (!AssignProcessToJobObject(m_job.get(), m_started.process()))
     {

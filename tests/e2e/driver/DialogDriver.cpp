@@ -20,7 +20,7 @@ LRESULT SendWithTimeout(bool wide, HWND window, UINT message, WPARAM wParam, LPA
              : SendMessageTimeoutA(window, message, wParam, lParam, SMTO_NORMAL, kAnswerTimeoutMs, &result);
     if (!answered)
         throw CDriverError("no answer to message " + std::to_string(message) + " within " +
-                          std::to_string(kAnswerTimeoutMs) + " ms");
+                           std::to_string(kAnswerTimeoutMs) + " ms");
     return static_cast<LRESULT>(result);
 }
 
@@ -28,11 +28,10 @@ std::string Narrow(const std::wstring& wide)
 {
     if (wide.empty())
         return {};
-    const int size = WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0,
-                                         nullptr, nullptr);
+    const int size =
+        WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
     std::string narrow(static_cast<size_t>(size), '\0');
-    WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), narrow.data(), size, nullptr,
-                        nullptr);
+    WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), narrow.data(), size, nullptr, nullptr);
     return narrow;
 }
 
@@ -42,8 +41,8 @@ class CRemoteMemory
 {
 public:
     CRemoteMemory(HANDLE process, size_t size)
-        : m_process(process), m_address(VirtualAllocEx(process, nullptr, size, MEM_COMMIT | MEM_RESERVE,
-                                                       PAGE_READWRITE))
+        : m_process(process),
+          m_address(VirtualAllocEx(process, nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE))
     {
         if (!m_address)
             throw CDriverError("VirtualAllocEx failed");

@@ -63,7 +63,7 @@ public:
     // (any window of it, such as a folder dialog's); "" when none is selected.
     std::string TreeSelection(HWND tree) const;
 
-    RECT WindowRect() const;         // the dialog's outer rectangle, screen
+    RECT WindowRect() const;           // the dialog's outer rectangle, screen
     RECT ItemWindowRect(int id) const; // a control's outer rectangle, screen
 
 private:

@@ -6,7 +6,8 @@
 
 #include <sstream>
 
-namespace {
+namespace
+{
 
 std::optional<std::string> WaitForFile(const std::string& path, Milliseconds timeout)
 {

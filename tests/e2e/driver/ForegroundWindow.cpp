@@ -1,8 +1,8 @@
 #include "driver/ForegroundWindow.h"
 
+#include "framework/system/UniqueHandle.h"
 #include "support/DriverError.h"
 #include "support/Wait.h"
-#include "framework/system/UniqueHandle.h"
 
 CForegroundWindow::CForegroundWindow()
 {
@@ -32,8 +32,18 @@ void CForegroundWindow::Stop()
 void CForegroundWindow::Run(HANDLE ready)
 {
     m_threadId = GetCurrentThreadId();
-    m_window = CreateWindowExA(0, "STATIC", "Another program", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 900, 40, 300, 200,
-                               nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    m_window = CreateWindowExA(0,
+                               "STATIC",
+                               "Another program",
+                               WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                               900,
+                               40,
+                               300,
+                               200,
+                               nullptr,
+                               nullptr,
+                               GetModuleHandleA(nullptr),
+                               nullptr);
     if (m_window)
         SetForegroundWindow(m_window);
     SetEvent(ready);

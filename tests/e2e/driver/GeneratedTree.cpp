@@ -23,11 +23,10 @@ std::vector<std::string> GenerateFolders(const std::string& root, const std::vec
     for (const auto& group : groups)
         groupList += " " + ShellQuoted(group);
     // The list of folders is written outside root, so that no walk meets it.
-    const std::string script = "cd " + ShellQuoted(*unixRoot) + " && list=$(mktemp) && for g in" + groupList +
-                               "; do seq -f $g/d%04g 0 " + std::to_string(foldersPerGroup - 1) +
-                               "; done > $list && xargs mkdir -p < $list && for f in $(seq -f f%04g 0 " +
-                               std::to_string(filesPerFolder - 1) + "); do sed 's|$|/'$f'.txt|' $list; done" +
-                               " | xargs touch && rm $list";
+    const std::string script =
+        "cd " + ShellQuoted(*unixRoot) + " && list=$(mktemp) && for g in" + groupList + "; do seq -f $g/d%04g 0 " +
+        std::to_string(foldersPerGroup - 1) + "; done > $list && xargs mkdir -p < $list && for f in $(seq -f f%04g 0 " +
+        std::to_string(filesPerFolder - 1) + "); do sed 's|$|/'$f'.txt|' $list; done" + " | xargs touch && rm $list";
     if (!RunUnixScript(script))
         throw CDriverError("the Linux side did not make the folders under " + root);
     std::vector<std::string> entries;

@@ -59,8 +59,8 @@ POINT ListItemCentreOnScreen(HWND list, int index)
 {
     RECT item{};
     DWORD_PTR result = 0;
-    if (!SendMessageTimeoutA(list, LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&item), SMTO_NORMAL, 10000,
-                             &result) ||
+    if (!SendMessageTimeoutA(
+            list, LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&item), SMTO_NORMAL, 10000, &result) ||
         static_cast<LRESULT>(result) == LB_ERR)
         throw CDriverError("the list has no item " + std::to_string(index));
     POINT centre{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
@@ -70,7 +70,8 @@ POINT ListItemCentreOnScreen(HWND list, int index)
 
 void RightClickOnScreen(POINT point)
 {
-    std::vector<INPUT> inputs{MouseInput(point, MOUSEEVENTF_MOVE), MouseInput(point, MOUSEEVENTF_RIGHTDOWN),
+    std::vector<INPUT> inputs{MouseInput(point, MOUSEEVENTF_MOVE),
+                              MouseInput(point, MOUSEEVENTF_RIGHTDOWN),
                               MouseInput(point, MOUSEEVENTF_RIGHTUP)};
     Send(inputs);
 }

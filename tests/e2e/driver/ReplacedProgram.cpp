@@ -24,5 +24,6 @@ CReplacedProgram::~CReplacedProgram()
 {
     // A recorder still running holds its program file.
     WaitUntil([&] { return MoveFileExA(m_original.c_str(), m_path.c_str(), MOVEFILE_REPLACE_EXISTING) != FALSE; },
-              Milliseconds(5000), Milliseconds(50));
+              Milliseconds(5000),
+              Milliseconds(50));
 }

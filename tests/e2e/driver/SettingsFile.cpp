@@ -1,8 +1,8 @@
 #include "driver/SettingsFile.h"
 
+#include "framework/system/UniqueHandle.h"
 #include "support/DriverError.h"
 #include "support/FileBytes.h"
-#include "framework/system/UniqueHandle.h"
 
 #include <windows.h>
 
@@ -28,8 +28,7 @@ void RemoveSettings(bool removeFolder)
 {
     const std::string path = SettingsFilePath();
     SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-    if (!DeleteFileA(path.c_str()) && GetLastError() != ERROR_FILE_NOT_FOUND &&
-        GetLastError() != ERROR_PATH_NOT_FOUND)
+    if (!DeleteFileA(path.c_str()) && GetLastError() != ERROR_FILE_NOT_FOUND && GetLastError() != ERROR_PATH_NOT_FOUND)
         throw CDriverError("cannot delete " + path);
     // Only the settings file lives there; a report left by another test is
     // removed with it.

@@ -1,9 +1,9 @@
 #include "driver/SorvaneSession.h"
 
-#include "support/DriverError.h"
 #include "driver/SettingsFile.h"
 #include "driver/SorvaneControls.h"
 #include "driver/TopWindows.h"
+#include "support/DriverError.h"
 
 #include <algorithm>
 
@@ -16,8 +16,8 @@ HWND WaitForMainDialog(const CAppProcess& process)
     HWND dialog = WaitForDialogWindow(process.Id(), "Sorvane", Milliseconds(15000));
     if (!dialog)
         throw CDriverError(process.IsRunning() ? "Sorvane showed no dialog within 15 s"
-                                              : "Sorvane ended before showing its dialog, exit code " +
-                                                    std::to_string(process.ExitCode()));
+                                               : "Sorvane ended before showing its dialog, exit code " +
+                                                     std::to_string(process.ExitCode()));
     return dialog;
 }
 } // namespace
@@ -100,7 +100,7 @@ bool CSorvaneSession::WaitForSettled(Milliseconds timeout) const
 }
 
 CSorvaneSession::ListRestart CSorvaneSession::WaitForListRestart(int listedBefore, int total,
-                                                               Milliseconds timeout) const
+                                                                 Milliseconds timeout) const
 {
     ListRestart seen;
     int listed = listedBefore;
@@ -113,7 +113,8 @@ CSorvaneSession::ListRestart CSorvaneSession::WaitForListRestart(int listedBefor
             listed = now;
             return dropped;
         },
-        timeout, Milliseconds(5));
+        timeout,
+        Milliseconds(5));
     return seen;
 }
 
@@ -142,7 +143,8 @@ void CSorvaneSession::WaitForPostedMessages() const
     m_dialog.Send(edit, EM_SETMARGINS, EC_LEFTMARGIN, MAKELPARAM(0, 0));
     PostMessageA(edit, EM_SETMARGINS, EC_LEFTMARGIN, MAKELPARAM(kMarkerMargin, 0));
     const bool handled = WaitUntil([&] { return LOWORD(m_dialog.Send(edit, EM_GETMARGINS, 0, 0)) == kMarkerMargin; },
-                                   Milliseconds(10000), Milliseconds(10));
+                                   Milliseconds(10000),
+                                   Milliseconds(10));
     m_dialog.Send(edit, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, before);
     if (!handled)
         throw CDriverError("the program handled no posted message within 10 s");

@@ -45,9 +45,9 @@ public:
     // What the result list did while a test waited for a requested search.
     struct ListRestart
     {
-        bool cleared = false;            // it lost entries: a new search emptied it
-        bool filledMeanwhile = false;    // it held all `total` entries on the way
-        int mostListed = 0;              // two walks at once would exceed `total`
+        bool cleared = false;         // it lost entries: a new search emptied it
+        bool filledMeanwhile = false; // it held all `total` entries on the way
+        int mostListed = 0;           // two walks at once would exceed `total`
     };
     // Waits until the list holds fewer entries than listedBefore or than at
     // any earlier look, watching how full it gets.

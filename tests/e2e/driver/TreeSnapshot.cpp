@@ -17,9 +17,13 @@ constexpr std::uint64_t kHashedSizeLimit = 1 << 20;
 // FNV-1a over the file's bytes; "unreadable" when it cannot be read.
 std::string ContentHash(const std::wstring& path)
 {
-    const UniqueKernelHandle file(CreateFileW(path.c_str(), GENERIC_READ,
-                                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                            OPEN_EXISTING, 0, nullptr));
+    const UniqueKernelHandle file(CreateFileW(path.c_str(),
+                                              GENERIC_READ,
+                                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                              nullptr,
+                                              OPEN_EXISTING,
+                                              0,
+                                              nullptr));
     if (!file)
         return "unreadable";
     std::uint64_t hash = 14695981039346656037ull;

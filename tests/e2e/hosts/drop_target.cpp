@@ -19,7 +19,8 @@
 
 #include "framework/system/ComObject.h"
 
-namespace {
+namespace
+{
 
 enum class Choice
 {
@@ -102,8 +103,9 @@ public:
     {
         const DWORD offered = *effect;
         *effect = Choose(offered);
-        WriteRecord("drop", "offered " + std::to_string(offered) + "\nchosen " + std::to_string(*effect) + "\n" +
-                                DroppedFiles(data));
+        WriteRecord("drop",
+                    "offered " + std::to_string(offered) + "\nchosen " + std::to_string(*effect) + "\n" +
+                        DroppedFiles(data));
         return S_OK;
     }
 
@@ -156,8 +158,18 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
     windowClass.lpszClassName = L"SorvaneTestDropTarget";
     RegisterClassW(&windowClass);
-    const HWND window = CreateWindowExW(0, windowClass.lpszClassName, L"Drop target", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
-                                        760, 200, 320, 240, nullptr, nullptr, instance, nullptr);
+    const HWND window = CreateWindowExW(0,
+                                        windowClass.lpszClassName,
+                                        L"Drop target",
+                                        WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                        760,
+                                        200,
+                                        320,
+                                        240,
+                                        nullptr,
+                                        nullptr,
+                                        instance,
+                                        nullptr);
     const UniqueComPtr<IDropTarget> target(new CRecordingDropTarget(choice));
     const HRESULT registered = window ? RegisterDragDrop(window, target.get()) : E_FAIL;
     if (FAILED(registered))

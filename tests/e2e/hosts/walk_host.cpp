@@ -20,16 +20,17 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
-#include <new>
 #include <memory>
+#include <new>
 #include <string>
 
 #include "app/SorvaneDlg.h"
+#include "driver/HeldWalkNames.h"
 #include "framework/system/UniqueHandle.h"
 #include "search/win32/Win32FolderEnumerator.h"
-#include "driver/HeldWalkNames.h"
 
-namespace {
+namespace
+{
 
 std::atomic<int> g_openEnumerations{0};
 
@@ -116,8 +117,8 @@ class CWalkHold
 public:
     CWalkHold()
         : m_held(CreateEventA(nullptr, FALSE, FALSE, HeldWalkEventName(GetCurrentProcessId()).c_str())),
-          m_release(CreateSemaphoreA(nullptr, 0, kHeldWalkMostReleases,
-                                     HeldWalkReleaseName(GetCurrentProcessId()).c_str()))
+          m_release(
+              CreateSemaphoreA(nullptr, 0, kHeldWalkMostReleases, HeldWalkReleaseName(GetCurrentProcessId()).c_str()))
     {
     }
 

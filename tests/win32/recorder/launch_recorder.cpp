@@ -5,7 +5,8 @@
 
 #include <cstdio>
 
-namespace {
+namespace
+{
 
 // Read wide: the narrow forms would carry "?" for every character outside
 // this program's code page.

@@ -8,10 +8,11 @@
 #include <string>
 #include <thread>
 
-#include "framework/ui/Clipboard.h"
 #include "framework/system/UniqueHandle.h"
+#include "framework/ui/Clipboard.h"
 
-namespace {
+namespace
+{
 
 class CClipboardOwnerWindow
 {
@@ -57,7 +58,8 @@ TEST(PutTextOnClipboard, UnicodeTextWithAnsiFromThePlatform)
 {
     const CClipboardOwnerWindow owner;
     // UTF-8, this program's code page as Sorvane's.
-    ASSERT_TRUE(PutTextOnClipboard(owner.get(), "C:\\a\\caf\xC3\xA9.txt\r\nD:\\\xD0\xB4\xD0\xB0\\\xF0\x9F\x98\x80.txt"));
+    ASSERT_TRUE(
+        PutTextOnClipboard(owner.get(), "C:\\a\\caf\xC3\xA9.txt\r\nD:\\\xD0\xB4\xD0\xB0\\\xF0\x9F\x98\x80.txt"));
     const std::wstring expected = L"C:\\a\\caf\u00E9.txt\r\nD:\\\u0434\u0430\\\U0001F600.txt";
     EXPECT_EQ(ClipboardUnicodeText(), expected);
 
@@ -66,13 +68,13 @@ TEST(PutTextOnClipboard, UnicodeTextWithAnsiFromThePlatform)
     const std::optional<std::string> localeBytes = ClipboardBytes(CF_LOCALE);
     ASSERT_TRUE(localeBytes && localeBytes->size() >= sizeof(LCID));
     wchar_t codePageText[8] = L"";
-    ASSERT_GT(GetLocaleInfoW(*reinterpret_cast<const LCID*>(localeBytes->data()), LOCALE_IDEFAULTANSICODEPAGE,
-                             codePageText, 8),
+    ASSERT_GT(GetLocaleInfoW(
+                  *reinterpret_cast<const LCID*>(localeBytes->data()), LOCALE_IDEFAULTANSICODEPAGE, codePageText, 8),
               0);
     const UINT codePage = static_cast<UINT>(std::wcstoul(codePageText, nullptr, 10));
     std::string ansi(4 * expected.size() + 1, '\0');
-    ansi.resize(static_cast<size_t>(WideCharToMultiByte(codePage, 0, expected.c_str(), -1, ansi.data(),
-                                                        static_cast<int>(ansi.size()), nullptr, nullptr)));
+    ansi.resize(static_cast<size_t>(WideCharToMultiByte(
+        codePage, 0, expected.c_str(), -1, ansi.data(), static_cast<int>(ansi.size()), nullptr, nullptr)));
     const std::optional<std::string> ansiBytes = ClipboardBytes(CF_TEXT);
     ASSERT_TRUE(ansiBytes);
     EXPECT_EQ(std::string(ansiBytes->c_str()), std::string(ansi.c_str()));

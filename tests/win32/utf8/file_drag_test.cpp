@@ -15,11 +15,12 @@
 #include "driver/DropTargetProcess.h"
 #include "driver/MouseDrag.h"
 #include "driver/RealInput.h"
-#include "framework/ui/FileDrag.h"
 #include "framework/system/UniqueHandle.h"
+#include "framework/ui/FileDrag.h"
 #include "support/DriverError.h"
 
-namespace {
+namespace
+{
 
 const std::vector<std::string> kPaths = {"C:\\results\\report 2024.txt",
                                          "D:\\\xD0\xB4\xD0\xB0\xD0\xBD\xD0\xBD\xD1\x8B\xD0\xB5\\\xF0\x9F\x98\x80.txt",
@@ -134,8 +135,18 @@ private:
         windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
         windowClass.lpszClassName = L"SorvaneTestDragSource";
         RegisterClassW(&windowClass);
-        m_window = CreateWindowExW(0, windowClass.lpszClassName, L"Drag source", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
-                                   100, 200, 320, 240, nullptr, nullptr, windowClass.hInstance, nullptr);
+        m_window = CreateWindowExW(0,
+                                   windowClass.lpszClassName,
+                                   L"Drag source",
+                                   WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                   100,
+                                   200,
+                                   320,
+                                   240,
+                                   nullptr,
+                                   nullptr,
+                                   windowClass.hInstance,
+                                   nullptr);
         if (m_window)
             SetWindowLongPtrW(m_window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
         SetEvent(ready);

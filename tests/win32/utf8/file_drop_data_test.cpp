@@ -10,7 +10,8 @@
 
 #include "framework/ui/FileDropData.h"
 
-namespace {
+namespace
+{
 
 FORMATETC FileDropFormat(DWORD tymed = TYMED_HGLOBAL)
 {
@@ -37,8 +38,8 @@ std::wstring NameBlock(const STGMEDIUM& medium, DROPFILES& header)
 TEST(FileDropData, OffersThePathsAsWideDropFiles)
 {
     // UTF-8, this program's code page as Sorvane's.
-    const std::vector<std::string> paths = {"C:\\b\\report 2024.txt", "D:\\\xD0\xB4\xD0\xB0\\\xF0\x9F\x98\x80.txt",
-                                            "\\\\server\\share\\a.txt "};
+    const std::vector<std::string> paths = {
+        "C:\\b\\report 2024.txt", "D:\\\xD0\xB4\xD0\xB0\\\xF0\x9F\x98\x80.txt", "\\\\server\\share\\a.txt "};
     const UniqueComPtr<IDataObject> data = CreateFileDropData(paths);
     ASSERT_TRUE(data);
 
@@ -49,7 +50,8 @@ TEST(FileDropData, OffersThePathsAsWideDropFiles)
     EXPECT_EQ(first.pUnkForRelease, nullptr);
     DROPFILES header{};
     std::wstring expected;
-    for (const wchar_t* name : {L"C:\\b\\report 2024.txt", L"D:\\\u0434\u0430\\\U0001F600.txt", L"\\\\server\\share\\a.txt "})
+    for (const wchar_t* name :
+         {L"C:\\b\\report 2024.txt", L"D:\\\u0434\u0430\\\U0001F600.txt", L"\\\\server\\share\\a.txt "})
         expected += std::wstring(name) + L'\0';
     EXPECT_EQ(NameBlock(first, header), expected + L'\0');
     EXPECT_EQ(header.pFiles, sizeof(DROPFILES));

@@ -8,7 +8,8 @@
 
 #include "framework/system/ProgramArguments.h"
 
-namespace {
+namespace
+{
 
 std::string Shown(const wchar_t* commandLine)
 {

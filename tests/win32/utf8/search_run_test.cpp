@@ -5,7 +5,8 @@
 
 #include "search/win32/SearchRun.h"
 
-namespace {
+namespace
+{
 
 TEST(CSearchStatus, HoldsItsCapacityCutBetweenWholeCharacters)
 {
