@@ -3,7 +3,6 @@
 // search that runs on a worker thread.
 #include <windows.h>
 
-#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -111,7 +110,7 @@ private:
         bool withControl;
         void (CSorvaneDlg::*run)();
     };
-    static const std::array<ResultCommand, 7>& ResultCommands();
+    static TableRows<ResultCommand> ResultCommands();
     LRESULT OnResultKey(WPARAM keyAndCaret, LPARAM list);
     bool OnEnterKey();
     bool OnContextMenu(WPARAM window, LPARAM position);

@@ -11,6 +11,7 @@
 #include <string>
 #include <variant>
 
+#include "app/TableRows.h"
 #include "framework/ui/CheckBox.h"
 #include "framework/ui/ComboBox.h"
 #include "framework/ui/Control.h"
@@ -136,11 +137,4 @@ constexpr SorvaneDlgControl FixedSetting(const char* key, const char* value)
     return row;
 }
 
-// The rows of the table, for a range-for.
-struct SorvaneDlgControls
-{
-    const SorvaneDlgControl* first;
-    const SorvaneDlgControl* last;
-    const SorvaneDlgControl* begin() const { return first; }
-    const SorvaneDlgControl* end() const { return last; }
-};
+using SorvaneDlgControls = TableRows<SorvaneDlgControl>;

@@ -4,6 +4,8 @@
 
 #include <windowsx.h>
 
+#include <iterator>
+
 #include "app/ResultActions.h"
 #include "app/ResultMenu.h"
 #include "framework/ui/AppMessageBox.h"
@@ -11,11 +13,11 @@
 #include "res/resource.h"
 #include "text/Lines.h"
 
-const std::array<CSorvaneDlg::ResultCommand, 7>& CSorvaneDlg::ResultCommands()
+TableRows<CSorvaneDlg::ResultCommand> CSorvaneDlg::ResultCommands()
 {
     // In the menu's order. The dialog manager turns Enter into IDOK before
     // the list sees it: OnEnterKey runs Enter's row.
-    static const std::array<ResultCommand, 7> s_commands = {{
+    static const ResultCommand kCommands[] = {
         {IDC_OPEN, "&Open\tEnter", VK_RETURN, false, &CSorvaneDlg::OnOpen},
         {IDM_SHOW_IN_FOLDER, "Open Containing &Folder", 0, false, &CSorvaneDlg::OnShowInFolder},
         {IDM_COPY_FULL_PATH, "&Copy Full Path\tCtrl+C", 'C', true, &CSorvaneDlg::OnCopyFullPath},
@@ -23,8 +25,8 @@ const std::array<CSorvaneDlg::ResultCommand, 7>& CSorvaneDlg::ResultCommands()
         {IDC_TEXT_FOR_SEARCH, "&Text For Search", 0, false, &CSorvaneDlg::OnTextForSearch},
         {IDC_DELETE, "&Delete\tDel", VK_DELETE, false, &CSorvaneDlg::OnDelete},
         {0, nullptr, 'A', true, &CSorvaneDlg::OnSelectAll},
-    }};
-    return s_commands;
+    };
+    return {std::begin(kCommands), std::end(kCommands)};
 }
 
 LRESULT CSorvaneDlg::OnResultKey(WPARAM keyAndCaret, LPARAM)
