@@ -1,5 +1,5 @@
 #pragma once
-// The main dialog: the criteria, the result list with its actions, and the
+// The main dialog: the search query's fields, the result list with its actions, and the
 // search that runs on a worker thread.
 #include <windows.h>
 
@@ -57,7 +57,7 @@ private:
     LRESULT OnDragIconQuery();
     void SetStartSize();
 
-    // What the dialog starts with besides the stored criteria, and the
+    // What the dialog starts with besides the stored settings, and the
     // window's place kept for the next start (SorvaneDlgStart.cpp)
     void ApplyStartArguments();
     void RestorePlacement();

@@ -4,8 +4,8 @@
 
 #include <commctrl.h>
 
-#include "app/CriteriaFromDialog.h"
 #include "app/DialogLimits.h"
+#include "app/QueryBounds.h"
 #include "framework/system/ExactPath.h"
 #include "framework/ui/AppMessageBox.h"
 #include "search/FinalStatus.h"

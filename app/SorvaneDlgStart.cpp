@@ -1,5 +1,5 @@
-// The main dialog's start beyond its stored criteria: a folder and a name
-// filter from the command line, and the window's place kept between runs.
+// The main dialog's start beyond its stored settings: a folder and a name
+// pattern from the command line, and the window's place kept between runs.
 #include "app/SorvaneDlg.h"
 
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 // The main window's place as "Sorvane.ini" keeps it: keys of their own after
-// the dialog's criteria, e.g. "WindowPosition=120,80",
+// the dialog's own, e.g. "WindowPosition=120,80",
 // "WindowSize=750,830", "WindowMaximized=FALSE".
 #include <map>
 #include <optional>

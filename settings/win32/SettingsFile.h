@@ -1,5 +1,5 @@
 #pragma once
-// The main dialog's criteria in "Sorvane.ini" (section "CSorvaneDlg"), read
+// The main dialog's settings in "Sorvane.ini" (section "CSorvaneDlg"), read
 // and written by the rules of the platform's profile calls, but each write
 // whole or not at all, and a file of the legacy code page read as meant.
 #include <string>

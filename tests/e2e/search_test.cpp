@@ -18,7 +18,7 @@ using namespace SorvaneId;
 class SearchTest : public SorvaneTest
 {
 protected:
-    // Changes the criteria, then waits for the one search that follows.
+    // Changes the query, then waits for the one search that follows.
     static void SearchAfter(const CSorvaneSession& session, const std::function<void()>& change)
     {
         session.MarkStatus();
@@ -232,7 +232,7 @@ TEST_F(RunningSearchTest, OnlyStopTheFolderButtonTheSearchTextAndTheListStayEnab
 {
     const CDialogDriver& dialog = m_session->Dialog();
     ASSERT_TRUE(m_held->WaitUntilHeld());
-    for (int id : kCriterionControls)
+    for (int id : kQueryControls)
         EXPECT_FALSE(dialog.IsEnabled(id)) << "control " << id;
     for (int id : kActionButtons)
         EXPECT_FALSE(dialog.IsEnabled(id)) << "control " << id;

@@ -31,16 +31,16 @@ enum : int
 };
 
 // Disabled while a search runs, enabled again when it ends.
-constexpr std::array<int, 10> kCriterionControls = {Folder,
-                                                    NamePattern,
-                                                    BeforeDate,
-                                                    AfterDate,
-                                                    UseBefore,
-                                                    UseAfter,
-                                                    SmallerThan,
-                                                    LargerThan,
-                                                    SmallerThanUnits,
-                                                    LargerThanUnits};
+constexpr std::array<int, 10> kQueryControls = {Folder,
+                                                NamePattern,
+                                                BeforeDate,
+                                                AfterDate,
+                                                UseBefore,
+                                                UseAfter,
+                                                SmallerThan,
+                                                LargerThan,
+                                                SmallerThanUnits,
+                                                LargerThanUnits};
 // Enabled only by a selection in the result list.
 constexpr std::array<int, 4> kActionButtons = {Delete, Report, Open, TextForSearch};
 } // namespace SorvaneId

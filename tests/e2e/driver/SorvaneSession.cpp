@@ -66,7 +66,7 @@ bool CSorvaneSession::IsIdle() const
 {
     if (m_dialog.IsEnabled(SorvaneId::Stop))
         return false;
-    for (int id : SorvaneId::kCriterionControls)
+    for (int id : SorvaneId::kQueryControls)
     {
         if (!m_dialog.IsEnabled(id))
             return false;

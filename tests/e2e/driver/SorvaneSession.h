@@ -34,7 +34,7 @@ public:
 
     // Stop enabled: a search runs.
     bool IsSearching() const;
-    // Stop disabled and every criterion control enabled: no search runs.
+    // Stop disabled and every control of the query enabled: no search runs.
     bool IsIdle() const;
     bool WaitForIdle(Milliseconds timeout = Milliseconds(30000)) const;
     // Idle, and no search starts from a request made before: no search is

@@ -1,4 +1,4 @@
-#include "app/CriteriaFromDialog.h"
+#include "app/QueryBounds.h"
 
 #include "framework/system/FileTimeTicks.h"
 #include "search/SizeBound.h"

@@ -1,5 +1,6 @@
 #pragma once
-// The bounds of a search, read from the main dialog's controls.
+// The size and date bounds of the search query, read from the main dialog's
+// controls.
 #include <windows.h>
 
 #include "framework/ui/CheckBox.h"
