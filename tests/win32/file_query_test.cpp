@@ -1,11 +1,16 @@
-// The file query of Report and Text For Search names exactly one file.
+// The file query of Report and Text For Search: exactly the file named, its
+// size and time as the report gives them.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "actions/win32/FileQuery.h"
 #include "support/FileBytes.h"
 #include "support/FixtureTree.h"
+#include "unit/report_capture.h"
+#include "win32/file_times.h"
 
 namespace
 {
@@ -38,6 +43,29 @@ TEST(QueryFile, AnswersOnlyForTheFileNamedAndNeverThroughAWildcard)
             EXPECT_NE(facts.lastWriteTicks, 0u);
         }
     }
+}
+
+TEST(QueryFiles, ReportsSizesAndUtcTimesOfRealFiles)
+{
+    const CFixtureTree folder;
+    const std::string small = folder.AddFileBytes("a b.txt", "0123456789");
+    const std::string empty = folder.AddFileBytes("empty.txt", "");
+    const std::string large = folder.PathOf("large.bin");
+    ASSERT_TRUE(MakeLargeFile(large, 5 * (1ull << 30) + 7));
+    ASSERT_TRUE(SetLastWriteTime(small, kJuly5th2023));
+    ASSERT_TRUE(SetLastWriteTime(empty, kJuly5th2023 + 7 * kTicksPerDay + 3600ull * 10000000 * 14));
+    ASSERT_TRUE(SetLastWriteTime(large, kJuly5th2023 + 200 * kTicksPerDay));
+    const std::string gone = folder.PathOf("gone.txt");
+
+    const CFilesReport report = QueryFiles({small, gone, large, empty});
+    EXPECT_EQ("*********  Sorvane Report *************\r\n"
+              "NumFiles\t4\r\n"
+              "TotalSizeBytes\t5368709137\t5120.0 MB\r\n"
+              "******************************************\r\n"
+              "file\tsize\tDate\tTime\r\n" +
+                  small + "\t10\t2023/07/ 5\t09:04:03\r\n" + gone + "\tUnable to access\r\n" + large +
+                  "\t5368709127\t2024/01/21\t09:04:03\r\n" + empty + "\t0\t2023/07/12\t23:04:03\r\n",
+              CaptureWritten([&report](IReportOutput& output) { report.Write(output); }));
 }
 
 } // namespace
