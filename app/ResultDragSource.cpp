@@ -32,7 +32,7 @@ LRESULT CALLBACK CResultDragSource::ListProc(HWND list, UINT message, WPARAM wPa
             return 0;
         break;
     case WM_MOUSEMOVE:
-        if (source.OnMouseMove(list, lParam))
+        if (source.OnMouseMove(lParam))
             return 0;
         break;
     case WM_LBUTTONUP:
@@ -69,7 +69,7 @@ bool CResultDragSource::OnButtonDown(HWND list, WPARAM keys, LPARAM position)
     return true;
 }
 
-bool CResultDragSource::OnMouseMove(HWND list, LPARAM position)
+bool CResultDragSource::OnMouseMove(LPARAM position)
 {
     if (!m_pressed)
         return false;

@@ -27,7 +27,7 @@ private:
                                      DWORD_PTR self);
     // Each true when the message has been handled here.
     bool OnButtonDown(HWND list, WPARAM keys, LPARAM position);
-    bool OnMouseMove(HWND list, LPARAM position);
+    bool OnMouseMove(LPARAM position);
     bool OnButtonUp(HWND list, LPARAM position);
 
     SelectedPaths m_selectedPaths;

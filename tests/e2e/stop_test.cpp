@@ -36,7 +36,9 @@ TEST_F(StopTest, StopAlsoDropsTheSearchWaitingForTheRunningOne)
         // enabled while a search runs. Every later walk would hold again.
         session.Dialog().SetText(Folder, tree.Root() + "\\");
         if (row.waitPastTheSecond)
+        {
             ASSERT_TRUE(session.WaitPastArmedTimers());
+        }
         session.Dialog().Click(Stop);
         held.Release();
         ASSERT_TRUE(session.WaitForIdle(Milliseconds(20000))) << "a second search runs";
