@@ -1,6 +1,6 @@
 #pragma once
-// The main dialog: the search query's fields, the result list with its actions, and the
-// search that runs on a worker thread.
+// The main dialog: the search query's fields, the result list with its
+// actions, and the search that runs on a worker thread.
 #include <windows.h>
 
 #include <memory>
