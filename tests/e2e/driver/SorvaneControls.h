@@ -28,6 +28,11 @@ enum : int
     UseAfter = IDC_USE_AFTER,
     Delete = IDC_DELETE,
     Stop = IDC_STOP,
+    ExcludePattern = IDC_EXCLUDE_PATTERN,
+    IncludeHidden = IDC_INCLUDE_HIDDEN,
+    MatchCase = IDC_MATCH_CASE,
+    WholeWord = IDC_WHOLE_WORD,
+    Progress = IDC_PROGRESS,
 };
 
 // Disabled while a search runs, enabled again when it ends.
