@@ -28,6 +28,8 @@ TEST(NormalisePath, Separators)
         {"\\\\server\\\\share\\a.txt", "\\\\server\\share\\a.txt"},
         {"//server/share/a.txt", "\\\\server\\share\\a.txt"},
         {"a.txt", "a.txt"},
+        // One backslash at the start is no network path: its double after it collapses.
+        {"\\data\\\\a.txt", "\\data\\a.txt"},
         {"", ""},
     };
     for (const Row& row : rows)
@@ -143,6 +145,7 @@ TEST(BuildCommandLine, FillsTheShellsPlaceholders)
         {"app.exe %*", "app.exe  \"C:\\my docs\\a.txt\""},
         {"app.exe %1 [%2%3%9%~2%~%I%i%S%s%H%h%u%U%X_] /x", "app.exe \"C:\\my docs\\a.txt\" [_] /x"},
         {"app.exe /cd:%W %1", "app.exe /cd:c:\\ \"C:\\my docs\\a.txt\""},
+        {"app.exe /cd:%w %1", "app.exe /cd:c:\\ \"C:\\my docs\\a.txt\""},
         {"app.exe 100%% %1", "app.exe 100% \"C:\\my docs\\a.txt\""},
         // A "%" before anything else is text.
         {"app.exe /opacity:50% \"%1\" 5%\" %", "app.exe /opacity:50% \"C:\\my docs\\a.txt\" 5%\" %"},

@@ -91,6 +91,7 @@ TEST(MakeVerbatimPath, PrefixesCompletePathsAndRefusesThoseThePlatformMustResolv
         {"C:a.txt", nullptr},
         {"\\data\\a.txt", nullptr},
         {"\\\\", nullptr},
+        {"\\\\\\server\\share", nullptr},
         // Parts that the platform's resolution changes.
         {"C:/data/a.txt", nullptr},
         {"C:\\data/a.txt", nullptr},
