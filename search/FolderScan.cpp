@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "search/NamePattern.h"
+#include "search/NamePatternList.h"
 #include "text/Path.h"
 
 namespace
@@ -25,7 +25,10 @@ class CFolderWalk
 {
 public:
     CFolderWalk(const ScanContext& context, const SearchQuery& query, const char* start)
-        : m_context(context), m_query(query), m_path(start)
+        : m_context(context), m_query(query), m_path(start),
+          m_names(CNamePatternList::NameFilter(query.namePattern, query.encoding)),
+          m_excluded(CNamePatternList::Exclusions(query.excludePattern, query.encoding)),
+          m_skippedAttributes(query.includeHidden ? kSkippedWithHiddenAttributes : kSkippedAttributes)
     {
     }
 
@@ -76,6 +79,10 @@ private:
     // What the sinks hold, asked once.
     long long m_listCapacity = 0;
     size_t m_statusCapacity = 0;
+    // The query's patterns, worked out once for the whole walk.
+    const CNamePatternList m_names;
+    const CNamePatternList m_excluded;
+    const uint32_t m_skippedAttributes;
     // The folders from the start folder down to the one being listed.
     std::vector<FolderOnPath> m_onPath;
     FolderEntry m_entry;
@@ -107,15 +114,15 @@ ScanOutcome CFolderWalk::Run()
         // The flag orders no other data.
         if (m_context.stop.load(std::memory_order_relaxed))
             return Abandon();
-        if (IsDotEntry(m_entry.name) || (m_entry.attributes & kSkippedAttributes) != 0)
+        if (IsDotEntry(m_entry.name) || (m_entry.attributes & m_skippedAttributes) != 0)
             continue;
         const bool hasName = m_entry.name[0] != '\0';
         if ((m_entry.attributes & kAttributeDirectory) != 0)
         {
-            if (hasName)
-                EnterSubfolder(m_entry.name);
-            else
+            if (!hasName)
                 ++m_unreadFolders;
+            else if (!m_excluded.Matches(m_entry.name))
+                EnterSubfolder(m_entry.name);
             continue;
         }
         if (hasName && !ListFile())
@@ -215,7 +222,7 @@ void CFolderWalk::ReturnToParent(const ParentLengths& parent)
 
 bool CFolderWalk::ListFile()
 {
-    if (!MatchNamePattern(m_entry.name, m_query.namePattern.c_str(), m_query.encoding))
+    if (!m_names.Matches(m_entry.name) || m_excluded.Matches(m_entry.name))
         return true;
     // Counted before the bounds: a full list ends the walk at the next
     // matching name, whether or not that file would pass.

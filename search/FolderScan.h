@@ -32,8 +32,10 @@ constexpr uint32_t kAttributeDirectory = 0x10;
 constexpr uint32_t kAttributeDevice = 0x40;
 constexpr uint32_t kAttributeReparsePoint = 0x400; // a link, followed when opened
 constexpr uint32_t kAttributeCompressed = 0x800;
-// Entries with any of these bits are neither listed nor entered.
+// Entries with any of these bits are neither listed nor entered, unless the
+// query includes hidden entries: then only devices are skipped.
 constexpr uint32_t kSkippedAttributes = kAttributeHidden | kAttributeSystem | kAttributeDevice | kAttributeCompressed;
+constexpr uint32_t kSkippedWithHiddenAttributes = kAttributeDevice;
 
 // An open enumeration of one folder; destroying it closes it.
 class IFolderEnumeration
@@ -112,6 +114,7 @@ struct ScanOutcome
 
 // Clears the results and walks the tree below the query's folder
 // depth-first, adding the path below that folder of every file whose name
-// matches the name pattern and that passes the bounds. A folder link is
+// matches the name pattern, matches no exclusion and passes the bounds. A
+// folder whose name matches an exclusion is not entered; a folder link is
 // followed unless it leads back to a folder on the way down to it.
 ScanOutcome ScanFolder(const ScanContext& context, const SearchQuery& query);

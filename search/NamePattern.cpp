@@ -1,6 +1,7 @@
 #include "search/NamePattern.h"
 
 #include <cstring>
+#include <utility>
 
 #include "text/Utf8.h"
 
@@ -75,12 +76,16 @@ size_t CountChars(const unsigned char* text)
     return count;
 }
 
-// Whether text has at least count characters; a long name is not read to its end.
+// Whether text, of length bytes, has at least count characters; a long
+// name is not read to its end.
 template <NameEncoding encoding>
-bool HasChars(const unsigned char* text, size_t count)
+bool HasChars(const unsigned char* text, size_t length, size_t count)
 {
+    // No character takes less than a byte.
+    if (length < count)
+        return false;
     if (encoding == NameEncoding::SingleByte)
-        return std::strlen(reinterpret_cast<const char*>(text)) >= count;
+        return true;
     for (; count > 0; --count)
     {
         if (*text == '\0')
@@ -148,10 +153,8 @@ size_t FirstDigitRun(const unsigned char* pattern)
 
 // Callers guarantee a non-empty pattern of no more characters than the name.
 template <NameEncoding encoding>
-bool MatchGeneral(const unsigned char* name, const unsigned char* pattern)
+bool MatchGeneral(const unsigned char* name, const unsigned char* pattern, bool absorbDigits)
 {
-    // A lone first digit in the pattern lets the name carry extra digits.
-    const bool absorbDigits = FirstDigitRun(pattern) == 1;
     size_t i = 0;
     size_t j = 0;
     for (;;)
@@ -206,29 +209,73 @@ bool MatchGeneral(const unsigned char* name, const unsigned char* pattern)
 }
 
 template <NameEncoding encoding>
-bool Match(const unsigned char* name, const unsigned char* pattern)
+NamePatternShape ShapeOf(const unsigned char* pattern)
 {
-    const size_t patternChars = CountChars<encoding>(pattern);
-    if (patternChars == 0)
+    NamePatternShape shape;
+    shape.chars = CountChars<encoding>(pattern);
+    shape.suffix = IsSuffixForm(reinterpret_cast<const char*>(pattern));
+    // A lone first digit in the pattern lets the name carry extra digits.
+    shape.absorbDigits = !shape.suffix && FirstDigitRun(pattern) == 1;
+    return shape;
+}
+
+// name is a bare name of nameLength bytes.
+template <NameEncoding encoding>
+bool Match(const unsigned char* name, size_t nameLength, const unsigned char* pattern, const NamePatternShape& shape)
+{
+    if (shape.chars == 0)
         return false;
-    if (!IsSuffixForm(reinterpret_cast<const char*>(pattern)))
+    if (!shape.suffix)
     {
-        if (!HasChars<encoding>(name, patternChars))
+        if (!HasChars<encoding>(name, nameLength, shape.chars))
             return false;
-        return MatchGeneral<encoding>(name, pattern);
+        return MatchGeneral<encoding>(name, pattern, shape.absorbDigits);
     }
     // Back from the end over the characters after the star; the star itself
     // needs at least one more.
-    const unsigned char* tail = name + std::strlen(reinterpret_cast<const char*>(name));
-    for (size_t k = 1; k < patternChars; ++k)
+    const unsigned char* tail = name + nameLength;
+    if (encoding == NameEncoding::SingleByte)
     {
+        if (nameLength < shape.chars)
+            return false;
+        tail -= shape.chars - 1;
+    }
+    else
+    {
+        for (size_t k = 1; k < shape.chars; ++k)
+        {
+            if (tail == name)
+                return false;
+            tail = PreviousChar<encoding>(name, tail);
+        }
         if (tail == name)
             return false;
-        tail = PreviousChar<encoding>(name, tail);
     }
-    if (tail == name)
-        return false;
     return MatchSuffix<encoding>(tail, pattern + 1);
+}
+
+const unsigned char* BareName(const char* name)
+{
+    // A backslash is ASCII, so never part of a UTF-8 sequence.
+    const char* lastSlash = std::strrchr(name, '\\');
+    return reinterpret_cast<const unsigned char*>(lastSlash ? lastSlash + 1 : name);
+}
+
+NamePatternShape ShapeOf(const char* pattern, NameEncoding encoding)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(pattern);
+    if (encoding == NameEncoding::Utf8)
+        return ShapeOf<NameEncoding::Utf8>(p);
+    return ShapeOf<NameEncoding::SingleByte>(p);
+}
+
+bool MatchBare(const unsigned char* name, size_t nameLength, const char* pattern, const NamePatternShape& shape,
+               NameEncoding encoding)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(pattern);
+    if (encoding == NameEncoding::Utf8)
+        return Match<NameEncoding::Utf8>(name, nameLength, p, shape);
+    return Match<NameEncoding::SingleByte>(name, nameLength, p, shape);
 }
 
 } // namespace
@@ -237,11 +284,25 @@ bool MatchNamePattern(const char* name, const char* pattern, NameEncoding encodi
 {
     if (name == nullptr || pattern == nullptr)
         return false;
-    // A backslash is ASCII, so never part of a UTF-8 sequence.
-    const char* lastSlash = std::strrchr(name, '\\');
-    const auto* n = reinterpret_cast<const unsigned char*>(lastSlash ? lastSlash + 1 : name);
-    const auto* p = reinterpret_cast<const unsigned char*>(pattern);
-    if (encoding == NameEncoding::Utf8)
-        return Match<NameEncoding::Utf8>(n, p);
-    return Match<NameEncoding::SingleByte>(n, p);
+    const unsigned char* bare = BareName(name);
+    return MatchBare(
+        bare, std::strlen(reinterpret_cast<const char*>(bare)), pattern, ShapeOf(pattern, encoding), encoding);
+}
+
+CNamePattern::CNamePattern(std::string pattern, NameEncoding encoding)
+    : m_pattern(std::move(pattern)), m_encoding(encoding), m_shape(ShapeOf(m_pattern.c_str(), encoding))
+{
+}
+
+bool CNamePattern::Matches(const char* name) const
+{
+    if (name == nullptr)
+        return false;
+    const unsigned char* bare = BareName(name);
+    return MatchesBareName(reinterpret_cast<const char*>(bare), std::strlen(reinterpret_cast<const char*>(bare)));
+}
+
+bool CNamePattern::MatchesBareName(const char* name, size_t length) const
+{
+    return MatchBare(reinterpret_cast<const unsigned char*>(name), length, m_pattern.c_str(), m_shape, m_encoding);
 }

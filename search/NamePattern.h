@@ -1,6 +1,8 @@
 #pragma once
 // Sorvane's file-name pattern language: true when name matches pattern.
 // One forward pass, no allocation; safe on any thread.
+#include <cstddef>
+#include <string>
 
 // What one character of name and pattern is: a byte, or one UTF-8 sequence
 // (a byte that starts no valid sequence is then a character of its own).
@@ -11,3 +13,29 @@ enum class NameEncoding
 };
 
 bool MatchNamePattern(const char* name, const char* pattern, NameEncoding encoding);
+
+// What the matcher works out from a pattern before it looks at a name.
+struct NamePatternShape
+{
+    size_t chars = 0;          // none: the pattern matches nothing
+    bool suffix = false;       // a leading star and no other
+    bool absorbDigits = false; // the general form's lone first digit
+};
+
+// One pattern worked out once, for matching many names:
+// CNamePattern(pattern, encoding).Matches(name) answers as
+// MatchNamePattern(name, pattern, encoding) does.
+class CNamePattern
+{
+public:
+    CNamePattern(std::string pattern, NameEncoding encoding);
+
+    bool Matches(const char* name) const;
+    // name holds no backslash and length bytes before its NUL.
+    bool MatchesBareName(const char* name, size_t length) const;
+
+private:
+    std::string m_pattern;
+    NameEncoding m_encoding;
+    NamePatternShape m_shape;
+};

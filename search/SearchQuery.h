@@ -14,8 +14,15 @@ struct SearchQuery
     // The folder whose tree is searched, complete; the walk trims it, and
     // takes a blank one for the current folder.
     std::string folder;
-    // Matched against every file's name, exactly as typed.
+    // Matched against every file's name, as typed: one pattern, or several
+    // separated by ";" (CNamePatternList::NameFilter).
     std::string namePattern;
+    // Patterns separated by ";": a file whose name matches one is not
+    // listed, a folder whose name matches one is not entered. Empty for none.
+    std::string excludePattern;
+    // Hidden, system and compressed files and folders are listed and
+    // entered like any other; device entries never are.
+    bool includeHidden = false;
     // Of the folder, the name pattern and the names the walk meets.
     NameEncoding encoding = NameEncoding::SingleByte;
     // Strict size bounds in bytes; 0 for none.

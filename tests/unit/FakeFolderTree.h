@@ -3,8 +3,9 @@
 // path the walk builds ("" for the current directory); every folder lists "."
 // and ".." first, then its entries in the order given. Links lead from a path
 // to a folder, and a path is followed through every link on it, as opening
-// it would. Opens, closes and identity look-ups go into the shared call log,
-// and the tree counts enumerations still open.
+// it would. A folder lies on a volume (7 unless given) and has a file index
+// counted on that volume from 1. Opens, closes and identity look-ups go into
+// the shared call log, and the tree counts enumerations still open.
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -46,10 +47,10 @@ public:
     explicit CFakeFolderTree(CCallLog& log) : m_log(log) {}
 
     // A folder that can be enumerated; a Dir entry without one cannot be.
-    void AddFolder(const std::string& path, std::vector<FakeEntry> entries)
+    void AddFolder(const std::string& path, std::vector<FakeEntry> entries, uint64_t volume = 7)
     {
         Folder& folder = m_folders[path];
-        folder.identity = ++m_identities;
+        folder.identity = {volume, ++m_fileIndexes[volume]};
         folder.entries = {Dir("."), Dir("..")};
         for (FakeEntry& entry : entries)
             folder.entries.push_back(std::move(entry));
@@ -76,7 +77,7 @@ public:
             return false;
         }
         m_log.Line(std::string("identify ") + path);
-        identity = {7, found->second.identity};
+        identity = found->second.identity;
         return true;
     }
 
@@ -97,7 +98,7 @@ private:
     {
         std::vector<FakeEntry> entries;
         size_t failAfter = SIZE_MAX;
-        uint64_t identity = 0;
+        FolderIdentity identity{};
     };
 
     class CEnumeration : public IFolderEnumeration
@@ -169,6 +170,6 @@ private:
     CCallLog& m_log;
     std::map<std::string, Folder> m_folders;
     std::map<std::string, std::string> m_links;
-    uint64_t m_identities = 0;
+    std::map<uint64_t, uint64_t> m_fileIndexes; // the last given on each volume
     int m_open = 0;
 };

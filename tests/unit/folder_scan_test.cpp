@@ -41,6 +41,23 @@ bool EndsWith(const std::string& text, const std::string& tail)
     return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
+// After a walk of C:\data holding f.txt and d\g.txt: both listed and d
+// entered, or neither, with nothing shown.
+void ExpectListedOrSkipped(Walk& walk, bool listed)
+{
+    if (listed)
+    {
+        EXPECT_EQ(walk.results.Entries(), (Entries{"f.txt", "d\\g.txt"}));
+        EXPECT_EQ(walk.log.Lines("open"), "open C:\\data\\*\nopen C:\\data\\d\\*\n");
+    }
+    else
+    {
+        EXPECT_EQ(walk.results.Entries(), Entries{});
+        EXPECT_EQ(walk.log.Lines("open"), "open C:\\data\\*\n");
+        EXPECT_EQ(walk.log.Lines("write"), "");
+    }
+}
+
 TEST(ScanFolder, WalksDepthFirstListingRelativePathsAndShowingTheSubfolder)
 {
     Walk walk;
@@ -103,46 +120,47 @@ TEST(ScanFolder, BuildsTheEnumerationPatternFromTheTrimmedFolder)
     }
 }
 
+// Unless the query includes hidden entries; device entries are skipped even then.
 TEST(ScanFolder, SkipsHiddenSystemDeviceAndCompressedFilesAndFolders)
 {
     const struct
     {
         uint32_t attributes;
         bool listed;
+        bool listedWithHidden;
     } rows[] = {
-        {0x0, true},
-        {0x1, true},
-        {0x20, true},
-        {0x80, true},
-        {0x100, true},
-        {0x400, true},
-        {0x2000, true},
-        {0x2, false},
-        {0x4, false},
-        {0x40, false},
-        {0x800, false},
-        {0x22, false},
-        {0x821, false},
+        {0x0, true, true},
+        {0x1, true, true},
+        {0x20, true, true},
+        {0x80, true, true},
+        {0x100, true, true},
+        {0x400, true, true},
+        {0x2000, true, true},
+        {0x2, false, true},
+        {0x4, false, true},
+        {0x40, false, false},
+        {0x800, false, true},
+        {0x22, false, true},
+        {0x821, false, true},
+        {0x806, false, true},
+        {0x42, false, false},
     };
     for (const auto& row : rows)
     {
-        SCOPED_TRACE(testing::Message() << "attributes 0x" << std::hex << row.attributes);
-        Walk walk;
-        walk.tree.AddFolder("C:\\data", {File("f.txt", 0, row.attributes), Dir("d", row.attributes)});
-        walk.tree.AddFolder("C:\\data\\d", {File("g.txt")});
-
-        EXPECT_TRUE(walk.Run("C:\\data").complete);
-
-        if (row.listed)
+        for (const bool includeHidden : {false, true})
         {
-            EXPECT_EQ(walk.results.Entries(), (Entries{"f.txt", "d\\g.txt"}));
-            EXPECT_EQ(walk.log.Lines("open"), "open C:\\data\\*\nopen C:\\data\\d\\*\n");
-        }
-        else
-        {
-            EXPECT_EQ(walk.results.Entries(), Entries{});
-            EXPECT_EQ(walk.log.Lines("open"), "open C:\\data\\*\n");
-            EXPECT_EQ(walk.log.Lines("write"), "");
+            SCOPED_TRACE(testing::Message() << "attributes 0x" << std::hex << row.attributes
+                                            << (includeHidden ? ", hidden included" : ""));
+            Walk walk;
+            walk.query.includeHidden = includeHidden;
+            walk.tree.AddFolder("C:\\data", {File("f.txt", 0, row.attributes), Dir("d", row.attributes)});
+            walk.tree.AddFolder("C:\\data\\d", {File("g.txt")});
+
+            const ScanOutcome outcome = walk.Run("C:\\data");
+
+            EXPECT_TRUE(outcome.complete);
+            EXPECT_EQ(outcome.unreadFolders, 0);
+            ExpectListedOrSkipped(walk, includeHidden ? row.listedWithHidden : row.listed);
         }
     }
 }
@@ -157,6 +175,85 @@ TEST(ScanFolder, SkipsOnlyTheDotAndDotDotEntries)
 
     EXPECT_EQ(walk.log.Lines("open"), "open C:\\data\\*\nopen C:\\data\\.cfg\\*\n");
     EXPECT_EQ(walk.results.Entries(), (Entries{".profile", "...", "..a", ".cfg\\x"}));
+}
+
+// Several name patterns, and exclusions of files and of folders at any depth:
+// an excluded folder is neither opened nor shown, and no link by an excluded
+// name is looked up; one that could not be read is then not counted.
+TEST(ScanFolder, ListsNamesOfAnyPatternAndEntersNoExcludedFolder)
+{
+    const char* const everyOpen = "open C:\\data\\*\n"
+                                  "open C:\\data\\locked\\* failed\n"
+                                  "open C:\\data\\node_modules\\*\n"
+                                  "open C:\\data\\src\\*\n"
+                                  "open C:\\data\\src\\.git\\*\n"
+                                  "open C:\\data\\src\\BUILD\\*\n"
+                                  "open C:\\data\\src\\BUILD\\link\\*\n";
+    const struct
+    {
+        const char* filter;
+        const char* exclude;
+        Entries entries;
+        const char* opens;
+        long long unreadFolders;
+        bool linkIdentified;
+    } rows[] = {
+        {"*.cpp;*.h",
+         "",
+         {"a.cpp", "a.h", "node_modules\\x.cpp", "src\\main.cpp", "src\\.git\\hook.h", "src\\BUILD\\gen.cpp"},
+         everyOpen,
+         1,
+         true},
+        // Folding and the suffix form's case hold for exclusions as well.
+        {"*",
+         "*.tmp; node_modules ;.git;locked;build",
+         {"a.cpp", "a.h", "b.txt", "src\\main.cpp", "src\\main.obj"},
+         "open C:\\data\\*\n"
+         "open C:\\data\\src\\*\n",
+         0,
+         false},
+        {"*.cpp; *.obj",
+         "*.obj;.git;link;*.CPP",
+         {"a.cpp", "node_modules\\x.cpp", "src\\main.cpp", "src\\BUILD\\gen.cpp"},
+         "open C:\\data\\*\n"
+         "open C:\\data\\locked\\* failed\n"
+         "open C:\\data\\node_modules\\*\n"
+         "open C:\\data\\src\\*\n"
+         "open C:\\data\\src\\BUILD\\*\n",
+         1,
+         false},
+        // Exclusions that match only files enter every folder.
+        {"*.h", "*.cpp;*.obj", {"a.h", "src\\.git\\hook.h"}, everyOpen, 1, true},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(std::string("filter \"") + row.filter + "\" exclude \"" + row.exclude + "\"");
+        Walk walk;
+        walk.tree.AddFolder(
+            "C:\\data",
+            {File("a.cpp"), File("a.h"), File("a.tmp"), File("b.txt"), Dir("locked"), Dir("node_modules"), Dir("src")});
+        walk.tree.AddFolder("C:\\data\\node_modules", {File("x.cpp")});
+        walk.tree.AddFolder("C:\\data\\src", {File("main.cpp"), File("main.obj"), Dir(".git"), Dir("BUILD")});
+        walk.tree.AddFolder("C:\\data\\src\\.git", {File("hook.h")});
+        walk.tree.AddFolder("C:\\data\\src\\BUILD", {File("gen.cpp"), Link("link")});
+        walk.tree.AddLink("C:\\data\\src\\BUILD\\link", "C:\\empty");
+        walk.tree.AddFolder("C:\\empty", {});
+        walk.query.excludePattern = row.exclude;
+
+        const ScanOutcome outcome = walk.Run("C:\\data", row.filter);
+
+        EXPECT_TRUE(outcome.complete);
+        EXPECT_EQ(outcome.unreadFolders, row.unreadFolders);
+        EXPECT_EQ(walk.results.Entries(), row.entries);
+        EXPECT_EQ(walk.log.Lines("open"), row.opens);
+        EXPECT_EQ(walk.log.Lines("identify") != "", row.linkIdentified);
+        // The status line shows a folder when, and only when, it is entered.
+        for (const std::string folder : {"\\locked", "\\node_modules", "\\src\\.git", "\\src\\BUILD"})
+        {
+            EXPECT_EQ(walk.log.Lines("write " + folder) != "", walk.log.Lines("open C:\\data" + folder + "\\*") != "")
+                << folder;
+        }
+    }
 }
 
 TEST(ScanFolder, KeepsBlanksAtTheEdgesOfFoundNames)
@@ -405,6 +502,23 @@ TEST(ScanFolder, FollowsALinkOffThePathButNoneBackOntoIt)
     EXPECT_EQ(walk.tree.OpenEnumerations(), 0);
 }
 
+// A folder's identity is its volume and its file index together.
+TEST(ScanFolder, EntersALinkToAnotherVolumeWhoseFileIndexIsAnAncestors)
+{
+    Walk walk;
+    walk.tree.AddFolder("C:\\data", {Link("other")});
+    walk.tree.AddLink("C:\\data\\other", "D:\\vol");
+    walk.tree.AddFolder("D:\\vol", {File("f.txt")}, 8);
+    FolderIdentity data{}, other{};
+    ASSERT_TRUE(walk.tree.Identify("C:\\data", data));
+    ASSERT_TRUE(walk.tree.Identify("D:\\vol", other));
+    ASSERT_EQ(data.file, other.file);
+
+    EXPECT_TRUE(walk.Run("C:\\data").complete);
+
+    EXPECT_EQ(walk.results.Entries(), Entries{"other\\f.txt"});
+}
+
 // A link whose folder cannot be opened is a folder that could not be read.
 TEST(ScanFolder, CountsALinkThatLeadsNowhere)
 {
@@ -553,11 +667,14 @@ TEST(ScanFolder, TheNextMatchingNameAfterAFullListEndsTheWalkEvenIfItFailsTheBou
     EXPECT_EQ(walk.tree.OpenEnumerations(), 0);
 }
 
+// A name that matches an exclusion too is no matching name.
 TEST(ScanFolder, AFullListWithoutAnotherMatchingNameEndsTheWalkNormally)
 {
     Walk walk;
+    walk.query.excludePattern = "skip*";
     std::vector<FakeEntry> files = FullListOfTextFiles();
     files.push_back(File("notes.doc"));
+    files.push_back(File("skipped.txt"));
     files.push_back(Dir("deeper"));
     walk.tree.AddFolder("C:\\data", {Dir("sub"), File("readme.doc")});
     walk.tree.AddFolder("C:\\data\\sub", std::move(files));

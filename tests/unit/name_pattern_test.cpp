@@ -40,11 +40,14 @@ std::string Escaped(const char* text)
     return escaped;
 }
 
+// The matcher's answer, which the pattern worked out beforehand must give too.
 bool Match(const char* name, const char* pattern, NameEncoding encoding)
 {
     if (name == nullptr || pattern == nullptr)
         return MatchNamePattern(name, pattern, encoding);
-    return MatchNamePattern(ExactCopy(name).get(), ExactCopy(pattern).get(), encoding);
+    const bool matched = MatchNamePattern(ExactCopy(name).get(), ExactCopy(pattern).get(), encoding);
+    EXPECT_EQ(CNamePattern(pattern, encoding).Matches(ExactCopy(name).get()), matched) << "worked out beforehand";
+    return matched;
 }
 
 struct Row
@@ -140,6 +143,8 @@ TEST(MatchNamePattern, LengthsAndEnds)
 {
     const Row rows[] = {
         {"abc", "ABC", 1},
+        // The last letter is folded too.
+        {"quiz.txt", "QUIZ.TXT", 1},
         {"abc", "ab", 0},
         {"*.c", "a.c", 1},
         {"*", "any name at all.ext", 1},

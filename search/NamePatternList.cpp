@@ -1,0 +1,65 @@
+#include "search/NamePatternList.h"
+
+#include <cstring>
+#include <utility>
+
+namespace
+{
+
+bool IsBlankOrTab(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+std::vector<CNamePattern> SplitPatterns(const std::string& text, NameEncoding encoding)
+{
+    std::vector<CNamePattern> patterns;
+    for (size_t begin = 0; begin <= text.size();)
+    {
+        size_t end = text.find(';', begin);
+        if (end == std::string::npos)
+            end = text.size();
+        size_t first = begin;
+        size_t last = end;
+        while (first < last && IsBlankOrTab(text[first]))
+            ++first;
+        while (last > first && IsBlankOrTab(text[last - 1]))
+            --last;
+        if (last > first)
+            patterns.emplace_back(text.substr(first, last - first), encoding);
+        begin = end + 1;
+    }
+    return patterns;
+}
+
+} // namespace
+
+CNamePatternList CNamePatternList::NameFilter(const std::string& text, NameEncoding encoding)
+{
+    if (text.find(';') != std::string::npos)
+        return CNamePatternList(SplitPatterns(text, encoding));
+    std::vector<CNamePattern> one;
+    one.emplace_back(text, encoding);
+    return CNamePatternList(std::move(one));
+}
+
+CNamePatternList CNamePatternList::Exclusions(const std::string& text, NameEncoding encoding)
+{
+    return CNamePatternList(SplitPatterns(text, encoding));
+}
+
+bool CNamePatternList::Matches(const char* name) const
+{
+    if (m_patterns.empty())
+        return false;
+    // Worked out once for all the patterns.
+    const char* lastSlash = std::strrchr(name, '\\');
+    const char* bare = lastSlash ? lastSlash + 1 : name;
+    const size_t length = std::strlen(bare);
+    for (const CNamePattern& pattern : m_patterns)
+    {
+        if (pattern.MatchesBareName(bare, length))
+            return true;
+    }
+    return false;
+}
