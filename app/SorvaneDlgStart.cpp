@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/WindowPlace.h"
+#include "framework/system/ExactPath.h"
 #include "framework/system/ProgramArguments.h"
 #include "framework/ui/Control.h"
 #include "settings/StartArguments.h"
@@ -13,7 +14,10 @@
 void CSorvaneDlg::ApplyStartArguments()
 {
     const std::optional<std::vector<std::string>> arguments = ProgramArguments(GetCommandLineW());
-    const std::optional<StartArguments> start = arguments ? ParseStartArguments(*arguments) : std::nullopt;
+    // A relative folder is made complete here, against the current folder
+    // that the program was started in, as the search would take it.
+    const FolderResolver resolve = [](const std::string& folder) { return ResolveTypedFolder(folder.c_str()); };
+    const std::optional<StartArguments> start = arguments ? ParseStartArguments(*arguments, resolve) : std::nullopt;
     if (!start)
         return;
     // Set as if typed: searched, and saved, as an edit is.

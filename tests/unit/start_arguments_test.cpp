@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +9,24 @@
 
 namespace
 {
+
+// Resolves against a current folder C:\cur as the platform would; a folder
+// it does not know resolves to one that no row expects.
+std::string Resolve(const std::string& folder)
+{
+    static const std::map<std::string, std::string> resolved = {
+        {".", "C:\\cur\\"},
+        {" . ", "C:\\cur\\"},
+        {"..", "C:\\"},
+        {"relative\\sub", "C:\\cur\\relative\\sub\\"},
+        {"sub\\", "C:\\cur\\sub\\"},
+        {"\\data", "C:\\data\\"},
+        {"D:sub", "D:\\d\\sub\\"},
+        {"unresolvable", ""},
+    };
+    const auto found = resolved.find(folder);
+    return found == resolved.end() ? "X:\\not\\to\\be\\resolved" : found->second;
+}
 
 TEST(ParseStartArguments, FolderAndOptionalNamePatternOrNothing)
 {
@@ -21,13 +40,32 @@ TEST(ParseStartArguments, FolderAndOptionalNamePatternOrNothing)
     const Row rows[] = {
         {{"D:\\Projects"}, true, "D:\\Projects", std::nullopt},
         {{"D:\\Projects", "*.cpp"}, true, "D:\\Projects", "*.cpp"},
-        {{"relative\\sub", "a b*.txt"}, true, "relative\\sub", "a b*.txt"},
         {{"\\\\server\\share\\\xD0\x96"}, true, "\\\\server\\share\\\xD0\x96", std::nullopt},
-        // The platform's splitting of "D:\" and "D:\My Folder\".
+        {{"C:/data", "a b*.txt"}, true, "C:/data", "a b*.txt"},
+        // The platform's splitting of a quoted folder ending in a backslash:
+        // "D:\" and "D:\My Folder\" alone or followed by another argument,
+        // "D:\" "*.cpp", "D:\Projects\" *.cpp, "D:\" "my file*.txt",
+        // "D:\" "*.cpp; *.h", and "D:\" "*.cpp" extra (three arguments).
         {{"D:\""}, true, "D:\\", std::nullopt},
         {{"D:\\My Folder\"", "*.log"}, true, "D:\\My Folder\\", "*.log"},
+        {{"D:\" *.cpp"}, true, "D:\\", "*.cpp"},
+        {{"D:\\Projects\" *.cpp"}, true, "D:\\Projects\\", "*.cpp"},
+        {{"D:\" my", "file*.txt"}, true, "D:\\", "my file*.txt"},
+        {{"D:\" *.cpp;", "*.h"}, true, "D:\\", "*.cpp; *.h"},
+        {{"D:\" *.cpp extra"}, false, "", std::nullopt},
+        {{"D:\" \t"}, true, "D:\\", std::nullopt},
         // Blanks inside or around a folder are the user's to keep.
         {{" D:\\x "}, true, " D:\\x ", std::nullopt},
+        // A folder that is not complete is resolved, shown without its final
+        // backslash unless that is a drive's root; kept when it does not resolve.
+        {{"."}, true, "C:\\cur", std::nullopt},
+        {{" . ", "*.cpp"}, true, "C:\\cur", "*.cpp"},
+        {{".."}, true, "C:\\", std::nullopt},
+        {{"relative\\sub", "a b*.txt"}, true, "C:\\cur\\relative\\sub", "a b*.txt"},
+        {{"sub\" *.cpp"}, true, "C:\\cur\\sub", "*.cpp"},
+        {{"\\data"}, true, "C:\\data", std::nullopt},
+        {{"D:sub"}, true, "D:\\d\\sub", std::nullopt},
+        {{"unresolvable"}, true, "unresolvable", std::nullopt},
         {{}, false, "", std::nullopt},
         {{"D:\\Projects", "*.cpp", "extra"}, false, "", std::nullopt},
         {{""}, false, "", std::nullopt},
@@ -42,7 +80,7 @@ TEST(ParseStartArguments, FolderAndOptionalNamePatternOrNothing)
         for (const std::string& argument : row.arguments)
             shown += "[" + argument + "]";
         SCOPED_TRACE(shown);
-        const std::optional<StartArguments> start = ParseStartArguments(row.arguments);
+        const std::optional<StartArguments> start = ParseStartArguments(row.arguments, Resolve);
         ASSERT_EQ(start.has_value(), row.taken);
         if (start)
         {
