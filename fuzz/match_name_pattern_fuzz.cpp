@@ -1,7 +1,8 @@
 // Any bytes as name and pattern, under both encodings: the matcher must answer
 // 0 or 1, never read past either string, never match a name of fewer
 // characters than its pattern, and under UTF-8 answer as it does under a
-// single-byte encoding once every character is one byte.
+// single-byte encoding once every character is one byte. A pattern worked out
+// beforehand must answer as the matcher does.
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -101,6 +102,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         const bool result = MatchNamePattern(n, p, encodings[e]);
         if (result && CountChars(bare, encodings[e]) < CountChars(p, encodings[e]))
+            __builtin_trap();
+        if (CNamePattern(p, encodings[e]).Matches(n) != result)
             __builtin_trap();
         results[e] = result;
     }
