@@ -41,8 +41,9 @@ private:
     static const SorvaneDlgControl* FindControl(int id);
     // The control of a row; none for a setting of no control.
     CControl* ControlOf(const SorvaneDlgControl& row);
-    // The texts of the query that controls give as typed.
-    void ReadSearchedTexts(SearchQuery& query) const;
+    // The texts of the query that edits give as typed, and its options
+    // that check boxes give.
+    void ReadSearchedControls(SearchQuery& query) const;
     bool OnControlCommand(WPARAM codeAndId, LPARAM);
     bool OnControlNotify(const NMHDR& header);
     void OnControlChange(const SorvaneDlgControl& row);
@@ -124,6 +125,8 @@ private:
     CControl m_browse;
     CEdit m_folder;
     CEdit m_namePattern;
+    CEdit m_excludePattern;
+    CCheckBox m_includeHidden;
     CEdit m_largerThan;
     CEdit m_smallerThan;
     CComboBox m_largerUnits;
@@ -216,6 +219,18 @@ inline SorvaneDlgControls CSorvaneDlg::Controls()
             .Stored("After")
             .RearmsSave()
             .RearmsSearchWhileChecked(&CSorvaneDlg::m_useAfter)
+            .DisabledWhileSearching(),
+        Control(IDC_EXCLUDE_PATTERN, &CSorvaneDlg::m_excludePattern)
+            .Stored("Exclude")
+            .Searched(&SearchQuery::excludePattern)
+            .RearmsSearch()
+            .DisabledWhileSearching()
+            .Follows(FollowedEdges::Right),
+        Control(IDC_INCLUDE_HIDDEN, &CSorvaneDlg::m_includeHidden)
+            .Stored("IncludeHidden")
+            .Searched(&SearchQuery::includeHidden)
+            .RearmsSave()
+            .RearmsSearch()
             .DisabledWhileSearching(),
         Control(IDC_STOP, &CSorvaneDlg::m_stop).OnClick(&CSorvaneDlg::OnStop).EnabledOnlyWhileSearching(),
         Control(IDC_RESULTS, &CSorvaneDlg::m_results).Follows(FollowedEdges::RightAndBottom),

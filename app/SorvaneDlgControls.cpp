@@ -82,12 +82,14 @@ void CSorvaneDlg::ExchangeControlData()
             control->Attach(GetDlgItem(m_window, row.id));
 }
 
-void CSorvaneDlg::ReadSearchedTexts(SearchQuery& query) const
+void CSorvaneDlg::ReadSearchedControls(SearchQuery& query) const
 {
     for (const SorvaneDlgControl& row : Controls())
     {
         if (const auto* edit = std::get_if<CEdit CSorvaneDlg::*>(&row.member); edit && row.searchedText)
             query.*row.searchedText = (this->**edit).GetWholeText();
+        if (const auto* option = std::get_if<CCheckBox CSorvaneDlg::*>(&row.member); option && row.searchedOption)
+            query.*row.searchedOption = (this->**option).IsChecked();
     }
 }
 

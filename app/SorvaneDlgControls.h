@@ -46,6 +46,8 @@ struct SorvaneDlgControl
     const char* fixedValue = nullptr;
     // The text of the search query that the control's whole text becomes.
     std::string SearchQuery::*searchedText = nullptr;
+    // The option of the search query that the check box's state becomes.
+    bool SearchQuery::*searchedOption = nullptr;
     bool rearmsSave = false;
     bool rearmsSearch = false;
     // A change re-arms the search only while this check box is checked.
@@ -68,6 +70,12 @@ struct SorvaneDlgControl
     {
         SorvaneDlgControl row = *this;
         row.searchedText = text;
+        return row;
+    }
+    constexpr SorvaneDlgControl Searched(bool SearchQuery::*option) const
+    {
+        SorvaneDlgControl row = *this;
+        row.searchedOption = option;
         return row;
     }
     constexpr SorvaneDlgControl RearmsSave() const

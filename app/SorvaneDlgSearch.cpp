@@ -88,7 +88,7 @@ void CSorvaneDlg::StartSearch()
     // the actions join the listed entries to it, each as it stands.
     SearchQuery query;
     query.folder = ResolveTypedFolder(m_folder.GetWholeText().c_str());
-    ReadSearchedTexts(query);
+    ReadSearchedControls(query);
     query.encoding = ProcessNameEncoding();
     query.smallerThan = ReadSizeBound(m_smallerThan, m_smallerUnits);
     query.largerThan = ReadSizeBound(m_largerThan, m_largerUnits);

@@ -14,6 +14,13 @@ using namespace SorvaneId;
 
 constexpr int kMargin = 6;
 constexpr int kMinimum = 19;
+// Their right edges follow the dialog's; the list's bottom edge too.
+constexpr int kStretched[] = {Folder, NamePattern, ExcludePattern, SearchText, Results, Status};
+
+bool IsStretched(int id)
+{
+    return std::find(std::begin(kStretched), std::end(kStretched), id) != std::end(kStretched);
+}
 
 struct Rects
 {
@@ -66,7 +73,7 @@ void ExpectLaidOut(const CDialogDriver& dialog, const std::map<HWND, Rects>& bef
         const int id = was.id;
         SCOPED_TRACE("control " + std::to_string(id));
         const RECT& now = after.at(window).outer;
-        const bool stretched = id == Folder || id == NamePattern || id == SearchText || id == Results || id == Status;
+        const bool stretched = IsStretched(id);
         EXPECT_EQ(now.left, was.outer.left);
         EXPECT_EQ(now.top, was.outer.top);
         if (stretched)
@@ -117,7 +124,7 @@ TEST_F(LayoutTest, StartsAt750By830WithTheControlsAtTheMargins)
     EXPECT_EQ(window.bottom - window.top, 830);
 
     const RECT dialogClient = ClientRectOnScreen(dialog.Window());
-    for (int id : {Folder, NamePattern, SearchText, Results, Status})
+    for (int id : kStretched)
     {
         SCOPED_TRACE("control " + std::to_string(id));
         const RECT outer = dialog.ItemWindowRect(id);
@@ -132,7 +139,7 @@ TEST_F(LayoutTest, StartsAt750By830WithTheControlsAtTheMargins)
     EXPECT_EQ(dialog.ItemWindowRect(Status).right, dialogClient.right - kMargin + 1);
 }
 
-TEST_F(LayoutTest, SizingReportStretchesOnlyTheFiveControls)
+TEST_F(LayoutTest, SizingReportStretchesOnlyTheStretchedControls)
 {
     CSorvaneSession session;
     const CDialogDriver& dialog = session.Dialog();
@@ -167,7 +174,7 @@ TEST_F(LayoutTest, GrowingMovesTheEdgesByTheGrowth)
     const auto before = ChildRects(dialog);
     Resize(dialog, 850, 880);
     ReportSizing(dialog);
-    for (int id : {Folder, NamePattern, SearchText, Results, Status})
+    for (int id : kStretched)
         EXPECT_EQ(dialog.ItemWindowRect(id).right, RectsOf(before, id).outer.right + 100) << "control " << id;
     EXPECT_EQ(dialog.ItemWindowRect(Results).bottom, RectsOf(before, Results).outer.bottom + 50);
 }

@@ -187,6 +187,75 @@ TEST_F(SearchTest, DateBoundsIncludeTheirOwnInstant)
     EXPECT_EQ(session->Status(), "");
 }
 
+TEST_F(SearchTest, SeveralNamePatternsAndExclusionsOfFilesAndFolders)
+{
+    CFixtureTree tree;
+    for (const char* file : {"a.cpp",
+                             "a.h",
+                             "a.tmp",
+                             "readme.md",
+                             "src\\main.cpp",
+                             "src\\main.obj",
+                             "src\\gen\\out.cpp",
+                             "node_modules\\y.h",
+                             "node_modules\\lib\\x.cpp"})
+        tree.AddFile(file, 10);
+    const struct
+    {
+        const char* filter;
+        const char* exclude;
+        std::vector<std::string> entries;
+    } rows[] = {
+        {"*.cpp; *.h",
+         "",
+         {"a.cpp", "a.h", "node_modules\\lib\\x.cpp", "node_modules\\y.h", "src\\gen\\out.cpp", "src\\main.cpp"}},
+        // A folder at the top and one below it, by name.
+        {"*.cpp; *.h", "node_modules; gen", {"a.cpp", "a.h", "src\\main.cpp"}},
+        {"*", "*.tmp;*.obj;NODE_MODULES", {"a.cpp", "a.h", "readme.md", "src\\gen\\out.cpp", "src\\main.cpp"}},
+        // Nothing but blanks and ";" lists nothing.
+        {" ; ", "", {}},
+    };
+    const auto session = StartWith({{"Directory", tree.Root()}});
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(std::string("filter \"") + row.filter + "\", exclude \"" + row.exclude + "\"");
+        SearchAfter(*session, [&] {
+            session->Dialog().SetText(NamePattern, row.filter);
+            session->Dialog().SetText(ExcludePattern, row.exclude);
+        });
+        EXPECT_EQ(session->Entries(), SortedAsListed(row.entries));
+        EXPECT_EQ(session->Status(), FilesFound(row.entries.size()));
+    }
+}
+
+// Hidden files and folders (dotfiles are hidden too under Wine) and system
+// ones, which no search of the default lists.
+TEST_F(SearchTest, HiddenAndSystemFilesAndFoldersAreSearchedOnRequest)
+{
+    CFixtureTree tree;
+    for (const char* file :
+         {"plain.txt", "hidden.txt", "system.txt", "hid\\inside.txt", "sys\\inside.txt", ".dot.txt", ".dotdir\\x.txt"})
+        tree.AddFile(file, 10);
+    tree.SetAttributes("hidden.txt", FILE_ATTRIBUTE_HIDDEN);
+    tree.SetAttributes("system.txt", FILE_ATTRIBUTE_SYSTEM);
+    tree.SetAttributes("hid", FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN);
+    tree.SetAttributes("sys", FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_SYSTEM);
+    const std::vector<std::string> everything = SortedAsListed(
+        {"plain.txt", "hidden.txt", "system.txt", "hid\\inside.txt", "sys\\inside.txt", ".dot.txt", ".dotdir\\x.txt"});
+
+    const auto session = StartWith({{"Directory", tree.Root()}, {"Filter", "*.txt"}});
+    const CDialogDriver& dialog = session->Dialog();
+    EXPECT_EQ(session->Entries(), std::vector<std::string>{"plain.txt"});
+
+    SearchAfter(*session, [&] { dialog.Click(IncludeHidden); });
+    EXPECT_EQ(session->Entries(), everything);
+    EXPECT_EQ(session->Status(), FilesFound(everything.size()));
+    EXPECT_TRUE(WaitUntil([] { return ReadSetting("IncludeHidden") == "TRUE"; }, Milliseconds(10000)));
+
+    SearchAfter(*session, [&] { dialog.Click(IncludeHidden); });
+    EXPECT_EQ(session->Entries(), std::vector<std::string>{"plain.txt"});
+}
+
 // A running search, watched for as long as a test needs: the real main
 // dialog in the walk host, its walk waiting before each "hold" folder until
 // the test lets it go on.

@@ -29,7 +29,7 @@ void ExpectPickerOn(const CDialogDriver& dialog, int id, const std::optional<SYS
     }
 }
 
-TEST_F(SettingsTest, FirstStartWithoutAFileShowsDefaultsAndWritesAllTwelveKeysASecondLater)
+TEST_F(SettingsTest, FirstStartWithoutAFileShowsDefaultsAndWritesEveryKeyASecondLater)
 {
     RemoveSettings(/*removeFolder=*/true);
     // From before the start, that is before the program arms its timer: a
@@ -43,7 +43,7 @@ TEST_F(SettingsTest, FirstStartWithoutAFileShowsDefaultsAndWritesAllTwelveKeysAS
     EXPECT_FALSE(ReadSettingsText().has_value()) << "nothing is written before the timer fires";
     for (int id : {Stop, TextForSearch, Open, Report, Delete})
         EXPECT_FALSE(dialog.IsEnabled(id)) << "control " << id;
-    for (int id : {Folder, NamePattern, SmallerThan, LargerThan, SearchText})
+    for (int id : {Folder, NamePattern, ExcludePattern, SmallerThan, LargerThan, SearchText})
         EXPECT_EQ(dialog.Text(id), "") << "control " << id;
     for (int id : {LargerThanUnits, SmallerThanUnits})
     {
@@ -52,10 +52,11 @@ TEST_F(SettingsTest, FirstStartWithoutAFileShowsDefaultsAndWritesAllTwelveKeysAS
     }
     EXPECT_FALSE(dialog.IsChecked(UseBefore));
     EXPECT_FALSE(dialog.IsChecked(UseAfter));
+    EXPECT_FALSE(dialog.IsChecked(IncludeHidden));
     ExpectPickerOn(dialog, BeforeDate, std::nullopt);
     ExpectPickerOn(dialog, AfterDate, std::nullopt);
 
-    // The save replaces the file whole: all twelve keys appear at once.
+    // The save replaces the file whole: every key appears at once.
     ASSERT_TRUE(WaitUntil([] { return ReadSettingsText().has_value(); }, Milliseconds(10000)));
     EXPECT_GE(sinceStart.Elapsed(), Milliseconds(950)) << "saved about one second after the start, not at once";
     const std::string today = DateText(Today());
@@ -72,6 +73,8 @@ TEST_F(SettingsTest, FirstStartWithoutAFileShowsDefaultsAndWritesAllTwelveKeysAS
         {"UseAfter", "FALSE"},
         {"Before", today},
         {"After", today},
+        {"Exclude", ""},
+        {"IncludeHidden", "FALSE"},
     };
     EXPECT_EQ(ReadSettings(), expected);
     EXPECT_EQ(ReadSettingsText()->rfind("[CSorvaneDlg]\r\n", 0), 0u) << *ReadSettingsText();
@@ -88,6 +91,7 @@ struct StoredValuesCase
     bool useAfter;
     std::optional<SYSTEMTIME> before; // nothing: the picker keeps today
     std::optional<SYSTEMTIME> after;
+    bool includeHidden;
 };
 
 std::vector<SettingsEntry> ExpectedSave(const StoredValuesCase& row)
@@ -113,6 +117,8 @@ std::vector<SettingsEntry> ExpectedSave(const StoredValuesCase& row)
         {"UseAfter", row.useAfter ? "TRUE" : "FALSE"},
         {"Before", DateText(row.before.value_or(Today()))},
         {"After", DateText(row.after.value_or(Today()))},
+        {"Exclude", text(ExcludePattern)},
+        {"IncludeHidden", row.includeHidden ? "TRUE" : "FALSE"},
     };
 }
 
@@ -137,9 +143,12 @@ TEST_F(SettingsTest, StartShowsTheStoredValuesAndTheSaveWritesThemBack)
           {"UseBefore", "true"},
           {"UseAfter", "TRUE"},
           {"Before", "7/28/2023"},
-          {"After", "1/1/2023"}},
+          {"After", "1/1/2023"},
+          {"Exclude", "*.tmp; node_modules"},
+          {"IncludeHidden", "true"}},
          {{Folder, "Z:\\no\\such\\folder"},
           {NamePattern, "*.txt"},
+          {ExcludePattern, "*.tmp; node_modules"},
           {LargerThan, "2"},
           {SmallerThan, "10"},
           {LargerThanUnits, "KB"},
@@ -148,7 +157,9 @@ TEST_F(SettingsTest, StartShowsTheStoredValuesAndTheSaveWritesThemBack)
          true,
          true,
          MakeTime(2023, 7, 28),
-         MakeTime(2023, 1, 1)},
+         MakeTime(2023, 1, 1),
+         true},
+        // A file of the program before exclusions and hidden files: without their keys.
         {"refused options and dates, blank units",
          {{"Directory", ""},
           {"Filter", ""},
@@ -166,7 +177,8 @@ TEST_F(SettingsTest, StartShowsTheStoredValuesAndTheSaveWritesThemBack)
          false,
          false,
          std::nullopt,
-         std::nullopt},
+         std::nullopt,
+         false},
         {"letter case of options, dates that are no month/day/year",
          {{"Directory", ""},
           {"Filter", ""},
@@ -179,12 +191,15 @@ TEST_F(SettingsTest, StartShowsTheStoredValuesAndTheSaveWritesThemBack)
           {"UseBefore", "False"},
           {"UseAfter", "tRuE"},
           {"Before", "2023-07-28"},
-          {"After", "13/1/2023"}},
+          {"After", "13/1/2023"},
+          {"Exclude", ""},
+          {"IncludeHidden", "yes"}},
          {{LargerThanUnits, "Bytes"}, {SmallerThanUnits, "GB"}},
          false,
          true,
          std::nullopt,
-         std::nullopt},
+         std::nullopt,
+         false},
     };
     for (const auto& row : rows)
     {
@@ -192,7 +207,14 @@ TEST_F(SettingsTest, StartShowsTheStoredValuesAndTheSaveWritesThemBack)
         WriteSettings(row.stored);
         CSorvaneSession session;
         const CDialogDriver& dialog = session.Dialog();
-        for (int id : {Folder, NamePattern, LargerThan, SmallerThan, LargerThanUnits, SmallerThanUnits, SearchText})
+        for (int id : {Folder,
+                       NamePattern,
+                       ExcludePattern,
+                       LargerThan,
+                       SmallerThan,
+                       LargerThanUnits,
+                       SmallerThanUnits,
+                       SearchText})
         {
             std::string expected;
             for (const auto& [control, value] : row.texts)
@@ -201,6 +223,7 @@ TEST_F(SettingsTest, StartShowsTheStoredValuesAndTheSaveWritesThemBack)
         }
         EXPECT_EQ(dialog.IsChecked(UseBefore), row.useBefore);
         EXPECT_EQ(dialog.IsChecked(UseAfter), row.useAfter);
+        EXPECT_EQ(dialog.IsChecked(IncludeHidden), row.includeHidden);
         ExpectPickerOn(dialog, BeforeDate, row.before);
         ExpectPickerOn(dialog, AfterDate, row.after);
 

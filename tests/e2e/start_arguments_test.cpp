@@ -33,6 +33,22 @@ TEST_F(StartArgumentsTest, AFolderAndAFilterStartTheSearchAsAnEditWouldOthersAre
         {"unquoted", folder + " *.cpp", folder, "*.cpp", {"one.cpp"}},
         // As Explorer passes a drive: the closing backslash escapes the quote.
         {"a quoted folder ending in a backslash", "\"" + folder + "\\\"", folder + "\\", "*.txt", {"two.txt"}},
+        // Its quote escaped, the rest of the line joins the folder: split back.
+        {"a quoted folder ending in a backslash and a filter",
+         "\"" + folder + "\\\" \"*.cpp\"",
+         folder + "\\",
+         "*.cpp",
+         {"one.cpp"}},
+        {"a quoted folder ending in a backslash and a filter with a blank",
+         "\"" + folder + "\\\" \"*.cpp; *.txt\"",
+         folder + "\\",
+         "*.cpp; *.txt",
+         {"one.cpp", "two.txt"}},
+        {"a quoted folder ending in a backslash and two more arguments",
+         "\"" + folder + "\\\" \"*.cpp\" more",
+         stored.Root(),
+         "*.txt",
+         {"stored.txt"}},
         {"three arguments", "\"" + folder + "\" *.cpp more", stored.Root(), "*.txt", {"stored.txt"}},
         {"an empty argument", "\"\"", stored.Root(), "*.txt", {"stored.txt"}},
         {"an empty filter", "\"" + folder + "\" \"\"", stored.Root(), "*.txt", {"stored.txt"}},
@@ -51,6 +67,36 @@ TEST_F(StartArgumentsTest, AFolderAndAFilterStartTheSearchAsAnEditWouldOthersAre
         ASSERT_TRUE(WaitUntil([] { return ReadSetting("RecursiveSearch").has_value(); }, Milliseconds(10000)));
         EXPECT_EQ(ReadSetting("Directory"), row.folder);
         EXPECT_EQ(ReadSetting("Filter"), row.filter);
+    }
+}
+// Shown and saved complete, so that the next start searches the same folder.
+TEST_F(StartArgumentsTest, ARelativeFolderIsMadeCompleteAgainstTheCurrentFolder)
+{
+    CFixtureTree given;
+    given.AddFile("one.cpp");
+    const std::string name = given.Root().substr(given.Root().rfind('\\') + 1);
+    const struct
+    {
+        const char* name;
+        std::string arguments;
+        bool currentFolder; // the folder is the one Sorvane started in, else given
+        Strings entries;
+    } rows[] = {
+        {"the current folder", ". \"*.cpp\"", true, {}},
+        {"a sibling of the current folder", "..\\" + name + " *.cpp", false, {"one.cpp"}},
+        {"a sibling ending in a backslash", "\"..\\" + name + "\\\" \"*.cpp\"", false, {"one.cpp"}},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        WriteSettings({});
+        const CSorvaneSession session(row.arguments);
+        ASSERT_TRUE(session.WaitForStartupSearch());
+        const std::string folder = row.currentFolder ? session.CurrentFolder().Root() : given.Root();
+        EXPECT_EQ(session.Dialog().Text(Folder), folder);
+        EXPECT_EQ(session.Entries(), row.entries);
+        ASSERT_TRUE(WaitUntil([] { return ReadSetting("RecursiveSearch").has_value(); }, Milliseconds(10000)));
+        EXPECT_EQ(ReadSetting("Directory"), folder);
     }
 }
 } // namespace

@@ -48,7 +48,8 @@ TEST_F(WindowPlacementTest, ThePlaceIsStoredWhenTheDialogEndsAndRestoredAtTheNex
     std::vector<std::string> keys;
     for (const SettingsEntry& entry : ReadSettings())
         keys.push_back(entry.key);
-    // The twelve keys as the program has always written them, then the place.
+    // The twelve keys as the program has always written them, the later
+    // options' keys after them, then the place.
     EXPECT_EQ(keys,
               (std::vector<std::string>{"Directory",
                                         "Filter",
@@ -62,6 +63,8 @@ TEST_F(WindowPlacementTest, ThePlaceIsStoredWhenTheDialogEndsAndRestoredAtTheNex
                                         "UseAfter",
                                         "Before",
                                         "After",
+                                        "Exclude",
+                                        "IncludeHidden",
                                         "WindowPosition",
                                         "WindowSize",
                                         "WindowMaximized"}));

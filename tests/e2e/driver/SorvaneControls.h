@@ -36,8 +36,10 @@ enum : int
 };
 
 // Disabled while a search runs, enabled again when it ends.
-constexpr std::array<int, 10> kQueryControls = {Folder,
+constexpr std::array<int, 12> kQueryControls = {Folder,
                                                 NamePattern,
+                                                ExcludePattern,
+                                                IncludeHidden,
                                                 BeforeDate,
                                                 AfterDate,
                                                 UseBefore,
