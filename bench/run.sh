@@ -14,6 +14,9 @@ python3 "$root/bench/make_tree.py" "$tree"
 # The same tree with a link to a sibling in every tenth leaf folder.
 linked="$cache/tree-links"
 python3 "$root/bench/make_tree.py" "$linked" --links
+# The same files, half of them below one folder that the exclusions name.
+half="$cache/tree-half"
+python3 "$root/bench/make_tree.py" "$half" --half node_modules
 # One match, then 50,000 names that do not match, in one folder.
 flat="$cache/flat"
 if [ ! -f "$flat/e50000.dat" ]; then
@@ -42,6 +45,8 @@ WINE_SESSION_OWN_DISPLAY=1 wine_session_start "$cache/wine"
 wintree="Z:$(echo "$tree" | tr / '\\')"
 winlinked="Z:$(echo "$linked" | tr / '\\')"
 winflat="Z:$(echo "$flat" | tr / '\\')"
+winhalf="Z:$(echo "$half" | tr / '\\')"
+exclusions='*.tmp;node_modules;.git'
 
 median() { sort -g | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
 # Wall-clock seconds of a command. Its output goes to a file: GNU grep stops at
@@ -67,6 +72,9 @@ add "bare walk, links (Wine)" 'scan bare "$winlinked"'
 add "ScanFolder \"*.log\", links (Wine)" 'scan scan "$winlinked" "*.log"'
 add "whole search \"*.log\" (Sorvane.exe)" 'search "$wintree" "*.log"'
 add "whole search \"*\" (Sorvane.exe)" 'search "$wintree" "*"'
+add "whole search \"*.log\", exclusions (Sorvane.exe)" 'search "$wintree" "*.log" --exclude "$exclusions"'
+add "whole search \"*.log\", half tree (Sorvane.exe)" 'search "$winhalf" "*.log"'
+add "whole search \"*.log\", half tree, exclusions (Sorvane.exe)" 'search "$winhalf" "*.log" --exclude "$exclusions"'
 add "first entry, 1 + 50,000 names (Sorvane.exe)" 'first_entry "$winflat" "*.txt"'
 add "cmd /c dir /s /b (Wine)" 'dir_walk'
 add "find -type f (native)" 'find_walk'
@@ -88,9 +96,9 @@ done
 base=${seconds["bare FindFirstFileA walk (Wine)"]}
 echo
 echo "Tree: $tree ($(find "$tree" -type f | wc -l) files, $(find "$tree" -type d | wc -l) folders); median of $runs runs"
-printf '%-38s %10s %8s %12s\n' "walk" "seconds" "files" "x bare walk"
+printf '%-58s %10s %8s %12s\n' "walk" "seconds" "files" "x bare walk"
 for name in "${names[@]}"; do
-    printf '%-38s %10.3f %8s %12.2f\n' "$name" "${seconds[$name]}" "${files[$name]}" "$(echo "${seconds[$name]} / $base" | bc -l)"
+    printf '%-58s %10.3f %8s %12.2f\n' "$name" "${seconds[$name]}" "${files[$name]}" "$(echo "${seconds[$name]} / $base" | bc -l)"
 done
 # What the identity checks of the links cost: each walk against the bare walk of its own tree.
 plain=${seconds["ScanFolder \"*.log\" (1 %) (Wine)"]}
@@ -98,6 +106,15 @@ linkedScan=${seconds["ScanFolder \"*.log\", links (Wine)"]}
 linkedBare=${seconds["bare walk, links (Wine)"]}
 printf 'ScanFolder "*.log" against the bare walk of its tree: %.2f x without links, %.2f x with a link in every tenth folder\n' \
     "$(echo "$plain / $base" | bc -l)" "$(echo "$linkedScan / $linkedBare" | bc -l)"
+# What the exclusions cost where they exclude nothing, and what they save
+# where an excluded folder holds half the files: the walk never enters it.
+whole=${seconds["whole search \"*.log\" (Sorvane.exe)"]}
+excluding=${seconds["whole search \"*.log\", exclusions (Sorvane.exe)"]}
+halfWhole=${seconds["whole search \"*.log\", half tree (Sorvane.exe)"]}
+halfExcluding=${seconds["whole search \"*.log\", half tree, exclusions (Sorvane.exe)"]}
+printf 'Whole search "*.log" with Exclude "%s" against the same search without it: %.2f x over the tree, %.2f x over the tree whose "node_modules" holds half the files (%s of %s files found)\n' \
+    "$exclusions" "$(echo "$excluding / $whole" | bc -l)" "$(echo "$halfExcluding / $halfWhole" | bc -l)" \
+    "${files["whole search \"*.log\", half tree, exclusions (Sorvane.exe)"]}" "${files["whole search \"*.log\", half tree (Sorvane.exe)"]}"
 echo
 echo "MatchNamePattern alone (native, release):"
 "$native/bench/matcher_bench"

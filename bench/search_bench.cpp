@@ -1,6 +1,6 @@
 // Times a whole search as the user sees it: from the moment the search starts
 // (Stop becomes enabled) to "N files found" in the status line, in the real
-// Sorvane.exe.   search_bench SORVANE_EXE FOLDER PATTERN [--first-entry]
+// Sorvane.exe.   search_bench SORVANE_EXE FOLDER PATTERN [--first-entry | --exclude EXCLUSIONS]
 // Prints "<seconds> <files>"; with --first-entry the seconds are those to the
 // first entry in the list (polling the list slows the dialog a little, so
 // only this mode does it). The whole search is polled every 50 ms: every
@@ -64,9 +64,10 @@ std::string StatusText(HWND dialog)
 int main(int argc, char** argv)
 {
     const bool firstEntryMode = argc == 5 && std::strcmp(argv[4], "--first-entry") == 0;
-    if (argc != 4 && !firstEntryMode)
+    const char* exclude = argc == 6 && std::strcmp(argv[4], "--exclude") == 0 ? argv[5] : "";
+    if (argc != 4 && !firstEntryMode && !*exclude)
     {
-        std::fprintf(stderr, "usage: search_bench SORVANE_EXE FOLDER PATTERN [--first-entry]\n");
+        std::fprintf(stderr, "usage: search_bench SORVANE_EXE FOLDER PATTERN [--first-entry | --exclude EXCLUSIONS]\n");
         return 2;
     }
     // Start on a folder that does not exist, so the search that follows the
@@ -79,6 +80,7 @@ int main(int argc, char** argv)
     DeleteFileA(ini.c_str());
     WritePrivateProfileStringA("CSorvaneDlg", "Directory", "C:\\no such folder", ini.c_str());
     WritePrivateProfileStringA("CSorvaneDlg", "Filter", argv[3], ini.c_str());
+    WritePrivateProfileStringA("CSorvaneDlg", "Exclude", exclude, ini.c_str());
 
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
