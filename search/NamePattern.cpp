@@ -140,6 +140,21 @@ bool MatchSuffix(const unsigned char* tail, const unsigned char* pattern)
     return true;
 }
 
+// The same for a pattern whose characters are each one byte, and so the
+// name's: compared from the end, where names differ most.
+bool MatchSuffixBytes(const unsigned char* tail, const unsigned char* pattern, size_t length)
+{
+    while (length > 0)
+    {
+        --length;
+        const unsigned char nc = tail[length];
+        const unsigned char pc = pattern[length];
+        if (nc != pc && pc != '?' && !(IsDigit(nc) && IsDigit(pc)))
+            return false;
+    }
+    return true;
+}
+
 // Length of the first run of digits in the pattern; 0 when it has none.
 size_t FirstDigitRun(const unsigned char* pattern)
 {
@@ -151,20 +166,31 @@ size_t FirstDigitRun(const unsigned char* pattern)
     return run;
 }
 
-// Callers guarantee a non-empty pattern of no more characters than the name.
+// name holds nameLength bytes, of which callers have made sure that there
+// are no fewer than the pattern's characters, and the pattern is not empty.
+// The name must also hold as many characters as the pattern: the walk counts
+// those it takes, so that a name of several bytes a character is read once.
 template <NameEncoding encoding>
-bool MatchGeneral(const unsigned char* name, const unsigned char* pattern, bool absorbDigits)
+bool MatchGeneral(const unsigned char* name, size_t nameLength, const unsigned char* pattern,
+                  const NamePatternShape& shape)
 {
     size_t i = 0;
     size_t j = 0;
+    size_t taken = 0; // characters of the name, counted under UTF-8 only
+    const auto count = [&taken] {
+        if (encoding == NameEncoding::Utf8)
+            ++taken;
+    };
     for (;;)
     {
-        // Here neither name[i] nor pattern[j] is the terminator.
+        // Here pattern[j] is not the terminator, and name[i] only when the
+        // name is empty: no step then takes it.
         if (pattern[j] == '*')
         {
             const unsigned char* stopAt = pattern + j + 1;
             if (*stopAt == '\0')
-                return true;
+                return encoding == NameEncoding::SingleByte || taken >= shape.chars ||
+                       HasChars<encoding>(name + i, nameLength - i, shape.chars - taken);
             const size_t stopLength = CharLength<encoding>(stopAt);
             // No backtracking: the star ends at the first stopAt, exactly.
             for (;;)
@@ -173,6 +199,7 @@ bool MatchGeneral(const unsigned char* name, const unsigned char* pattern, bool 
                     return false;
                 const size_t length = CharLength<encoding>(name + i);
                 i += length;
+                count();
                 if (SameBytes(name + i - length, length, stopAt, stopLength))
                     break;
             }
@@ -180,18 +207,20 @@ bool MatchGeneral(const unsigned char* name, const unsigned char* pattern, bool 
         }
         else
         {
-            const size_t nameLength = CharLength<encoding>(name + i);
+            const size_t charLength = CharLength<encoding>(name + i);
             const size_t patternLength = CharLength<encoding>(pattern + j);
             const unsigned char nc = name[i];
             const unsigned char pc = pattern[j];
-            if (SameFolded(name + i, nameLength, pattern + j, patternLength) || (IsDigit(pc) && IsDigit(nc)))
+            if (SameFolded(name + i, charLength, pattern + j, patternLength) || (IsDigit(pc) && IsDigit(nc)))
             {
-                i += nameLength;
+                i += charLength;
                 j += patternLength;
+                count();
             }
-            else if (absorbDigits && IsDigit(nc))
+            else if (shape.absorbDigits && IsDigit(nc))
             {
                 ++i;
+                count();
                 if (name[i] == '\0')
                     return false;
                 continue;
@@ -204,8 +233,22 @@ bool MatchGeneral(const unsigned char* name, const unsigned char* pattern, bool 
         const bool nameDone = name[i] == '\0';
         const bool patternDone = pattern[j] == '\0';
         if (nameDone || patternDone)
-            return nameDone && patternDone;
+            return nameDone && patternDone && (encoding == NameEncoding::SingleByte || taken >= shape.chars);
     }
+}
+
+// Every character ASCII and none of them "?": in UTF-8, each is one byte and
+// wants one byte of the name, so the name's last bytes can be compared as
+// they are. A byte above 127 among them fails the comparison, as the
+// character it belongs to would.
+bool IsAsciiWithoutQuestionMark(const unsigned char* text)
+{
+    for (; *text != '\0'; ++text)
+    {
+        if (*text >= 0x80 || *text == '?')
+            return false;
+    }
+    return true;
 }
 
 template <NameEncoding encoding>
@@ -219,38 +262,52 @@ NamePatternShape ShapeOf(const unsigned char* pattern)
     return shape;
 }
 
+// What a pattern worked out beforehand adds to its shape: ways to answer
+// most names without the walk. MatchNamePattern goes without them, so that
+// the tests can hold the two answers side by side.
+template <NameEncoding encoding>
+void AddShortcuts(NamePatternShape& shape, const unsigned char* pattern)
+{
+    shape.bytewiseSuffix =
+        shape.suffix && (encoding == NameEncoding::SingleByte || IsAsciiWithoutQuestionMark(pattern + 1));
+    // A match ends with the pattern's last character against the name's
+    // last: the same bytes, or letters the same once folded.
+    const size_t length = std::strlen(reinterpret_cast<const char*>(pattern));
+    const unsigned char last = length > 0 ? pattern[length - 1] : '*';
+    if (last != '*' && !IsDigit(last) && !(shape.suffix && last == '?'))
+        shape.lastByte = shape.suffix ? last : Fold(last);
+}
+
 // name is a bare name of nameLength bytes.
 template <NameEncoding encoding>
 bool Match(const unsigned char* name, size_t nameLength, const unsigned char* pattern, const NamePatternShape& shape)
 {
-    if (shape.chars == 0)
+    // No character takes less than a byte. Most names fail at their last one.
+    if (shape.chars == 0 || nameLength < shape.chars)
         return false;
+    if (shape.lastByte >= 0)
+    {
+        const unsigned char last = name[nameLength - 1];
+        if ((shape.suffix ? last : Fold(last)) != shape.lastByte)
+            return false;
+    }
     if (!shape.suffix)
+        return MatchGeneral<encoding>(name, nameLength, pattern, shape);
+    // The characters after the star against the name's last ones; the star
+    // itself needs at least one more.
+    if (shape.bytewiseSuffix)
     {
-        if (!HasChars<encoding>(name, nameLength, shape.chars))
-            return false;
-        return MatchGeneral<encoding>(name, pattern, shape.absorbDigits);
+        return MatchSuffixBytes(name + nameLength - (shape.chars - 1), pattern + 1, shape.chars - 1);
     }
-    // Back from the end over the characters after the star; the star itself
-    // needs at least one more.
     const unsigned char* tail = name + nameLength;
-    if (encoding == NameEncoding::SingleByte)
+    for (size_t k = 1; k < shape.chars; ++k)
     {
-        if (nameLength < shape.chars)
-            return false;
-        tail -= shape.chars - 1;
-    }
-    else
-    {
-        for (size_t k = 1; k < shape.chars; ++k)
-        {
-            if (tail == name)
-                return false;
-            tail = PreviousChar<encoding>(name, tail);
-        }
         if (tail == name)
             return false;
+        tail = PreviousChar<encoding>(name, tail);
     }
+    if (tail == name)
+        return false;
     return MatchSuffix<encoding>(tail, pattern + 1);
 }
 
@@ -267,6 +324,17 @@ NamePatternShape ShapeOf(const char* pattern, NameEncoding encoding)
     if (encoding == NameEncoding::Utf8)
         return ShapeOf<NameEncoding::Utf8>(p);
     return ShapeOf<NameEncoding::SingleByte>(p);
+}
+
+NamePatternShape ShapeWithShortcuts(const char* pattern, NameEncoding encoding)
+{
+    NamePatternShape shape = ShapeOf(pattern, encoding);
+    const auto* p = reinterpret_cast<const unsigned char*>(pattern);
+    if (encoding == NameEncoding::Utf8)
+        AddShortcuts<NameEncoding::Utf8>(shape, p);
+    else
+        AddShortcuts<NameEncoding::SingleByte>(shape, p);
+    return shape;
 }
 
 bool MatchBare(const unsigned char* name, size_t nameLength, const char* pattern, const NamePatternShape& shape,
@@ -290,7 +358,7 @@ bool MatchNamePattern(const char* name, const char* pattern, NameEncoding encodi
 }
 
 CNamePattern::CNamePattern(std::string pattern, NameEncoding encoding)
-    : m_pattern(std::move(pattern)), m_encoding(encoding), m_shape(ShapeOf(m_pattern.c_str(), encoding))
+    : m_pattern(std::move(pattern)), m_encoding(encoding), m_shape(ShapeWithShortcuts(m_pattern.c_str(), encoding))
 {
 }
 
@@ -305,4 +373,19 @@ bool CNamePattern::Matches(const char* name) const
 bool CNamePattern::MatchesBareName(const char* name, size_t length) const
 {
     return MatchBare(reinterpret_cast<const unsigned char*>(name), length, m_pattern.c_str(), m_shape, m_encoding);
+}
+
+bool MatchesAnyPattern(const std::vector<CNamePattern>& patterns, const char* name)
+{
+    if (patterns.empty())
+        return false;
+    // Worked out once for all the patterns.
+    const unsigned char* bare = BareName(name);
+    const size_t length = std::strlen(reinterpret_cast<const char*>(bare));
+    for (const CNamePattern& pattern : patterns)
+    {
+        if (pattern.MatchesBareName(reinterpret_cast<const char*>(bare), length))
+            return true;
+    }
+    return false;
 }

@@ -3,6 +3,7 @@
 // One forward pass, no allocation; safe on any thread.
 #include <cstddef>
 #include <string>
+#include <vector>
 
 // What one character of name and pattern is: a byte, or one UTF-8 sequence
 // (a byte that starts no valid sequence is then a character of its own).
@@ -17,9 +18,13 @@ bool MatchNamePattern(const char* name, const char* pattern, NameEncoding encodi
 // What the matcher works out from a pattern before it looks at a name.
 struct NamePatternShape
 {
-    size_t chars = 0;          // none: the pattern matches nothing
-    bool suffix = false;       // a leading star and no other
-    bool absorbDigits = false; // the general form's lone first digit
+    size_t chars = 0;            // none: the pattern matches nothing
+    bool suffix = false;         // a leading star and no other
+    bool bytewiseSuffix = false; // its characters each one byte and wanting one
+    bool absorbDigits = false;   // the general form's lone first digit
+    // The byte that a matching name ends in (folded in the general form);
+    // none after a pattern ending in a star, a digit or the suffix form's "?".
+    int lastByte = -1;
 };
 
 // One pattern worked out once, for matching many names:
@@ -39,3 +44,6 @@ private:
     NameEncoding m_encoding;
     NamePatternShape m_shape;
 };
+
+// True when name matches any of patterns.
+bool MatchesAnyPattern(const std::vector<CNamePattern>& patterns, const char* name);

@@ -1,6 +1,5 @@
 #include "search/NamePatternList.h"
 
-#include <cstring>
 #include <utility>
 
 namespace
@@ -50,16 +49,5 @@ CNamePatternList CNamePatternList::Exclusions(const std::string& text, NameEncod
 
 bool CNamePatternList::Matches(const char* name) const
 {
-    if (m_patterns.empty())
-        return false;
-    // Worked out once for all the patterns.
-    const char* lastSlash = std::strrchr(name, '\\');
-    const char* bare = lastSlash ? lastSlash + 1 : name;
-    const size_t length = std::strlen(bare);
-    for (const CNamePattern& pattern : m_patterns)
-    {
-        if (pattern.MatchesBareName(bare, length))
-            return true;
-    }
-    return false;
+    return MatchesAnyPattern(m_patterns, name);
 }
