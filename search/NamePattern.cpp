@@ -166,10 +166,10 @@ size_t FirstDigitRun(const unsigned char* pattern)
     return run;
 }
 
-// name holds nameLength bytes, of which callers have made sure that there
-// are no fewer than the pattern's characters, and the pattern is not empty.
-// The name must also hold as many characters as the pattern: the walk counts
-// those it takes, so that a name of several bytes a character is read once.
+// Callers have made sure that the pattern is not empty and that the name's
+// nameLength bytes are no fewer than the pattern's characters. A match also
+// needs as many characters in the name as in the pattern: under UTF-8 the
+// walk counts those it takes, so that the name is read only once.
 template <NameEncoding encoding>
 bool MatchGeneral(const unsigned char* name, size_t nameLength, const unsigned char* pattern,
                   const NamePatternShape& shape)

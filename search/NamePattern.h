@@ -1,6 +1,6 @@
 #pragma once
 // Sorvane's file-name pattern language: true when name matches pattern.
-// One forward pass, no allocation; safe on any thread.
+// One forward pass, no allocation, no state; safe on any thread.
 #include <cstddef>
 #include <string>
 #include <vector>

@@ -2,13 +2,10 @@
 
 #include <utility>
 
+#include "text/TextBuffer.h"
+
 namespace
 {
-
-bool IsBlankOrTab(char c)
-{
-    return c == ' ' || c == '\t';
-}
 
 std::vector<CNamePattern> SplitPatterns(const std::string& text, NameEncoding encoding)
 {

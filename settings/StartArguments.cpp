@@ -5,11 +5,6 @@
 namespace
 {
 
-bool IsBlankOrTab(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
 // The arguments as the user wrote them. After the quote that ended the
 // folder, the platform's splitting took every quote the other way round:
 // a blank that parted two arguments became part of one, and a blank inside

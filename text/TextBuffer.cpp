@@ -22,11 +22,6 @@ char* AllocateText(size_t length)
     return new char[length + 1];
 }
 
-bool IsBlankOrTab(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
 char FoldAscii(char c)
 {
     const unsigned char u = static_cast<unsigned char>(c);
@@ -421,4 +416,9 @@ bool IsBlank(const char* text)
     while (IsBlankOrTab(*text))
         ++text;
     return *text == '\0';
+}
+
+bool IsBlankOrTab(char c)
+{
+    return c == ' ' || c == '\t';
 }

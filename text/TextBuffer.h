@@ -52,3 +52,5 @@ const char* TextFind(const char* text, const char* find);
 int TextLength(const char* text);
 // True when text is null or holds nothing but blanks and tabs.
 bool IsBlank(const char* text);
+// A blank or a tab: what Trim takes away.
+bool IsBlankOrTab(char c);
