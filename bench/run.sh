@@ -63,7 +63,7 @@ search() { wine "$windows/bench/search_bench.exe" "$sorvane" "$@" </dev/null 2>/
 # Seconds from the start of the search to the match in the list, as "<seconds> 1".
 first_entry() { search "$@" --first-entry; }
 dir_walk() { echo "$(wall wine cmd /c dir /s /b "$wintree") ?"; }
-find_walk() { local t; t=$(wall find "$tree" -type f); echo "$t $(find "$tree" -type f | wc -l)"; }
+find_walk() { local t; t=$(wall find "$tree/" -type f); echo "$t $(find "$tree/" -type f | wc -l)"; }
 
 add "bare FindFirstFileA walk (Wine)" 'scan bare "$wintree"'
 add "ScanFolder \"*.log\" (1 %) (Wine)" 'scan scan "$wintree" "*.log"'
@@ -79,9 +79,10 @@ add "first entry, 1 + 50,000 names (Sorvane.exe)" 'first_entry "$winflat" "*.txt
 add "cmd /c dir /s /b (Wine)" 'dir_walk'
 add "find -type f (native)" 'find_walk'
 
-# Warm the page cache and Wine's view of the tree, then interleave the
+# Warm the page cache and Wine's view of the trees, then interleave the
 # measurements round by round, so that load from elsewhere hits all alike.
 scan bare "$wintree" >/dev/null
+scan bare "$winhalf" >/dev/null
 for _ in $(seq "$runs"); do
     for name in "${names[@]}"; do
         out=$(eval "${commands[$name]}")
@@ -92,10 +93,16 @@ done
 for name in "${names[@]}"; do
     seconds[$name]=$(printf '%s\n' ${times[$name]} | median)
 done
+# The median of the ratios of two rows' times in each round: what load from
+# elsewhere does to a round, it does to both.
+ratio() {
+    local -a a=(${times[$1]}) b=(${times[$2]})
+    for i in "${!a[@]}"; do echo "${a[$i]} / ${b[$i]}" | bc -l; done | median
+}
 
 base=${seconds["bare FindFirstFileA walk (Wine)"]}
 echo
-echo "Tree: $tree ($(find "$tree" -type f | wc -l) files, $(find "$tree" -type d | wc -l) folders); median of $runs runs"
+echo "Tree: $tree ($(find "$tree/" -type f | wc -l) files, $(find "$tree/" -type d | wc -l) folders); median of $runs runs"
 printf '%-58s %10s %8s %12s\n' "walk" "seconds" "files" "x bare walk"
 for name in "${names[@]}"; do
     printf '%-58s %10.3f %8s %12.2f\n' "$name" "${seconds[$name]}" "${files[$name]}" "$(echo "${seconds[$name]} / $base" | bc -l)"
@@ -108,12 +115,10 @@ printf 'ScanFolder "*.log" against the bare walk of its tree: %.2f x without lin
     "$(echo "$plain / $base" | bc -l)" "$(echo "$linkedScan / $linkedBare" | bc -l)"
 # What the exclusions cost where they exclude nothing, and what they save
 # where an excluded folder holds half the files: the walk never enters it.
-whole=${seconds["whole search \"*.log\" (Sorvane.exe)"]}
-excluding=${seconds["whole search \"*.log\", exclusions (Sorvane.exe)"]}
-halfWhole=${seconds["whole search \"*.log\", half tree (Sorvane.exe)"]}
-halfExcluding=${seconds["whole search \"*.log\", half tree, exclusions (Sorvane.exe)"]}
-printf 'Whole search "*.log" with Exclude "%s" against the same search without it: %.2f x over the tree, %.2f x over the tree whose "node_modules" holds half the files (%s of %s files found)\n' \
-    "$exclusions" "$(echo "$excluding / $whole" | bc -l)" "$(echo "$halfExcluding / $halfWhole" | bc -l)" \
+printf 'Whole search "*.log" with Exclude "%s" against the same search without it (median of the rounds'"'"' ratios): %.2f x over the tree, %.2f x over the tree whose "node_modules" holds half the files (%s of %s files found)\n' \
+    "$exclusions" \
+    "$(ratio "whole search \"*.log\", exclusions (Sorvane.exe)" "whole search \"*.log\" (Sorvane.exe)")" \
+    "$(ratio "whole search \"*.log\", half tree, exclusions (Sorvane.exe)" "whole search \"*.log\", half tree (Sorvane.exe)")" \
     "${files["whole search \"*.log\", half tree, exclusions (Sorvane.exe)"]}" "${files["whole search \"*.log\", half tree (Sorvane.exe)"]}"
 echo
 echo "MatchNamePattern alone (native, release):"
@@ -174,7 +179,7 @@ printf 'read-only pass (Wine, no scan): %.0f MB/s, median of all %s passes\n' \
 
 # Report for 65,535 selected entries of the generated tree.
 report_list="$cache/report-files.txt"
-find "$tree" -type f -name 'file*' | awk 'NR <= 65535' | windows_list > "$report_list"
+find "$tree/" -type f -name 'file*' | awk 'NR <= 65535' | windows_list > "$report_list"
 report_times=()
 for _ in $(seq "$runs"); do
     out=$(wine "$windows/bench/actions_bench.exe" report "$(echo "$report_list" | windows_list)" </dev/null 2>/dev/null | tr -d '\r')
