@@ -86,3 +86,31 @@ size_t Utf8PrefixLength(const char* text, size_t length, size_t maxBytes)
     }
     return maxBytes;
 }
+
+size_t DecodeUtf8(const char* text, size_t length, char32_t& codePoint)
+{
+    const size_t size = Utf8SequenceLength(text, length);
+    if (size == 0)
+        return 0;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text);
+    // The lead byte keeps 7, 5, 4 or 3 bits of the value.
+    static constexpr unsigned char kLeadBits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    char32_t value = bytes[0] & kLeadBits[size];
+    for (size_t index = 1; index < size; ++index)
+        value = value << 6 | (bytes[index] & 0x3F);
+    codePoint = value;
+    return size;
+}
+
+std::string EncodeUtf8(char32_t codePoint)
+{
+    if (codePoint < 0x80)
+        return std::string(1, static_cast<char>(codePoint));
+    const size_t size = codePoint < 0x800 ? 2 : codePoint < 0x10000 ? 3 : 4;
+    static constexpr unsigned char kLeadMarks[] = {0, 0, 0xC0, 0xE0, 0xF0};
+    std::string bytes(size, '\0');
+    for (size_t index = size - 1; index > 0; --index, codePoint >>= 6)
+        bytes[index] = static_cast<char>(0x80 | (codePoint & 0x3F));
+    bytes[0] = static_cast<char>(kLeadMarks[size] | codePoint);
+    return bytes;
+}

@@ -2,6 +2,7 @@
 // UTF-8 byte sequences: telling a valid text, and cutting a text only
 // between whole characters.
 #include <cstddef>
+#include <string>
 
 // Bytes in the valid UTF-8 sequence at the start of text[0, length): 1 to 4,
 // or 0 when none starts there (a stray continuation byte, an overlong form, a
@@ -17,3 +18,11 @@ bool IsValidUtf8(const char* text, size_t length);
 // not end inside a valid UTF-8 sequence. A byte that starts no valid
 // sequence stands for itself, so it never holds a cut back.
 size_t Utf8PrefixLength(const char* text, size_t length, size_t maxBytes);
+
+// The code point of the valid UTF-8 sequence at the start of text[0,
+// length) and its length in bytes (Utf8SequenceLength); 0, with codePoint
+// unchanged, when none starts there.
+size_t DecodeUtf8(const char* text, size_t length, char32_t& codePoint);
+
+// The UTF-8 form of a code point up to U+10FFFF that is not a surrogate.
+std::string EncodeUtf8(char32_t codePoint);

@@ -99,3 +99,44 @@ TEST(Utf8PrefixLength, IsTheLongestValidOneForEveryLimit)
 }
 
 } // namespace
+
+namespace
+{
+
+// Each valid sequence decodes to its code point and encodes back to itself;
+// an ill-formed one decodes to nothing.
+TEST(DecodeUtf8, DecodesEachWellFormedSequenceAndEncodesItBack)
+{
+    const struct
+    {
+        std::string bytes;
+        char32_t codePoint; // 0: ill-formed
+    } rows[] = {
+        {"A", U'A'},
+        {"\xC2\x80", 0x80},
+        {"\xC3\xA9", 0xE9},
+        {"\xDF\xBF", 0x7FF},
+        {"\xE0\xA0\x80", 0x800},
+        {"\xE2\x84\xAA", 0x212A},
+        {"\xEF\xBF\xBF", 0xFFFF},
+        {"\xF0\x90\x80\x80", 0x10000},
+        {"\xF0\x9D\x90\x80", 0x1D400},
+        {"\xF4\x8F\xBF\xBF", 0x10FFFF},
+        {"\xC0\xAF", 0},
+        {"\xED\xA0\x80", 0},
+        {"\xE2\x84", 0},
+        {"\x80", 0},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.bytes);
+        char32_t decoded = 0;
+        const size_t length = DecodeUtf8(row.bytes.data(), row.bytes.size(), decoded);
+        EXPECT_EQ(row.codePoint ? row.bytes.size() : 0, length);
+        EXPECT_EQ(row.codePoint, decoded);
+        if (row.codePoint)
+            EXPECT_EQ(row.bytes, EncodeUtf8(row.codePoint));
+    }
+}
+
+} // namespace
