@@ -2,6 +2,7 @@
 // Text For Search over a list of files: each file is read in pieces that stay
 // in the processor's cache, and each piece is scanned as soon as it arrives,
 // so that every byte comes from memory once.
+#include "actions/TextSearchOptions.h"
 #include "actions/TextSearchReport.h"
 
 #include <cstddef>
@@ -32,11 +33,22 @@ public:
 // a read call does not count.
 constexpr size_t kScanPieceSize = 256 * 1024;
 
+// With whole words, up to this many bytes past kTextSearchReadLimit are read
+// where the file has them: the character right after an occurrence that
+// ends at the limit is the file's own.
+constexpr size_t kPeekPastReadLimit = 4;
+
 // Searches the first kTextSearchReadLimit bytes of every file, in order, for
-// text, byte for byte; a file that begins with a UTF-16 byte-order mark
+// text (at least one byte); a file that begins with a UTF-16 byte-order mark
 // (FF FE or FE FF) for utf16Text in that byte order instead, after the mark
 // and only at the boundaries of its code units. An empty utf16Text leaves
-// those files to the byte search too. Findings and failures go to report.
-// False, with nothing searched, when the piece buffer cannot be had.
-bool ScanFiles(const std::string& text, const std::u16string& utf16Text, const std::vector<std::string>& paths,
-               ITextFileReader& reader, CTextSearchReport& report, size_t pieceSize = kScanPieceSize);
+// those files to the byte search too. With options.matchCase, byte for byte;
+// without it, text's well-formed UTF-8 characters (and utf16Text's) match
+// every character of the same simple case folding, its other bytes only
+// themselves. Every occurrence counts, overlapping ones too, unless
+// options.wholeWord leaves out those with a letter, a mark, a digit or "_"
+// right before or after them. Findings and failures go to report. False,
+// with nothing searched, when the piece buffer cannot be had.
+bool ScanFiles(const std::string& text, const std::u16string& utf16Text, const TextSearchOptions& options,
+               const std::vector<std::string>& paths, ITextFileReader& reader, CTextSearchReport& report,
+               size_t pieceSize = kScanPieceSize);

@@ -3,9 +3,10 @@
 #include "actions/win32/Win32FileReader.h"
 #include "framework/system/AnsiText.h"
 
-bool SearchFiles(const char* text, const std::vector<std::string>& paths, CTextSearchReport& report)
+bool SearchFiles(const char* text, const TextSearchOptions& options, const std::vector<std::string>& paths,
+                 CTextSearchReport& report)
 {
     const std::wstring wide = AnsiToWide(text);
     CWin32FileReader reader;
-    return ScanFiles(text, std::u16string(wide.begin(), wide.end()), paths, reader, report);
+    return ScanFiles(text, std::u16string(wide.begin(), wide.end()), options, paths, reader, report);
 }

@@ -28,10 +28,10 @@ std::string Written(const CTextSearchReport& report, const char* text)
     return CaptureWritten([&](IReportOutput& output) { report.Write(output, text); });
 }
 
-std::string Search(const char* text, const std::vector<std::string>& paths)
+std::string Search(const char* text, const std::vector<std::string>& paths, const TextSearchOptions& options = {})
 {
     CTextSearchReport report;
-    EXPECT_TRUE(SearchFiles(text, paths, report));
+    EXPECT_TRUE(SearchFiles(text, options, paths, report));
     return Written(report, text);
 }
 
@@ -101,6 +101,31 @@ TEST(SearchFiles, FindsTheTypedTextInUtf16FilesOfEitherByteOrder)
               Search("caf\xe9", {little, big, unmarked}));
 }
 
+// Without Match case the typed text, widened from the process's code page,
+// folds in UTF-16 files; in the others only its UTF-8 characters fold, and
+// "\xc9" (windows-1252 for U+00C9) is a byte that is no UTF-8.
+TEST(SearchFiles, IgnoresCaseAndKeepsToWholeWordsAsAsked)
+{
+    const CFixtureTree folder;
+    const std::string utf16 = folder.AddFileBytes("utf16.txt",
+                                                  std::string("\xff\xfe"
+                                                              "C\0a\0f\0\xe9\0,\0 \0"
+                                                              "c\0a\0f\0\xe9\0s\0",
+                                                              24));
+    const std::string legacy = folder.AddFileBytes("legacy.txt", "caf\xe9, CAF\xc9, caf\xc9s");
+    const std::string utf8 = folder.AddFileBytes("utf8.txt", "CAF\xc3\x89");
+    TextSearchOptions ignoreCase;
+    ignoreCase.matchCase = false;
+    TextSearchOptions wholeWord = ignoreCase;
+    wholeWord.wholeWord = true;
+    const std::string heading = std::string(kHeading) + "search_text=\"CAF\xc9\"\r\nFile\tStatus\r\n";
+    EXPECT_EQ(heading + utf16 + "\tText found.\r\n" + utf16 + "\tText found.\r\n" + legacy + "\tText found.\r\n" +
+                  legacy + "\tText found.\r\n",
+              Search("CAF\xc9", {utf16, legacy, utf8}, ignoreCase));
+    EXPECT_EQ(heading + utf16 + "\tText found.\r\n" + legacy + "\tText found.\r\n",
+              Search("CAF\xc9", {utf16, legacy, utf8}, wholeWord));
+}
+
 TEST(SearchFiles, OnlyTheFirst20MiBAreSearched)
 {
     const CFixtureTree folder;
@@ -144,6 +169,20 @@ TEST(SearchFiles, ReadsTheFirst20MiBInPiecesAndNoMore)
     }
 }
 
+// With Whole word, the character right after a word that ends at the limit
+// is read from the file.
+TEST(SearchFiles, JudgesAWordAtThe20MiBLimitByTheNextCharacter)
+{
+    const CFixtureTree folder;
+    const size_t limit = kTextSearchReadLimit;
+    const std::string letter = folder.AddFileBytes("letter.txt", std::string(limit - 4, ' ') + "words");
+    const std::string stop = folder.AddFileBytes("stop.txt", std::string(limit - 4, ' ') + "word.");
+    TextSearchOptions wholeWord;
+    wholeWord.wholeWord = true;
+    EXPECT_EQ(std::string(kHeading) + "search_text=\"word\"\r\nFile\tStatus\r\n" + stop + "\tText found.\r\n",
+              Search("word", {letter, stop}, wholeWord));
+}
+
 // Cuts each file to half its size once it has been queried, as another
 // program could between the query and the read.
 class CShrinkingFiles : public CWin32FileReader
@@ -176,7 +215,7 @@ TEST(SearchFiles, AFileThatShrankAfterItsQueryCouldNotBeRead)
     const std::string large = folder.AddFileBytes("large.txt", "XYZ" + std::string(3 * kScanPieceSize, '.'));
     CShrinkingFiles reader;
     CTextSearchReport report;
-    ASSERT_TRUE(ScanFiles("XYZ", u"XYZ", {small, large}, reader, report));
+    ASSERT_TRUE(ScanFiles("XYZ", u"XYZ", {}, {small, large}, reader, report));
     ASSERT_EQ(2, reader.Cut());
     EXPECT_EQ(std::string(kHeading) + "search_text=\"XYZ\"\r\nFile\tStatus\r\n" + small +
                   "\tProblem reading file.\r\n" + large + "\tProblem reading file.\r\n",
@@ -207,7 +246,7 @@ TEST_F(SearchTextInSelectedFilesTest, BlankSearchTextDoesNothing)
     {
         const CMessageBoxAnswerer answerer;
         SearchTextInSelectedFiles(
-            blank, GetSelectedPaths(m_window.List(), m_folder.Root().c_str()), m_settings.c_str());
+            blank, {}, GetSelectedPaths(m_window.List(), m_folder.Root().c_str()), m_settings.c_str());
         EXPECT_EQ(Strings{}, answerer.Texts()) << "[" << blank << "]";
     }
 }
@@ -215,7 +254,8 @@ TEST_F(SearchTextInSelectedFilesTest, BlankSearchTextDoesNothing)
 TEST_F(SearchTextInSelectedFilesTest, NamesAReportThatCannotBeCreated)
 {
     const CMessageBoxAnswerer answerer;
-    SearchTextInSelectedFiles(" text ", GetSelectedPaths(m_window.List(), m_folder.Root().c_str()), m_settings.c_str());
+    SearchTextInSelectedFiles(
+        " text ", {}, GetSelectedPaths(m_window.List(), m_folder.Root().c_str()), m_settings.c_str());
     EXPECT_EQ(Strings{"Unable to create file: " + (m_folder.PathOf("missing\\find.txt"))}, answerer.Texts());
 }
 
