@@ -15,6 +15,11 @@ __m128i Load(const unsigned char* p)
     return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
 }
 
+uint64_t Mask(__m128i lanes)
+{
+    return static_cast<uint32_t>(_mm_movemask_epi8(lanes));
+}
+
 // A probe's set as vectors; values past valueCount repeat the first.
 template <size_t Values>
 struct ProbeVectors
@@ -25,14 +30,14 @@ struct ProbeVectors
             values[index] = _mm_set1_epi8(static_cast<char>(probe.values[index < probe.valueCount ? index : 0]));
     }
 
-    // Bit i for the byte at + i.
-    uint64_t Mask(const unsigned char* at) const
+    // The lanes whose byte lies in the set.
+    __m128i InSet(const unsigned char* at) const
     {
         const __m128i bytes = _mm_or_si128(Load(at), orBits);
         __m128i in = _mm_cmpeq_epi8(bytes, values[0]);
         for (size_t index = 1; index < Values; ++index)
             in = _mm_or_si128(in, _mm_cmpeq_epi8(bytes, values[index]));
-        return static_cast<uint32_t>(_mm_movemask_epi8(in));
+        return in;
     }
 
     __m128i orBits;
@@ -54,9 +59,16 @@ struct Sse2Rounds
         size_t p = 0;
         for (; p + kRound <= count && found + kRound <= capacity; p += kRound)
         {
+            __m128i lanes[kRound / kLanes];
+            for (size_t index = 0; index < kRound / kLanes; ++index)
+                lanes[index] = _mm_and_si128(first.InSet(firstAt + p + index * kLanes),
+                                             second.InSet(secondAt + p + index * kLanes));
+            // Most rounds hold no candidate at all.
+            if (Mask(_mm_or_si128(_mm_or_si128(lanes[0], lanes[1]), _mm_or_si128(lanes[2], lanes[3]))) == 0)
+                continue;
             uint64_t mask = 0;
-            for (size_t lane = 0; lane < kRound; lane += kLanes)
-                mask |= (first.Mask(firstAt + p + lane) & second.Mask(secondAt + p + lane)) << lane;
+            for (size_t index = 0; index < kRound / kLanes; ++index)
+                mask |= Mask(lanes[index]) << (index * kLanes);
             for (mask &= counted; mask != 0; mask &= mask - 1)
                 out[found++] = static_cast<uint32_t>(p + static_cast<size_t>(__builtin_ctzll(mask)));
         }

@@ -24,13 +24,18 @@ SORVANE_AVX2 __m256i Load(const unsigned char* p)
 // Lanes whose byte lies in the probe's set; values past valueCount repeat
 // the first.
 template <size_t Values>
-SORVANE_AVX2 uint64_t InSet(const unsigned char* at, __m256i orBits, const __m256i (&values)[Values])
+SORVANE_AVX2 __m256i InSet(const unsigned char* at, __m256i orBits, const __m256i (&values)[Values])
 {
     const __m256i bytes = _mm256_or_si256(Load(at), orBits);
     __m256i in = _mm256_cmpeq_epi8(bytes, values[0]);
     for (size_t index = 1; index < Values; ++index)
         in = _mm256_or_si256(in, _mm256_cmpeq_epi8(bytes, values[index]));
-    return static_cast<uint32_t>(_mm256_movemask_epi8(in));
+    return in;
+}
+
+SORVANE_AVX2 uint64_t Mask(__m256i lanes)
+{
+    return static_cast<uint32_t>(_mm256_movemask_epi8(lanes));
 }
 
 template <size_t Values>
@@ -60,10 +65,15 @@ struct Avx2Rounds
         size_t p = 0;
         for (; p + kRound <= count && found + kRound <= capacity; p += kRound)
         {
-            const uint64_t low = InSet(firstAt + p, firstOr, firstValues) & InSet(secondAt + p, secondOr, secondValues);
-            const uint64_t high = InSet(firstAt + p + kLanes, firstOr, firstValues) &
-                                  InSet(secondAt + p + kLanes, secondOr, secondValues);
-            for (uint64_t mask = (low | high << kLanes) & counted; mask != 0; mask &= mask - 1)
+            const __m256i low =
+                _mm256_and_si256(InSet(firstAt + p, firstOr, firstValues), InSet(secondAt + p, secondOr, secondValues));
+            const __m256i high = _mm256_and_si256(InSet(firstAt + p + kLanes, firstOr, firstValues),
+                                                  InSet(secondAt + p + kLanes, secondOr, secondValues));
+            // Most rounds hold no candidate at all.
+            const __m256i any = _mm256_or_si256(low, high);
+            if (_mm256_testz_si256(any, any))
+                continue;
+            for (uint64_t mask = (Mask(low) | Mask(high) << kLanes) & counted; mask != 0; mask &= mask - 1)
                 out[found++] = static_cast<uint32_t>(p + _tzcnt_u64(mask));
         }
         if (p + kRound <= count)

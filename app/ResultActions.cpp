@@ -47,12 +47,13 @@ void ReportSelectedFiles(const std::vector<std::string>& paths, const char* sett
         WriteAndOpenReport(settingsPath, "report.txt", [&report](IReportOutput& output) { report.Write(output); }));
 }
 
-void SearchTextInSelectedFiles(const char* text, const std::vector<std::string>& paths, const char* settingsPath)
+void SearchTextInSelectedFiles(const char* text, const TextSearchOptions& options,
+                               const std::vector<std::string>& paths, const char* settingsPath)
 {
     if (IsBlank(text))
         return;
     CTextSearchReport report;
-    if (!SearchFiles(text, paths, report))
+    if (!SearchFiles(text, options, paths, report))
     {
         AppMessageBox("Not enough memory to search the selected files.");
         return;

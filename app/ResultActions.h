@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "actions/TextSearchOptions.h"
+
 // Writes "report.txt" and opens it.
 void ReportSelectedFiles(const std::vector<std::string>& paths, const char* settingsPath);
-// Searches the files for text; writes and opens "find.txt". An empty text
-// does nothing.
-void SearchTextInSelectedFiles(const char* text, const std::vector<std::string>& paths, const char* settingsPath);
+// Searches the files for text as options say; writes and opens "find.txt".
+// An empty text does nothing.
+void SearchTextInSelectedFiles(const char* text, const TextSearchOptions& options,
+                               const std::vector<std::string>& paths, const char* settingsPath);
 // Opens every file with its associated application.
 void OpenSelectedFiles(const std::vector<std::string>& paths);
 // Shows each folder of the files once in the system's file manager, its

@@ -144,6 +144,8 @@ private:
     CControl m_textForSearch;
     CControl m_open;
     CControl m_delete;
+    CCheckBox m_matchCase;
+    CCheckBox m_wholeWord;
     CResizer m_resizer;
     // The full path of "Sorvane.ini", fixed while the dialog initialises;
     // the reports go into its folder.
@@ -248,6 +250,9 @@ inline SorvaneDlgControls CSorvaneDlg::Controls()
             .OnClick(&CSorvaneDlg::OnDelete)
             .NeedsSelection()
             .DisabledWhileSearching(),
+        // How Text For Search compares; like the search text, never disabled.
+        Control(IDC_MATCH_CASE, &CSorvaneDlg::m_matchCase).Stored("MatchCase").CheckedByDefault().RearmsSave(),
+        Control(IDC_WHOLE_WORD, &CSorvaneDlg::m_wholeWord).Stored("WholeWord").RearmsSave(),
     };
     return {std::begin(kRows), std::end(kRows)};
 }

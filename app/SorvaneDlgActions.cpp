@@ -56,7 +56,10 @@ void CSorvaneDlg::OnReport()
 
 void CSorvaneDlg::OnTextForSearch()
 {
-    SearchTextInSelectedFiles(m_searchText.GetText().c_str(), SelectedPaths(), m_settingsPath.c_str());
+    TextSearchOptions options;
+    options.matchCase = m_matchCase.IsChecked();
+    options.wholeWord = m_wholeWord.IsChecked();
+    SearchTextInSelectedFiles(m_searchText.GetText().c_str(), options, SelectedPaths(), m_settingsPath.c_str());
 }
 
 void CSorvaneDlg::OnDelete()

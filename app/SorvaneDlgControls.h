@@ -44,6 +44,8 @@ struct SorvaneDlgControl
     const char* settingsKey = nullptr;
     // The value always written under the key, for a setting of no control.
     const char* fixedValue = nullptr;
+    // A check box that is checked until its setting says otherwise.
+    bool checkedByDefault = false;
     // The text of the search query that the control's whole text becomes.
     std::string SearchQuery::*searchedText = nullptr;
     // The option of the search query that the check box's state becomes.
@@ -64,6 +66,12 @@ struct SorvaneDlgControl
     {
         SorvaneDlgControl row = *this;
         row.settingsKey = key;
+        return row;
+    }
+    constexpr SorvaneDlgControl CheckedByDefault() const
+    {
+        SorvaneDlgControl row = *this;
+        row.checkedByDefault = true;
         return row;
     }
     constexpr SorvaneDlgControl Searched(std::string SearchQuery::*text) const

@@ -84,6 +84,12 @@ void CSorvaneDlg::LoadSettings()
         }
     }
     SettingsMap values = LoadSettingsFile(m_settingsPath.c_str(), keys);
+    // An option that its setting does not name stays as it starts.
+    for (const SorvaneDlgControl& row : Controls())
+    {
+        if (const auto* option = std::get_if<CCheckBox CSorvaneDlg::*>(&row.member); option && row.checkedByDefault)
+            (this->**option).SetChecked(true);
+    }
     for (const SorvaneDlgControl& row : Controls())
     {
         if (CControl* control = ControlOf(row); control && row.settingsKey)

@@ -5,8 +5,9 @@ target_sources(sorvane_e2e_driver PRIVATE
     driver/MessageBoxes.cpp
     driver/RealInput.cpp)
 
+# The text search's texts beyond ASCII: a driver that speaks UTF-8 as Sorvane does.
 sorvane_add_e2e_test(e2e_actions_reports 150
-    actions_selection_test.cpp actions_report_test.cpp actions_text_search_test.cpp)
+    actions_selection_test.cpp actions_report_test.cpp actions_text_search_test.cpp utf8_driver.rc)
 sorvane_add_e2e_test(e2e_actions_files 150
     actions_delete_test.cpp actions_open_test.cpp actions_folder_picker_test.cpp)
 sorvane_add_e2e_test(e2e_actions_dialog 150 actions_message_box_owner_test.cpp actions_list_input_test.cpp)

@@ -53,6 +53,8 @@ TEST_F(SettingsTest, FirstStartWithoutAFileShowsDefaultsAndWritesEveryKeyASecond
     EXPECT_FALSE(dialog.IsChecked(UseBefore));
     EXPECT_FALSE(dialog.IsChecked(UseAfter));
     EXPECT_FALSE(dialog.IsChecked(IncludeHidden));
+    EXPECT_TRUE(dialog.IsChecked(MatchCase));
+    EXPECT_FALSE(dialog.IsChecked(WholeWord));
     ExpectPickerOn(dialog, BeforeDate, std::nullopt);
     ExpectPickerOn(dialog, AfterDate, std::nullopt);
 
@@ -75,6 +77,8 @@ TEST_F(SettingsTest, FirstStartWithoutAFileShowsDefaultsAndWritesEveryKeyASecond
         {"After", today},
         {"Exclude", ""},
         {"IncludeHidden", "FALSE"},
+        {"MatchCase", "TRUE"},
+        {"WholeWord", "FALSE"},
     };
     EXPECT_EQ(ReadSettings(), expected);
     EXPECT_EQ(ReadSettingsText()->rfind("[CSorvaneDlg]\r\n", 0), 0u) << *ReadSettingsText();
@@ -92,6 +96,8 @@ struct StoredValuesCase
     std::optional<SYSTEMTIME> before; // nothing: the picker keeps today
     std::optional<SYSTEMTIME> after;
     bool includeHidden;
+    bool matchCase;
+    bool wholeWord;
 };
 
 std::vector<SettingsEntry> ExpectedSave(const StoredValuesCase& row)
@@ -119,6 +125,8 @@ std::vector<SettingsEntry> ExpectedSave(const StoredValuesCase& row)
         {"After", DateText(row.after.value_or(Today()))},
         {"Exclude", text(ExcludePattern)},
         {"IncludeHidden", row.includeHidden ? "TRUE" : "FALSE"},
+        {"MatchCase", row.matchCase ? "TRUE" : "FALSE"},
+        {"WholeWord", row.wholeWord ? "TRUE" : "FALSE"},
     };
 }
 
@@ -145,7 +153,9 @@ TEST_F(SettingsTest, StartShowsTheStoredValuesAndTheSaveWritesThemBack)
           {"Before", "7/28/2023"},
           {"After", "1/1/2023"},
           {"Exclude", "*.tmp; node_modules"},
-          {"IncludeHidden", "true"}},
+          {"IncludeHidden", "true"},
+          {"MatchCase", "false"},
+          {"WholeWord", "TRUE"}},
          {{Folder, "Z:\\no\\such\\folder"},
           {NamePattern, "*.txt"},
           {ExcludePattern, "*.tmp; node_modules"},
@@ -158,8 +168,11 @@ TEST_F(SettingsTest, StartShowsTheStoredValuesAndTheSaveWritesThemBack)
          true,
          MakeTime(2023, 7, 28),
          MakeTime(2023, 1, 1),
+         true,
+         false,
          true},
-        // A file of the program before exclusions and hidden files: without their keys.
+        // A file of the program before exclusions, hidden files and the text
+        // search's options: without their keys.
         {"refused options and dates, blank units",
          {{"Directory", ""},
           {"Filter", ""},
@@ -178,6 +191,8 @@ TEST_F(SettingsTest, StartShowsTheStoredValuesAndTheSaveWritesThemBack)
          false,
          std::nullopt,
          std::nullopt,
+         false,
+         true,
          false},
         {"letter case of options, dates that are no month/day/year",
          {{"Directory", ""},
@@ -193,12 +208,16 @@ TEST_F(SettingsTest, StartShowsTheStoredValuesAndTheSaveWritesThemBack)
           {"Before", "2023-07-28"},
           {"After", "13/1/2023"},
           {"Exclude", ""},
-          {"IncludeHidden", "yes"}},
+          {"IncludeHidden", "yes"},
+          {"MatchCase", "no"},
+          {"WholeWord", "1"}},
          {{LargerThanUnits, "Bytes"}, {SmallerThanUnits, "GB"}},
          false,
          true,
          std::nullopt,
          std::nullopt,
+         false,
+         true,
          false},
     };
     for (const auto& row : rows)
@@ -224,6 +243,8 @@ TEST_F(SettingsTest, StartShowsTheStoredValuesAndTheSaveWritesThemBack)
         EXPECT_EQ(dialog.IsChecked(UseBefore), row.useBefore);
         EXPECT_EQ(dialog.IsChecked(UseAfter), row.useAfter);
         EXPECT_EQ(dialog.IsChecked(IncludeHidden), row.includeHidden);
+        EXPECT_EQ(dialog.IsChecked(MatchCase), row.matchCase);
+        EXPECT_EQ(dialog.IsChecked(WholeWord), row.wholeWord);
         ExpectPickerOn(dialog, BeforeDate, row.before);
         ExpectPickerOn(dialog, AfterDate, row.after);
 
@@ -254,5 +275,24 @@ TEST_F(SettingsTest, FolderChangesReachTheFileOnlyWithTheNextSaveForAnotherReaso
     dialog.SetText(SearchText, "needle");
     EXPECT_TRUE(WaitUntil([&] { return ReadSetting("SearchText") == "needle"; }, Milliseconds(5000)));
     EXPECT_EQ(ReadSetting("Directory"), second.Root());
+}
+
+// A click of either option of the text search is saved a second later, as a
+// change of the search text is, and the next start shows it.
+TEST_F(SettingsTest, TheTextSearchOptionsAreSavedAfterAClickAndShownAtTheNextStart)
+{
+    const CFixtureTree folder;
+    {
+        const auto session = StartWith({{"Directory", folder.Root()}, {"Filter", "*"}});
+        EXPECT_EQ(ReadSetting("MatchCase"), "TRUE");
+        session->Dialog().Click(MatchCase);
+        EXPECT_TRUE(WaitUntil([] { return ReadSetting("MatchCase") == "FALSE"; }, Milliseconds(5000)));
+        session->Dialog().Click(WholeWord);
+        EXPECT_TRUE(WaitUntil([] { return ReadSetting("WholeWord") == "TRUE"; }, Milliseconds(5000)));
+        EXPECT_EQ(ReadSetting("MatchCase"), "FALSE");
+    }
+    const CSorvaneSession next;
+    EXPECT_FALSE(next.Dialog().IsChecked(MatchCase));
+    EXPECT_TRUE(next.Dialog().IsChecked(WholeWord));
 }
 } // namespace

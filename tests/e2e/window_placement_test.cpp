@@ -65,6 +65,8 @@ TEST_F(WindowPlacementTest, ThePlaceIsStoredWhenTheDialogEndsAndRestoredAtTheNex
                                         "After",
                                         "Exclude",
                                         "IncludeHidden",
+                                        "MatchCase",
+                                        "WholeWord",
                                         "WindowPosition",
                                         "WindowSize",
                                         "WindowMaximized"}));
