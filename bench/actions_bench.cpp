@@ -1,5 +1,7 @@
 // Times the actions' own work under Wine, without the dialog:
-//   actions_bench search NEEDLE LISTFILE   Text For Search over the listed files
+//   actions_bench search [--ignore-case] [--whole-word] NEEDLE LISTFILE
+//                                          Text For Search over the listed files,
+//                                          without Match case, with Whole word
 //   actions_bench report LISTFILE          Report's queries and lines
 //   actions_bench read LISTFILE            only reading what the search reads:
 //                                          each file's first 20 MiB, at once
@@ -89,12 +91,25 @@ void ReadFiles(const std::vector<std::string>& paths)
 
 int main(int argc, char** argv)
 {
-    bool search = argc == 4 && std::strcmp(argv[1], "search") == 0;
+    TextSearchOptions options;
+    int next = 2;
+    for (; argc > 2 && next < argc - 2; ++next)
+    {
+        if (std::strcmp(argv[next], "--ignore-case") == 0)
+            options.matchCase = false;
+        else if (std::strcmp(argv[next], "--whole-word") == 0)
+            options.wholeWord = true;
+        else
+            break;
+    }
+    bool search = argc == next + 2 && std::strcmp(argv[1], "search") == 0;
     bool report = argc == 3 && std::strcmp(argv[1], "report") == 0;
     bool read = argc == 3 && std::strcmp(argv[1], "read") == 0;
     if (!search && !report && !read)
     {
-        std::fprintf(stderr, "usage: actions_bench search NEEDLE LISTFILE | report LISTFILE | read LISTFILE\n");
+        std::fprintf(stderr,
+                     "usage: actions_bench search [--ignore-case] [--whole-word] NEEDLE LISTFILE | report "
+                     "LISTFILE | read LISTFILE\n");
         return 2;
     }
     std::vector<std::string> paths = ReadList(argv[argc - 1]);
@@ -106,9 +121,9 @@ int main(int argc, char** argv)
     else if (search)
     {
         CTextSearchReport found;
-        SearchFiles(argv[2], paths, found);
+        SearchFiles(argv[next], options, paths, found);
         CTemporaryFileOutput out;
-        found.Write(out, argv[2]);
+        found.Write(out, argv[next]);
     }
     else
     {

@@ -129,7 +129,10 @@ echo "MatchNamePattern alone (native, release):"
 # file's first 20 MiB read at once, no scan) measured in the same rounds:
 # "of read" is Sorvane's throughput as a share of that pass's. The same text
 # in UTF-16 files of the same sizes, searched in the same rounds: "16 of 8" is
-# the UTF-16 throughput as a share of the UTF-8 one.
+# the UTF-16 throughput as a share of the UTF-8 one. The second table: the
+# same needles without Match case, in UTF-8 and in UTF-16 against the
+# read-only pass over the same files, and Whole word as a share of the same
+# search without it (without and with Match case).
 windows_list() { sed 's|/|\\|g; s|^|Z:|'; }
 text_list="$cache/text-files.txt"
 ls "$texts"/*.txt | windows_list > "$text_list"
@@ -137,45 +140,60 @@ text16_list="$cache/text16-files.txt"
 ls "$texts16"/*.txt | windows_list > "$text16_list"
 bytes=$(cat "$texts"/*.txt | wc -c)
 cat "$texts"/*.txt "$texts16"/*.txt >/dev/null
-declare -A needles=(
-    [1]="Q|."
-    [4]="QZXV|freq"
-    [16]="QZXV rare marker|frequent phrase "
-    [64]="QZXV rare marker: this sixty-four byte text stands twice a file.|frequent phrase of sixty-four bytes that stands every few kB...."
+# kind, then the needle; the generated files hold the rare ones twice each.
+needles=(
+    "rare|Q" "frequent|."
+    "rare|QZXV" "frequent|freq"
+    "rare|QZXV rare marker" "frequent|frequent phrase "
+    "rare|QZXV rare marker: this sixty-four byte text stands twice a file."
+    "frequent|frequent phrase of sixty-four bytes that stands every few kB...."
+    "rare, non-ASCII|Жёлтый маркер" "frequent, non-ASCII|частая фраза"
 )
 actions_bench() { wine "$windows/bench/actions_bench.exe" "$@" "$(echo "$text_list" | windows_list)" </dev/null 2>/dev/null | tr -d '\r'; }
 actions_bench16() { wine "$windows/bench/actions_bench.exe" "$@" "$(echo "$text16_list" | windows_list)" </dev/null 2>/dev/null | tr -d '\r'; }
 mbs() { echo "$bytes / 1000000 / $1" | bc -l; }
+pct() { echo "100 * $1 / $2" | bc -l; }
+seconds_of() { local out; out=$("$@"); echo "${out%% *}"; }
 echo
 echo "Text For Search: $(ls "$texts" | wc -l) files, $((bytes / 1048576)) MiB; median of $runs runs"
-printf '%-7s %-9s %14s %14s %10s %12s %8s %14s %8s\n' "needle" "kind" "Sorvane MB/s" "grep MB/s" "ratio" "read MB/s" \
-    "of read" "UTF-16 MB/s" "16 of 8"
-all_reads=()
-for length in 1 4 16 64; do
-    for kind in rare frequent; do
-        if [ $kind = rare ]; then needle=${needles[$length]%%|*}; else needle=${needles[$length]#*|}; fi
-        ours=() theirs=() reads=() wide=()
-        for _ in $(seq "$runs"); do
-            out=$(actions_bench search "$needle")
-            ours+=("${out%% *}")
-            theirs+=("$(wall grep -F -c -- "$needle" "$texts"/*.txt)")
-            out=$(actions_bench read)
-            reads+=("${out%% *}")
-            out=$(actions_bench16 search "$needle")
-            wide+=("${out%% *}")
-        done
-        all_reads+=("${reads[@]}")
-        a=$(printf '%s\n' "${ours[@]}" | median)
-        b=$(printf '%s\n' "${theirs[@]}" | median)
-        r=$(printf '%s\n' "${reads[@]}" | median)
-        w=$(printf '%s\n' "${wide[@]}" | median)
-        printf '%-7s %-9s %14.0f %14.0f %10.2f %12.0f %7.0f%% %14.0f %7.0f%%\n' "$length" "$kind" "$(mbs "$a")" \
-            "$(mbs "$b")" "$(echo "$b / $a" | bc -l)" "$(mbs "$r")" "$(echo "100 * $r / $a" | bc -l)" "$(mbs "$w")" \
-            "$(echo "100 * $a / $w" | bc -l)"
+printf '%-7s %-21s %12s %10s %7s %10s %8s %12s %8s\n' "needle" "kind" "Sorvane MB/s" "grep MB/s" "ratio" \
+    "read MB/s" "of read" "UTF-16 MB/s" "16 of 8"
+all_reads=() table2=()
+for row in "${needles[@]}"; do
+    kind=${row%%|*} needle=${row#*|}
+    length=$(printf %s "$needle" | wc -c)
+    declare -A sample=()
+    for _ in $(seq "$runs"); do
+        sample[ours]+="$(seconds_of actions_bench search "$needle") "
+        sample[grep]+="$(wall grep -F -c -- "$needle" "$texts"/*.txt) "
+        sample[read]+="$(seconds_of actions_bench read) "
+        sample[wide]+="$(seconds_of actions_bench16 search "$needle") "
+        sample[read16]+="$(seconds_of actions_bench16 read) "
+        sample[fold]+="$(seconds_of actions_bench search --ignore-case "$needle") "
+        sample[fold16]+="$(seconds_of actions_bench16 search --ignore-case "$needle") "
+        sample[word]+="$(seconds_of actions_bench search --ignore-case --whole-word "$needle") "
+        sample[word16]+="$(seconds_of actions_bench16 search --ignore-case --whole-word "$needle") "
+        sample[caseword]+="$(seconds_of actions_bench search --whole-word "$needle") "
     done
+    all_reads+=(${sample[read]})
+    declare -A m=()
+    for key in "${!sample[@]}"; do m[$key]=$(printf '%s\n' ${sample[$key]} | median); done
+    printf '%-7s %-21s %12.0f %10.0f %7.2f %10.0f %7.0f%% %12.0f %7.0f%%\n' "$length" "$kind" "$(mbs "${m[ours]}")" \
+        "$(mbs "${m[grep]}")" "$(echo "${m[grep]} / ${m[ours]}" | bc -l)" "$(mbs "${m[read]}")" \
+        "$(pct "${m[read]}" "${m[ours]}")" "$(mbs "${m[wide]}")" "$(pct "${m[ours]}" "${m[wide]}")"
+    table2+=("$(printf '%-7s %-21s %10.0f %7.0f%% %10.0f %7.0f%% %9.0f%% %9.0f%% %9.0f%%' "$length" "$kind" \
+        "$(mbs "${m[fold]}")" "$(pct "${m[read]}" "${m[fold]}")" "$(mbs "${m[fold16]}")" \
+        "$(pct "${m[read16]}" "${m[fold16]}")" "$(pct "${m[fold]}" "${m[word]}")" \
+        "$(pct "${m[fold16]}" "${m[word16]}")" "$(pct "${m[ours]}" "${m[caseword]}")")")
 done
 printf 'read-only pass (Wine, no scan): %.0f MB/s, median of all %s passes\n' \
     "$(mbs "$(printf '%s\n' "${all_reads[@]}" | median)")" "${#all_reads[@]}"
+echo
+echo "Without Match case (\"of read\": against the read-only pass over the same files, in the same rounds);"
+echo "Whole word against the same search without it: no case in UTF-8, in UTF-16, and with Match case in UTF-8"
+printf '%-7s %-21s %10s %8s %10s %8s %10s %10s %10s\n' "needle" "kind" "UTF-8 MB/s" "of read" "UTF-16" "of read" \
+    "word/8" "word/16" "word/case"
+printf '%s\n' "${table2[@]}"
 
 # Report for 65,535 selected entries of the generated tree.
 report_list="$cache/report-files.txt"
