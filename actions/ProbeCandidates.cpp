@@ -6,7 +6,6 @@ namespace
 {
 
 constexpr size_t kLanes = 16;
-constexpr size_t kRound = 64;
 // A round starts at an even position: its even bits stand for even ones.
 constexpr uint64_t kEvenBits = 0x5555555555555555ull;
 
@@ -57,38 +56,36 @@ struct Sse2Rounds
         const uint64_t counted = positions == StartPositions::Even ? kEvenBits : ~uint64_t{0};
         size_t found = 0;
         size_t p = 0;
-        for (; p + kRound <= count && found + kRound <= capacity; p += kRound)
+        for (; p + kCandidateRound <= count && found + kCandidateRound <= capacity; p += kCandidateRound)
         {
-            __m128i lanes[kRound / kLanes];
-            for (size_t index = 0; index < kRound / kLanes; ++index)
+            __m128i lanes[kCandidateRound / kLanes];
+            for (size_t index = 0; index < kCandidateRound / kLanes; ++index)
                 lanes[index] = _mm_and_si128(first.InSet(firstAt + p + index * kLanes),
                                              second.InSet(secondAt + p + index * kLanes));
             // Most rounds hold no candidate at all.
             if (Mask(_mm_or_si128(_mm_or_si128(lanes[0], lanes[1]), _mm_or_si128(lanes[2], lanes[3]))) == 0)
                 continue;
             uint64_t mask = 0;
-            for (size_t index = 0; index < kRound / kLanes; ++index)
+            for (size_t index = 0; index < kCandidateRound / kLanes; ++index)
                 mask |= Mask(lanes[index]) << (index * kLanes);
             for (mask &= counted; mask != 0; mask &= mask - 1)
                 out[found++] = static_cast<uint32_t>(p + static_cast<size_t>(__builtin_ctzll(mask)));
         }
-        if (p + kRound <= count)
-        {
-            scanned = p;
-            return found;
-        }
-        return found +
-               FindRemainingCandidates(data, p, count, probes, positions, out + found, capacity - found, scanned);
+        return FinishCandidates(data, p, count, probes, positions, out, capacity, found, scanned);
     }
 };
 
 } // namespace
 
-size_t FindRemainingCandidates(const unsigned char* data, size_t p, size_t count, const ProbePair& probes,
-                               StartPositions positions, uint32_t* out, size_t capacity, size_t& scanned)
+size_t FinishCandidates(const unsigned char* data, size_t p, size_t count, const ProbePair& probes,
+                        StartPositions positions, uint32_t* out, size_t capacity, size_t found, size_t& scanned)
 {
+    if (p + kCandidateRound <= count)
+    {
+        scanned = p;
+        return found;
+    }
     const size_t step = positions == StartPositions::Even ? 2 : 1;
-    size_t found = 0;
     for (; p < count && found < capacity; p += step)
         if (probes.first.Holds(data[p + probes.first.offset]) && probes.second.Holds(data[p + probes.second.offset]))
             out[found++] = static_cast<uint32_t>(p);

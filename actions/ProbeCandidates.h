@@ -8,6 +8,9 @@
 #include <cstdint>
 
 constexpr size_t kMaxProbeValues = 4;
+// Positions looked at together: the room for candidates that a caller gives
+// is at least this.
+constexpr size_t kCandidateRound = 64;
 
 // The bytes b at offset from a position with (b | orBits) equal to one of
 // values[0, valueCount).
@@ -35,10 +38,10 @@ struct ProbePair
 
 // Writes to out, in increasing order, the positions p < count of the kind
 // asked for (counting from data) where both probes hold, up to capacity of
-// them (at least 64), and returns how many it wrote; scanned tells up to
-// where it looked, so that a further call goes on from there. Reads only
-// data[p + offset] for those p and the probes' offsets. Uses AVX2 where the
-// processor has it.
+// them (at least kCandidateRound), and returns how many it wrote; scanned
+// tells up to where it looked, so that a further call goes on from there.
+// Reads only data[p + offset] for those p and the probes' offsets. Uses AVX2
+// where the processor has it.
 size_t FindCandidates(const unsigned char* data, size_t count, const ProbePair& probes, StartPositions positions,
                       uint32_t* out, size_t capacity, size_t& scanned);
 
@@ -51,7 +54,7 @@ size_t FindCandidatesAvx2(const unsigned char* data, size_t count, const ProbePa
 
 // For the two ways' own files. Rounds<First, Second>::Find looks at rounds
 // of 64 positions with the probes' values as that many vectors each (three
-// are looked for as four), then FindRemainingCandidates at the rest.
+// are looked for as four), then calls FinishCandidates.
 using CandidateFinder = size_t (*)(const unsigned char* data, size_t count, const ProbePair& probes,
                                    StartPositions positions, uint32_t* out, size_t capacity, size_t& scanned);
 
@@ -67,6 +70,8 @@ CandidateFinder FinderFor(const ProbePair& probes)
     return kFinders[index(probes.first.valueCount)][index(probes.second.valueCount)];
 }
 
-// The plain look at each position from p on.
-size_t FindRemainingCandidates(const unsigned char* data, size_t p, size_t count, const ProbePair& probes,
-                               StartPositions positions, uint32_t* out, size_t capacity, size_t& scanned);
+// After rounds of 64 positions that stopped at p with found candidates in
+// out: a stop for want of room when a whole round is left, otherwise the
+// plain look at each position left. Returns the candidates in out.
+size_t FinishCandidates(const unsigned char* data, size_t p, size_t count, const ProbePair& probes,
+                        StartPositions positions, uint32_t* out, size_t capacity, size_t found, size_t& scanned);

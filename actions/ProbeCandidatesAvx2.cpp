@@ -13,7 +13,6 @@ namespace
 {
 
 constexpr size_t kLanes = 32;
-constexpr size_t kRound = 64;
 constexpr uint64_t kEvenBits = 0x5555555555555555ull;
 
 SORVANE_AVX2 __m256i Load(const unsigned char* p)
@@ -63,7 +62,7 @@ struct Avx2Rounds
         const uint64_t counted = positions == StartPositions::Even ? kEvenBits : ~uint64_t{0};
         size_t found = 0;
         size_t p = 0;
-        for (; p + kRound <= count && found + kRound <= capacity; p += kRound)
+        for (; p + kCandidateRound <= count && found + kCandidateRound <= capacity; p += kCandidateRound)
         {
             const __m256i low =
                 _mm256_and_si256(InSet(firstAt + p, firstOr, firstValues), InSet(secondAt + p, secondOr, secondValues));
@@ -76,13 +75,7 @@ struct Avx2Rounds
             for (uint64_t mask = (Mask(low) | Mask(high) << kLanes) & counted; mask != 0; mask &= mask - 1)
                 out[found++] = static_cast<uint32_t>(p + _tzcnt_u64(mask));
         }
-        if (p + kRound <= count)
-        {
-            scanned = p;
-            return found;
-        }
-        return found +
-               FindRemainingCandidates(data, p, count, probes, positions, out + found, capacity - found, scanned);
+        return FinishCandidates(data, p, count, probes, positions, out, capacity, found, scanned);
     }
 };
 

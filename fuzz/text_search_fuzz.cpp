@@ -8,6 +8,7 @@
 
 #include "actions/TextFileScan.h"
 #include "tests/unit/PlainTextSearch.h"
+#include "tests/unit/report_capture.h"
 
 namespace
 {
@@ -46,18 +47,6 @@ private:
     size_t m_at = 0;
 };
 
-class CWrittenText : public IReportOutput
-{
-public:
-    bool Write(const char* bytes, size_t count) override
-    {
-        text.append(bytes, count);
-        return true;
-    }
-
-    std::string text;
-};
-
 } // namespace
 
 // Input: options and piece size, the text's length, the UTF-16 text's length
@@ -86,10 +75,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     COneFile reader(file);
     CTextSearchReport report;
     Check(ScanFiles(text, utf16Text, options, {"f"}, reader, report, pieceSize));
-    CWrittenText written;
-    report.Write(written, "");
+    const std::string written = CaptureWritten([&](IReportOutput& output) { report.Write(output, ""); });
     size_t found = 0;
-    for (size_t at = 0; (at = written.text.find("f\tText found.\r\n", at)) != std::string::npos; ++at)
+    for (size_t at = 0; (at = written.find("f\tText found.\r\n", at)) != std::string::npos; ++at)
         ++found;
     Check(found == plain_search::Count(file, text, utf16Text, options));
     return 0;
