@@ -58,6 +58,25 @@ size_t NeedleUnit::MatchEndingAt(const unsigned char* end, size_t available) con
     return 0;
 }
 
+bool NeedleUnit::AppendMaskedBytes(std::string& value, std::string& mask) const
+{
+    if (formCount > 2 || (formCount == 2 && lengths[0] != lengths[1]))
+        return false;
+    std::string bits(lengths[0], '\0');
+    size_t differing = 0;
+    for (size_t at = 0; at < lengths[0]; ++at)
+    {
+        bits[at] = static_cast<char>(formCount == 2 ? forms[0][at] ^ forms[1][at] : 0);
+        differing += static_cast<size_t>(__builtin_popcount(static_cast<unsigned char>(bits[at])));
+    }
+    if (differing > 1)
+        return false;
+    for (size_t at = 0; at < lengths[0]; ++at)
+        value += static_cast<char>(forms[0][at] | static_cast<unsigned char>(bits[at]));
+    mask += bits;
+    return true;
+}
+
 std::vector<NeedleUnit> ExactUnits(const std::string& bytes)
 {
     std::vector<NeedleUnit> units;

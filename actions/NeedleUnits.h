@@ -28,6 +28,10 @@ struct NeedleUnit
     size_t MatchAt(const unsigned char* data, size_t available) const;
     // The length of the form that the available bytes before end end with.
     size_t MatchEndingAt(const unsigned char* end, size_t available) const;
+    // Whether the forms are exactly the bytes b with (b | mask) equal to
+    // value, byte for byte: one form, or two of one length that differ in one
+    // bit (the two cases of most letters). Appends value and mask if so.
+    bool AppendMaskedBytes(std::string& value, std::string& mask) const;
 };
 
 // One unit per byte, each matching that byte alone.

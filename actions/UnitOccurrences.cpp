@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <utility>
 
 namespace
@@ -114,12 +115,35 @@ std::vector<ProbeChoice> ProbesFrom(const std::vector<NeedleUnit>& units, size_t
     return probes;
 }
 
+// Whether (data[i] | mask[i]) == value[i] for every i < length; eight bytes
+// at a time.
+bool MaskedEqual(const unsigned char* data, const std::string& value, const std::string& mask)
+{
+    const size_t length = value.size();
+    size_t at = 0;
+    for (; at + 8 <= length; at += 8)
+    {
+        uint64_t bytes, values, bits;
+        std::memcpy(&bytes, data + at, 8);
+        std::memcpy(&values, value.data() + at, 8);
+        std::memcpy(&bits, mask.data() + at, 8);
+        if ((bytes | bits) != values)
+            return false;
+    }
+    for (; at < length; ++at)
+        if ((data[at] | static_cast<unsigned char>(mask[at])) != static_cast<unsigned char>(value[at]))
+            return false;
+    return true;
+}
+
 } // namespace
 
 CUnitOccurrences::CUnitOccurrences(std::vector<NeedleUnit> units, StoredForm form, bool wholeWord)
     : m_units(std::move(units)), m_form(form), m_wholeWord(wholeWord)
 {
     ChooseAnchor();
+    m_stepsAfter = StepsOf(m_anchorUnit, m_units.size());
+    m_stepsBefore = StepsOf(0, m_anchorUnit);
     const size_t context = m_wholeWord ? kCharacterBytes : 0;
     m_before = context;
     m_after = context;
@@ -163,6 +187,21 @@ void CUnitOccurrences::ChooseAnchor()
     }
 }
 
+std::vector<CUnitOccurrences::MatchStep> CUnitOccurrences::StepsOf(size_t first, size_t last) const
+{
+    std::vector<MatchStep> steps;
+    bool inRun = false;
+    for (size_t index = first; index < last; ++index)
+    {
+        if (!inRun)
+            steps.push_back({index, {}, {}});
+        inRun = m_units[index].AppendMaskedBytes(steps.back().value, steps.back().mask);
+        if (!inRun && !steps.back().value.empty())
+            steps.push_back({index, {}, {}});
+    }
+    return steps;
+}
+
 size_t CUnitOccurrences::Count(const ScanWindow& window, StartPositions positions) const
 {
     uint32_t candidates[kCandidateCapacity];
@@ -188,17 +227,27 @@ size_t CUnitOccurrences::Count(const ScanWindow& window, StartPositions position
 bool CUnitOccurrences::IsOccurrenceAt(const unsigned char* anchor, const ScanWindow& window) const
 {
     const unsigned char* end = anchor;
-    for (size_t index = m_anchorUnit; index < m_units.size(); ++index)
+    for (const MatchStep& step : m_stepsAfter)
     {
-        const size_t length = m_units[index].MatchAt(end, static_cast<size_t>(window.matchEnd - end));
+        const size_t available = static_cast<size_t>(window.matchEnd - end);
+        size_t length = step.value.size();
+        if (length == 0)
+            length = m_units[step.unit].MatchAt(end, available);
+        else if (length > available || !MaskedEqual(end, step.value, step.mask))
+            return false;
         if (length == 0)
             return false;
         end += length;
     }
     const unsigned char* start = anchor;
-    for (size_t index = m_anchorUnit; index-- > 0;)
+    for (auto step = m_stepsBefore.rbegin(); step != m_stepsBefore.rend(); ++step)
     {
-        const size_t length = m_units[index].MatchEndingAt(start, static_cast<size_t>(start - window.first));
+        const size_t available = static_cast<size_t>(start - window.first);
+        size_t length = step->value.size();
+        if (length == 0)
+            length = m_units[step->unit].MatchEndingAt(start, available);
+        else if (length > available || !MaskedEqual(start - length, step->value, step->mask))
+            return false;
         if (length == 0)
             return false;
         start -= length;

@@ -6,6 +6,7 @@
 #include "actions/ProbeCandidates.h"
 #include "actions/StoredForm.h"
 
+#include <string>
 #include <vector>
 
 // Occurrences are anchored at the start of one of their units, chosen so
@@ -27,13 +28,28 @@ public:
     size_t Count(const ScanWindow& window, StartPositions positions) const override;
 
 private:
+    // Units matched together: a run of units whose forms are bytes under a
+    // mask (NeedleUnit::AppendMaskedBytes), compared at once, or one unit
+    // matched form by form (value empty).
+    struct MatchStep
+    {
+        size_t unit;
+        std::string value;
+        std::string mask;
+    };
+
     void ChooseAnchor();
+    // The steps for the units [first, last), in their order.
+    std::vector<MatchStep> StepsOf(size_t first, size_t last) const;
     bool IsOccurrenceAt(const unsigned char* anchor, const ScanWindow& window) const;
 
     std::vector<NeedleUnit> m_units;
     StoredForm m_form;
     bool m_wholeWord;
     size_t m_anchorUnit = 0;
+    // The units from the anchor on, and those before it.
+    std::vector<MatchStep> m_stepsAfter;
+    std::vector<MatchStep> m_stepsBefore;
     ProbePair m_probes{};
     // A candidate is an occurrence without a further look.
     bool m_probesDecide = false;
