@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Generates the text-search files once: 200 files of 1 to 20 MiB of text,
-mostly ASCII words, about one word in six Cyrillic, Greek or accented Latin.
+mostly ASCII words, about one word in six Cyrillic, Greek or accented Latin;
+no word holds q, x or z, in any case.
 A 64-byte phrase line stands about every 4 KiB, and a line of Cyrillic,
 Greek and German after it (the frequent needles are their prefixes); a
 64-byte marker line and a non-ASCII marker line stand twice per file (the
@@ -12,7 +13,7 @@ import random
 import sys
 
 # Changes with what is generated: an older set is made anew.
-VERSION = "2: non-ASCII words and lines"
+VERSION = "3: non-ASCII words and lines, no q, x or z in any word"
 
 root = sys.argv[1]
 utf16_root = sys.argv[2] if len(sys.argv) > 2 else None
@@ -27,7 +28,7 @@ alphabets = [
     ("abcdefghijklmnoprstuvwy", 84),
     ("абвгдеёжзийклмнопрстуфхцчшщъыьэюя", 8),
     ("αβγδεζηθικλμνξοπρστυφχψωάέήίόύώ", 4),
-    ("abcdeéèêëfghiïîjklmnoôöpqrstuùûüvwxyzçßàâä", 4),
+    ("abcdeéèêëfghiïîjklmnoôöprstuùûüvwyçßàâä", 4),
 ]
 
 
