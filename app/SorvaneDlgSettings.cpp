@@ -84,7 +84,7 @@ void CSorvaneDlg::LoadSettings()
         }
     }
     SettingsMap values = LoadSettingsFile(m_settingsPath.c_str(), keys);
-    // An option that its setting does not name stays as it starts.
+    // The options that start checked; a stored TRUE or FALSE then decides.
     for (const SorvaneDlgControl& row : Controls())
     {
         if (const auto* option = std::get_if<CCheckBox CSorvaneDlg::*>(&row.member); option && row.checkedByDefault)
