@@ -135,7 +135,9 @@ TEST(DecodeUtf8, DecodesEachWellFormedSequenceAndEncodesItBack)
         EXPECT_EQ(row.codePoint ? row.bytes.size() : 0, length);
         EXPECT_EQ(row.codePoint, decoded);
         if (row.codePoint)
+        {
             EXPECT_EQ(row.bytes, EncodeUtf8(row.codePoint));
+        }
     }
 }
 
