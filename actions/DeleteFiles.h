@@ -1,26 +1,36 @@
 #pragma once
-// Deleting files for good: every file is tested for write access first, the
-// user confirms the count, then the files are removed, stopping at the tenth
-// failure. The platform's file and message-box calls come in through
-// IDeleteOperations.
+// Removing files, one by one, on a worker that answers Stop between files.
+// Delete removes them for good in two steps with the user's question
+// between them: every file is tested for write access first, and only when
+// none fails and the user confirms the count are they removed. Moving to the
+// Recycle Bin is the second step alone. Removal stops at the tenth failure.
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
-class IDeleteOperations
+#include "actions/FilesProgress.h"
+
+// One file at its full path: true when the test passed or the file was
+// removed.
+using FileOperation = std::function<bool(const char* path)>;
+
+// "File is locked: <path>" for every file, in order, that mayWrite refuses;
+// every file is tested unless Stop comes first.
+std::vector<std::string> FindLockedFiles(const std::vector<std::string>& paths, const FileOperation& mayWrite,
+                                         CFilesProgress& progress);
+
+// "Are you sure that you want to permenantly delete <count> files"
+std::string DeleteQuestion(size_t count);
+
+struct RemovalOutcome
 {
-public:
-    virtual ~IDeleteOperations() = default;
-    // True when the file exists and may be written to.
-    virtual bool MayWrite(const char* path) = 0;
-    // True when the file was removed.
-    virtual bool Remove(const char* path) = 0;
-    // Asks a Yes/No question; true for Yes.
-    virtual bool Confirm(const char* question) = 0;
-    // Shows a message with an OK button.
-    virtual void ShowProblems(const char* message) = 0;
+    size_t removed = 0;
+    // problemPrefix and the path of each file that could not be removed.
+    std::vector<std::string> problems;
 };
 
-// Deletes the files at paths (full paths, list order). True when the user
-// confirmed, whether or not every removal worked; false when the access test
-// failed for any file (nothing is deleted) or the user answered No.
-bool DeleteFilesAfterConfirmation(const std::vector<std::string>& paths, IDeleteOperations& operations);
+// Removes the files in order with remove, until the last one, Stop, or the
+// tenth failure. outcome holds what has come of it so far, whatever ends it.
+void RemoveFiles(const std::vector<std::string>& paths, const FileOperation& remove, const char* problemPrefix,
+                 CFilesProgress& progress, RemovalOutcome& outcome);

@@ -6,6 +6,8 @@
 
 #include <utility>
 
+#include "actions/win32/FileSystemDeleteOperations.h"
+#include "actions/win32/Win32FileReader.h"
 #include "app/AboutDlg.h"
 #include "framework/ui/PaintContext.h"
 #include "res/resource.h"
@@ -37,10 +39,16 @@ void AddAboutMenuItem(HWND dialog)
 
 } // namespace
 
-CSorvaneDlg::CSorvaneDlg(std::shared_ptr<IFolderEnumerator> folders)
+CSorvaneDlg::CSorvaneDlg(FileSystemAccess files)
     : CDialogBase(IDD_SORVANE_DIALOG), m_appIcon(LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_MAINFRAME))),
-      m_folders(folders ? std::move(folders) : std::make_shared<CWin32FolderEnumerator>())
+      m_files(std::move(files))
 {
+    if (!m_files.folders)
+        m_files.folders = std::make_shared<CWin32FolderEnumerator>();
+    if (!m_files.textReaders)
+        m_files.textReaders = [] { return std::make_unique<CWin32FileReader>(); };
+    if (!m_files.deleteFile)
+        m_files.deleteFile = DeleteFileForGood;
 }
 
 MessageMap CSorvaneDlg::GetMessageMap() const
@@ -63,7 +71,7 @@ MessageMap CSorvaneDlg::GetMessageMap() const
         OnCommand<&CSorvaneDlg::OnControlCommand>(EN_CHANGE, kFirstId, kLastId),
         OnCommand<&CSorvaneDlg::OnControlCommand>(CBN_SELCHANGE, kFirstId, kLastId),
         OnNotify<&CSorvaneDlg::OnControlNotify>(DTN_DATETIMECHANGE, kFirstId, kLastId),
-        OnMessage<&CSorvaneDlg::OnSearchResults>(WM_SEARCH_RESULTS),
+        OnMessage<&CSorvaneDlg::OnWorkerWakeUp>(WM_WORKER_WAKE_UP),
         OnMessage<&CSorvaneDlg::OnDestroyDialog>(WM_DESTROY),
     };
     return MakeMessageMap(kRoutes);

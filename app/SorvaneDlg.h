@@ -1,33 +1,42 @@
 #pragma once
-// The main dialog: the search query's fields, the result list with its
-// actions, and the search that runs on a worker thread.
+// The main dialog: the search query's fields, the result list with the
+// actions on its selection, and the search and the actions that run on a
+// worker thread.
 #include <windows.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/ActionJob.h"
+#include "app/FileSystemAccess.h"
 #include "app/ResultDragSource.h"
+#include "app/SorvaneDlgActions.h"
 #include "app/SorvaneDlgControls.h"
+#include "framework/system/WorkerRun.h"
 #include "framework/ui/CheckBox.h"
 #include "framework/ui/ComboBox.h"
 #include "framework/ui/DatePicker.h"
 #include "framework/ui/DialogBase.h"
 #include "framework/ui/Edit.h"
 #include "framework/ui/ListBox.h"
+#include "framework/ui/ProgressBar.h"
 #include "framework/ui/Resizer.h"
 #include "res/resource.h"
-#include "search/FolderScan.h"
 #include "search/SearchQuery.h"
 #include "search/win32/SearchRun.h"
 #include "text/TextBuffer.h"
 
+// Posted by the worker of a search or an action: found entries or the end
+// wait for the dialog. It carries nothing.
+constexpr UINT WM_WORKER_WAKE_UP = WM_APP + 1;
+
 class CSorvaneDlg : public CDialogBase
 {
 public:
-    // Searches walk folders through folders; the platform's enumeration
-    // unless a test host gives another.
-    explicit CSorvaneDlg(std::shared_ptr<IFolderEnumerator> folders = nullptr);
+    // Searches and actions reach the file system through files; the
+    // platform's calls unless a test host gives others.
+    explicit CSorvaneDlg(FileSystemAccess files = {});
 
 protected:
     bool InitializeDialog() override;
@@ -35,6 +44,15 @@ protected:
     MessageMap GetMessageMap() const override;
 
 private:
+    // The dialog's timers.
+    static constexpr UINT_PTR IDT_SAVE_SETTINGS = 1000;
+    static constexpr UINT_PTR IDT_START_SEARCH = 1001;
+    // Takes the found entries and shows the status text while a search runs,
+    // also while the worker sits in a slow enumeration and sends nothing.
+    static constexpr UINT_PTR IDT_TAKE_RESULTS = 1002;
+    // Shows how far a running action has come.
+    static constexpr UINT_PTR IDT_SHOW_PROGRESS = 1003;
+
     // The table of the controls (after the class) and what is derived from it
     // (SorvaneDlgControls.cpp)
     static SorvaneDlgControls Controls();
@@ -48,9 +66,8 @@ private:
     bool OnControlNotify(const NMHDR& header);
     void OnControlChange(const SorvaneDlgControl& row);
     void AddSizeUnits();
-    void EnableForSearch(bool searching);
-    // Enables the actions on the selection while entries are selected.
-    void EnableSelectionActions();
+    // The query's controls while a search or an action runs, and Stop.
+    void EnableForWork(bool working);
 
     // Shell (SorvaneDlg.cpp)
     bool OnSystemCommand(WPARAM command, LPARAM parameter);
@@ -74,51 +91,65 @@ private:
     bool OnSizingFrame();
     void LayoutControls();
 
-    // Scheduling and the worker (SorvaneDlgSearch.cpp)
+    // Scheduling and the search's worker (SorvaneDlgSearch.cpp)
     bool OnDebounceTimer(WPARAM timerId, LPARAM);
     void OnStop();
     void RearmSearchTimer();
     void RearmSaveTimer();
     void RearmTimer(UINT_PTR timerId);
     void StartSearch();
-    void OnSearchResults();
+    void OnWorkerWakeUp();
     void TakeSearchResults();
     void EndSearch(const SearchTotals& totals);
     void ShowSearchStatus();
     bool OnDestroyDialog();
 
-    // The result list and the actions on its selection (SorvaneDlgActions.cpp)
+    // The table of the actions on the selected results (after the class)
+    // and what is derived from it: the buttons, the list's keys and its
+    // right-click menu, what is enabled when (SorvaneDlgActions.cpp)
+    static SorvaneDlgActions Actions();
+    // Runs the action unless it cannot run now (nothing selected, or work
+    // that excludes it runs), as a disabled button would.
+    void RunAction(const SorvaneDlgAction& row);
+    bool CanRunNow(const SorvaneDlgAction& row) const;
+    bool IsAtHand(const SorvaneDlgAction& row) const;
+    // Enables the actions' buttons that can run now.
+    void EnableActions();
+    bool OnActionButton(int id);
+    LRESULT OnResultKey(WPARAM keyAndCaret, LPARAM list);
+    bool OnEnterKey();
+    bool OnContextMenu(WPARAM window, LPARAM position);
+
+    // An action on the worker, from its first step to its last
+    // (SorvaneDlgActionRun.cpp)
+    void BeginAction();
+    void StartActionStep(std::unique_ptr<CActionJob> job);
+    void ShowActionProgress();
+    void TakeActionEnd();
+    void EndAction(const ActionEnd& end);
+
+    // The result list (SorvaneDlgResultList.cpp)
     void OnResultSelChange();
     void OnResultDoubleClick();
     LRESULT OnResultCharacter();
-    void OnReport();
-    void OnTextForSearch();
-    void OnDelete();
-    void OnOpen();
-    void OnBrowse();
+    POINT ResultMenuPlace(LPARAM position);
     // The folder that the listed entries are relative to.
     CTextBuffer SearchedFolder() const;
     // The selected entries' full paths, in list order.
     std::vector<std::string> SelectedPaths() const;
+    void OnBrowse();
 
-    // The list's keys and its right-click menu (SorvaneDlgResultCommands.cpp):
-    // one row per command on the selected results.
-    struct ResultCommand
-    {
-        UINT menuId;          // 0: a key alone, not in the menu
-        const char* menuText; // with its mnemonic and the name of its key
-        WORD key;             // the key that runs it in the list
-        bool withControl;
-        void (CSorvaneDlg::*run)();
-    };
-    static TableRows<ResultCommand> ResultCommands();
-    LRESULT OnResultKey(WPARAM keyAndCaret, LPARAM list);
-    bool OnEnterKey();
-    bool OnContextMenu(WPARAM window, LPARAM position);
-    POINT ResultMenuPlace(LPARAM position);
-    void OnSelectAll();
-    void OnCopyFullPath();
+    // The actions' handlers: on the window's thread (SorvaneDlgActions.cpp),
+    // the reports (SorvaneDlgReports.cpp), removing files
+    // (SorvaneDlgRemoval.cpp)
+    void OnOpen();
     void OnShowInFolder();
+    void OnCopyFullPath();
+    void OnSelectAll();
+    std::unique_ptr<CActionJob> PrepareReport();
+    std::unique_ptr<CActionJob> PrepareTextSearch();
+    std::unique_ptr<CActionJob> PrepareDelete();
+    std::unique_ptr<CActionJob> PrepareMoveToRecycleBin();
 
     bool m_loading = false;
     HICON m_appIcon;
@@ -140,10 +171,7 @@ private:
     CListBox m_results;
     CResultDragSource m_resultDrag;
     CControl m_status;
-    CControl m_report;
-    CControl m_textForSearch;
-    CControl m_open;
-    CControl m_delete;
+    CProgressBar m_progress;
     CCheckBox m_matchCase;
     CCheckBox m_wholeWord;
     CResizer m_resizer;
@@ -151,17 +179,30 @@ private:
     // the reports go into its folder.
     std::string m_settingsPath;
 
-    std::shared_ptr<IFolderEnumerator> m_folders;
+    FileSystemAccess m_files;
     // The running search; empty when none runs.
     std::unique_ptr<CSearchRun> m_search;
     // The folder of the search that filled the list.
     CTextBuffer m_searchedFolder;
-    // A search became due while one ran; it starts when that one has ended.
+    // A search became due while a search or an action ran; it starts when
+    // that one has ended.
     bool m_searchDue = false;
     // When the status line last showed the folder being scanned.
     ULONGLONG m_statusShownAt = 0;
     // A search has filled the list: its entries are relative to m_searchedFolder.
     bool m_searchStarted = false;
+
+    // The action that runs, from its button, key or menu item, its
+    // questions included, to the end of its last step.
+    struct RunningAction
+    {
+        // What the status line showed before, given back at the end.
+        std::string statusBefore;
+        // The step on the worker, if one runs or has just ended.
+        std::shared_ptr<CActionJob> job;
+        std::unique_ptr<CWorkerRun> run;
+    };
+    std::unique_ptr<RunningAction> m_action;
 };
 
 inline SorvaneDlgControls CSorvaneDlg::Controls()
@@ -237,22 +278,45 @@ inline SorvaneDlgControls CSorvaneDlg::Controls()
         Control(IDC_STOP, &CSorvaneDlg::m_stop).OnClick(&CSorvaneDlg::OnStop).EnabledOnlyWhileSearching(),
         Control(IDC_RESULTS, &CSorvaneDlg::m_results).Follows(FollowedEdges::RightAndBottom),
         Control(IDC_STATUS, &CSorvaneDlg::m_status).Follows(FollowedEdges::Right),
-        Control(IDC_REPORT, &CSorvaneDlg::m_report)
-            .OnClick(&CSorvaneDlg::OnReport)
-            .NeedsSelection()
-            .DisabledWhileSearching(),
-        Control(IDC_TEXT_FOR_SEARCH, &CSorvaneDlg::m_textForSearch)
-            .OnClick(&CSorvaneDlg::OnTextForSearch)
-            .NeedsSelection()
-            .DisabledWhileSearching(),
-        Control(IDC_OPEN, &CSorvaneDlg::m_open).OnClick(&CSorvaneDlg::OnOpen).NeedsSelection().DisabledWhileSearching(),
-        Control(IDC_DELETE, &CSorvaneDlg::m_delete)
-            .OnClick(&CSorvaneDlg::OnDelete)
-            .NeedsSelection()
-            .DisabledWhileSearching(),
+        // Shown only while an action runs, and laid out when it is shown.
+        Control(IDC_PROGRESS, &CSorvaneDlg::m_progress).Follows(FollowedEdges::Right),
         // How Text For Search compares; like the search text, never disabled.
         Control(IDC_MATCH_CASE, &CSorvaneDlg::m_matchCase).Stored("MatchCase").CheckedByDefault().RearmsSave(),
         Control(IDC_WHOLE_WORD, &CSorvaneDlg::m_wholeWord).Stored("WholeWord").RearmsSave(),
+    };
+    return {std::begin(kRows), std::end(kRows)};
+}
+
+inline SorvaneDlgActions CSorvaneDlg::Actions()
+{
+    // In the menu's order. The dialog manager turns Enter into IDOK before
+    // the list sees it: OnEnterKey runs Enter's row.
+    static constexpr SorvaneDlgAction kRows[] = {
+        Action(IDC_OPEN).Button().Menu("&Open\tEnter").Key(VK_RETURN).NeedsSelection().Runs(&CSorvaneDlg::OnOpen),
+        Action(IDM_SHOW_IN_FOLDER).Menu("Open Containing &Folder").NeedsSelection().Runs(&CSorvaneDlg::OnShowInFolder),
+        Action(IDM_COPY_FULL_PATH)
+            .Menu("&Copy Full Path\tCtrl+C")
+            .CtrlKey('C')
+            .NeedsSelection()
+            .OnlyReadsList()
+            .Runs(&CSorvaneDlg::OnCopyFullPath),
+        Action(IDC_REPORT).Button().Menu("Files &Report").NeedsSelection().RunsOnWorker(&CSorvaneDlg::PrepareReport),
+        Action(IDC_TEXT_FOR_SEARCH)
+            .Button()
+            .Menu("&Text For Search")
+            .NeedsSelection()
+            .RunsOnWorker(&CSorvaneDlg::PrepareTextSearch),
+        Action(IDC_DELETE)
+            .Button()
+            .Menu("&Delete\tDel")
+            .Key(VK_DELETE)
+            .NeedsSelection()
+            .RunsOnWorker(&CSorvaneDlg::PrepareDelete),
+        Action(IDM_MOVE_TO_RECYCLE_BIN)
+            .Menu("Move to Recycle &Bin")
+            .NeedsSelection()
+            .RunsOnWorker(&CSorvaneDlg::PrepareMoveToRecycleBin),
+        Action(0).CtrlKey('A').OnlyReadsList().Runs(&CSorvaneDlg::OnSelectAll),
     };
     return {std::begin(kRows), std::end(kRows)};
 }

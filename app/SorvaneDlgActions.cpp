@@ -1,71 +1,128 @@
-// The main dialog's result list and the actions on its selected entries.
+// What is derived from the table of the actions on the selected results:
+// the buttons' clicks and enabling, the list's keys and its right-click
+// menu; and the actions that run at once on the window's thread.
 #include "app/SorvaneDlg.h"
 
-#include <windowsx.h>
-
 #include "app/ResultActions.h"
-#include "app/SelectedPaths.h"
-#include "app/StartFolder.h"
-#include "text/Path.h"
+#include "app/ResultMenu.h"
+#include "framework/ui/AppMessageBox.h"
+#include "framework/ui/Clipboard.h"
+#include "text/Lines.h"
 
-CTextBuffer CSorvaneDlg::SearchedFolder() const
+bool CSorvaneDlg::IsAtHand(const SorvaneDlgAction& row) const
 {
-    // Before the first search the list is empty, and the folder field serves.
-    if (!m_searchStarted)
-        return CTextBuffer(m_folder.GetWholeText().c_str());
-    return CTextBuffer(m_searchedFolder.Text());
+    // One search or action on the worker at a time; while an action runs,
+    // the list is its own, but may still be read.
+    if (m_action)
+        return row.onlyReadsList;
+    return !(m_search && row.prepare);
 }
 
-std::vector<std::string> CSorvaneDlg::SelectedPaths() const
+bool CSorvaneDlg::CanRunNow(const SorvaneDlgAction& row) const
 {
-    return GetSelectedPaths(m_results, SearchedFolder().Text());
+    return IsAtHand(row) && (!row.needsSelection || m_results.GetSelCount() > 0);
 }
 
-void CSorvaneDlg::OnResultSelChange()
+void CSorvaneDlg::RunAction(const SorvaneDlgAction& row)
 {
-    EnableSelectionActions();
-}
-
-void CSorvaneDlg::OnResultDoubleClick()
-{
-    // The list reports a double-click below its last entry too: only one on
-    // an entry opens it.
-    HWND list = m_results.GetSafeHwnd();
-    const DWORD position = GetMessagePos();
-    POINT point{GET_X_LPARAM(position), GET_Y_LPARAM(position)};
-    ScreenToClient(list, &point);
-    const LRESULT hit = SendMessageA(list, LB_ITEMFROMPOINT, 0, MAKELPARAM(point.x, point.y));
-    if (HIWORD(hit) != 0)
+    // Keys and menu items come here in any state: an action that cannot
+    // run now does nothing, as its disabled button would.
+    if (!CanRunNow(row))
         return;
-    std::string entry;
-    if (m_results.GetEntry(LOWORD(hit), entry))
-        OpenSelectedFiles({JoinPath(SearchedFolder().Text(), entry.c_str()).Text()});
+    if (row.run)
+    {
+        (this->*row.run)();
+        return;
+    }
+    // The action's questions are part of it: no search starts meanwhile.
+    BeginAction();
+    std::unique_ptr<CActionJob> job;
+    try
+    {
+        job = (this->*row.prepare)();
+    }
+    catch (...)
+    {
+        EndAction({});
+        throw;
+    }
+    if (job)
+        StartActionStep(std::move(job));
+    else
+        EndAction({});
 }
 
-LRESULT CSorvaneDlg::OnResultCharacter()
+void CSorvaneDlg::EnableActions()
 {
-    // Wine asks about characters too, although the list holds its texts:
-    // the list's own search for the typed letter stays.
+    const bool selected = m_results.GetSelCount() > 0;
+    for (const SorvaneDlgAction& row : Actions())
+    {
+        if (row.button)
+            EnableWindow(GetDlgItem(m_window, row.id), IsAtHand(row) && (selected || !row.needsSelection));
+    }
+}
+
+bool CSorvaneDlg::OnActionButton(int id)
+{
+    for (const SorvaneDlgAction& row : Actions())
+    {
+        if (row.button && row.id == id)
+        {
+            RunAction(row);
+            return true;
+        }
+    }
+    return false;
+}
+
+LRESULT CSorvaneDlg::OnResultKey(WPARAM keyAndCaret, LPARAM)
+{
+    const WORD key = LOWORD(keyAndCaret);
+    const bool withControl = GetKeyState(VK_CONTROL) < 0;
+    for (const SorvaneDlgAction& row : Actions())
+    {
+        if (row.key == key && row.withControl == withControl)
+        {
+            RunAction(row);
+            // The key has been handled.
+            return -2;
+        }
+    }
+    // The list's own meaning of the key.
     return -1;
 }
 
-void CSorvaneDlg::OnReport()
+bool CSorvaneDlg::OnEnterKey()
 {
-    ReportSelectedFiles(SelectedPaths(), m_settingsPath.c_str());
+    // Enter anywhere else keeps its meaning: the dialog ends.
+    if (GetFocus() != m_results.GetSafeHwnd())
+        return false;
+    for (const SorvaneDlgAction& row : Actions())
+    {
+        if (row.key == VK_RETURN)
+            RunAction(row);
+    }
+    return true;
 }
 
-void CSorvaneDlg::OnTextForSearch()
+bool CSorvaneDlg::OnContextMenu(WPARAM window, LPARAM position)
 {
-    TextSearchOptions options;
-    options.matchCase = m_matchCase.IsChecked();
-    options.wholeWord = m_wholeWord.IsChecked();
-    SearchTextInSelectedFiles(m_searchText.GetText().c_str(), options, SelectedPaths(), m_settingsPath.c_str());
-}
-
-void CSorvaneDlg::OnDelete()
-{
-    if (DeleteSelectedFiles(SelectedPaths()))
-        RearmSearchTimer();
+    if (reinterpret_cast<HWND>(window) != m_results.GetSafeHwnd())
+        return false;
+    const POINT place = ResultMenuPlace(position);
+    std::vector<PopupMenuItem> items;
+    for (const SorvaneDlgAction& row : Actions())
+    {
+        if (row.menuText)
+            items.push_back({static_cast<UINT>(row.id), row.menuText, CanRunNow(row)});
+    }
+    const UINT chosen = ChooseFromPopupMenu(m_window, place, items);
+    for (const SorvaneDlgAction& row : Actions())
+    {
+        if (chosen != 0 && row.menuText && static_cast<UINT>(row.id) == chosen)
+            RunAction(row);
+    }
+    return true;
 }
 
 void CSorvaneDlg::OnOpen()
@@ -73,7 +130,20 @@ void CSorvaneDlg::OnOpen()
     OpenSelectedFiles(SelectedPaths());
 }
 
-void CSorvaneDlg::OnBrowse()
+void CSorvaneDlg::OnShowInFolder()
 {
-    BrowseForStartFolder(m_folder);
+    ShowSelectedFilesInFolders(SelectedPaths());
+}
+
+void CSorvaneDlg::OnCopyFullPath()
+{
+    if (!PutTextOnClipboard(m_window, JoinLines(SelectedPaths())))
+        AppMessageBox("The full paths could not be put on the clipboard.");
+}
+
+void CSorvaneDlg::OnSelectAll()
+{
+    m_results.SelectAll();
+    // Selecting from here sends no LBN_SELCHANGE.
+    EnableActions();
 }

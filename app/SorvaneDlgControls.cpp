@@ -1,6 +1,6 @@
 // What is derived from the table of the main dialog's controls: the binding,
 // the routes of their changes, the search's texts, what is enabled while a
-// search runs and while entries are selected.
+// search or an action runs.
 #include "app/SorvaneDlg.h"
 
 #include <commctrl.h>
@@ -40,6 +40,10 @@ std::optional<UINT> ChangeCode(CDatePicker CSorvaneDlg::*)
     return DTN_DATETIMECHANGE;
 }
 std::optional<UINT> ChangeCode(CListBox CSorvaneDlg::*)
+{
+    return std::nullopt;
+}
+std::optional<UINT> ChangeCode(CProgressBar CSorvaneDlg::*)
 {
     return std::nullopt;
 }
@@ -95,6 +99,8 @@ void CSorvaneDlg::ReadSearchedControls(SearchQuery& query) const
 
 bool CSorvaneDlg::OnControlCommand(WPARAM codeAndId, LPARAM)
 {
+    if (HIWORD(codeAndId) == BN_CLICKED && OnActionButton(LOWORD(codeAndId)))
+        return true;
     const SorvaneDlgControl* row = FindControl(LOWORD(codeAndId));
     if (!row || !ReportsChange(*row, HIWORD(codeAndId)))
         return false;
@@ -134,25 +140,16 @@ void CSorvaneDlg::AddSizeUnits()
     }
 }
 
-void CSorvaneDlg::EnableForSearch(bool searching)
+void CSorvaneDlg::EnableForWork(bool working)
 {
-    // The actions on the selection wait for a selection in the new list.
     for (const SorvaneDlgControl& row : Controls())
     {
         CControl* control = ControlOf(row);
         if (!control)
             continue;
-        if (row.whileSearching == SorvaneDlgControl::WhileSearching::Disabled && (searching || !row.needsSelection))
-            control->Enable(!searching);
+        if (row.whileSearching == SorvaneDlgControl::WhileSearching::Disabled)
+            control->Enable(!working);
         else if (row.whileSearching == SorvaneDlgControl::WhileSearching::EnabledOnly)
-            control->Enable(searching);
+            control->Enable(working);
     }
-}
-
-void CSorvaneDlg::EnableSelectionActions()
-{
-    const bool selected = m_results.GetSelCount() > 0;
-    for (const SorvaneDlgControl& row : Controls())
-        if (CControl* control = ControlOf(row); control && row.needsSelection)
-            control->Enable(selected);
 }

@@ -3,7 +3,8 @@
 // in SorvaneDlg.h, beside the members), from which the binding, the routes of
 // their changes, the settings file's keys and their order, the search's texts,
 // the layout and what is enabled when are all derived
-// (SorvaneDlgControls.cpp). A row is built by naming what applies:
+// (SorvaneDlgControls.cpp); the actions' buttons have a table of their own
+// (SorvaneDlgActions.h). A row is built by naming what applies:
 // Control(IDC_FOLDER, &CSorvaneDlg::m_folder).Stored("Directory")...
 #include <windows.h>
 
@@ -18,6 +19,7 @@
 #include "framework/ui/DatePicker.h"
 #include "framework/ui/Edit.h"
 #include "framework/ui/ListBox.h"
+#include "framework/ui/ProgressBar.h"
 #include "framework/ui/Resizer.h"
 #include "search/SearchQuery.h"
 
@@ -28,9 +30,10 @@ struct SorvaneDlgControl
     // The member that wraps the control, none for a setting of no control;
     // its type says how the control reports a change and how its setting is
     // read and written. The dialog's combo boxes choose a size unit.
-    using Member =
-        std::variant<std::monostate, CEdit CSorvaneDlg::*, CComboBox CSorvaneDlg::*, CCheckBox CSorvaneDlg::*,
-                     CDatePicker CSorvaneDlg::*, CListBox CSorvaneDlg::*, CControl CSorvaneDlg::*>;
+    using Member = std::variant<std::monostate, CEdit CSorvaneDlg::*, CComboBox CSorvaneDlg::*,
+                                CCheckBox CSorvaneDlg::*, CDatePicker CSorvaneDlg::*, CListBox CSorvaneDlg::*,
+                                CProgressBar CSorvaneDlg::*, CControl CSorvaneDlg::*>;
+    // While a search or an action runs.
     enum class WhileSearching
     {
         Unchanged,
@@ -55,8 +58,6 @@ struct SorvaneDlgControl
     // A change re-arms the search only while this check box is checked.
     CCheckBox CSorvaneDlg::*inForceWhenChecked = nullptr;
     WhileSearching whileSearching = WhileSearching::Unchanged;
-    // Enabled only while entries of the result list are selected.
-    bool needsSelection = false;
     // What a click of a push button does.
     void (CSorvaneDlg::*onClick)() = nullptr;
     // The edges that follow the dialog's when it is resized.
@@ -114,12 +115,6 @@ struct SorvaneDlgControl
     {
         SorvaneDlgControl row = *this;
         row.whileSearching = WhileSearching::EnabledOnly;
-        return row;
-    }
-    constexpr SorvaneDlgControl NeedsSelection() const
-    {
-        SorvaneDlgControl row = *this;
-        row.needsSelection = true;
         return row;
     }
     constexpr SorvaneDlgControl OnClick(void (CSorvaneDlg::*handler)()) const

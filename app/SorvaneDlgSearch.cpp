@@ -1,5 +1,5 @@
 // The main dialog's side of searching: the debounce timers, the start of a
-// search, Stop, and the messages of the worker.
+// search, Stop, and the messages of the workers.
 #include "app/SorvaneDlg.h"
 
 #include <commctrl.h>
@@ -14,11 +14,6 @@
 namespace
 {
 
-constexpr UINT_PTR IDT_SAVE_SETTINGS = 1000;
-constexpr UINT_PTR IDT_START_SEARCH = 1001;
-// Takes the found entries and shows the status text while a search runs,
-// also while the worker sits in a slow enumeration and sends nothing.
-constexpr UINT_PTR IDT_TAKE_RESULTS = 1002;
 constexpr UINT kDebounceDelayMs = 1000;
 constexpr UINT kTakeResultsMs = static_cast<UINT>(kHandOverDelayMs);
 constexpr UINT kStatusRefreshMs = 250;
@@ -57,27 +52,34 @@ bool CSorvaneDlg::OnDebounceTimer(WPARAM timerId, LPARAM)
     case IDT_TAKE_RESULTS:
         TakeSearchResults();
         break;
+    case IDT_SHOW_PROGRESS:
+        ShowActionProgress();
+        break;
     }
     return false;
 }
 
 void CSorvaneDlg::OnStop()
 {
-    // Stop leaves the dialog idle: a search waiting for this one to end, or
-    // about to become due, is dropped with it.
+    // Stop leaves the dialog idle: a search waiting for this search or
+    // action to end, or about to become due, is dropped with it.
     m_searchDue = false;
     KillTimer(m_window, IDT_START_SEARCH);
     if (m_search)
         m_search->Stop();
+    if (m_action && m_action->job)
+        m_action->job->Stop();
 }
 
 void CSorvaneDlg::StartSearch()
 {
     // One walk at a time: the running one is asked to stop, and this search
-    // starts when its end arrives.
-    if (m_search)
+    // starts when its end arrives. An action is not stopped for it: the
+    // search waits for its end.
+    if (m_search || m_action)
     {
-        m_search->Stop();
+        if (m_search)
+            m_search->Stop();
         m_searchDue = true;
         return;
     }
@@ -97,10 +99,11 @@ void CSorvaneDlg::StartSearch()
     CTextBuffer searchedFolder(query.folder.c_str());
 
     m_status.SetText("");
-    EnableForSearch(true);
+    EnableForWork(true);
     m_searchedFolder = std::move(searchedFolder);
     m_searchStarted = true;
     m_results.ResetContent();
+    EnableActions();
 
     // A folder that does not resolve is searched as a missing one.
     if (!query.folder.empty())
@@ -110,7 +113,7 @@ void CSorvaneDlg::StartSearch()
             SearchDisplay display;
             display.listCapacity = kResultListLimit;
             display.statusCapacity = kStatusCapacity;
-            m_search = CSearchRun::Start(m_window, std::move(query), display, m_folders);
+            m_search = CSearchRun::Start(m_window, WM_WORKER_WAKE_UP, std::move(query), display, m_files.folders);
         }
         catch (...)
         {
@@ -135,10 +138,12 @@ void CSorvaneDlg::ShowSearchStatus()
         m_status.SetText(text);
 }
 
-void CSorvaneDlg::OnSearchResults()
+void CSorvaneDlg::OnWorkerWakeUp()
 {
-    // Only a hint, whoever posted it: what it announces waits in the queue.
+    // Only a hint, whoever posted it: what it announces waits in the queue,
+    // or in the action's job.
     TakeSearchResults();
+    TakeActionEnd();
 }
 
 void CSorvaneDlg::TakeSearchResults()
@@ -153,12 +158,12 @@ void CSorvaneDlg::TakeSearchResults()
     if (taken.ended)
     {
         // The worker's last act was to mark the end: its thread ends at once.
-        const SearchFailure failure = m_search->Failure();
+        const WorkerFailure failure = m_search->Failure();
         m_search.reset();
         EndSearch(taken.totals);
-        if (failure == SearchFailure::OutOfMemory)
+        if (failure == WorkerFailure::OutOfMemory)
             AppMessageBox("Not enough memory to complete the search.");
-        else if (failure == SearchFailure::Unexpected)
+        else if (failure == WorkerFailure::Unexpected)
             AppMessageBox("The search could not be completed.");
         return;
     }
@@ -172,7 +177,8 @@ void CSorvaneDlg::EndSearch(const SearchTotals& totals)
 {
     KillTimer(m_window, IDT_TAKE_RESULTS);
     m_status.SetText(FinalStatusText(totals).c_str());
-    EnableForSearch(false);
+    EnableForWork(false);
+    EnableActions();
     if (m_searchDue)
     {
         m_searchDue = false;
@@ -182,10 +188,11 @@ void CSorvaneDlg::EndSearch(const SearchTotals& totals)
 
 bool CSorvaneDlg::OnDestroyDialog()
 {
-    // The window is already hidden. A running search is stopped and waited
-    // for only briefly: a worker stuck in a slow enumeration must not hold
-    // the process, and it touches nothing of this dialog.
+    // The window is already hidden. A running search or action is stopped
+    // and waited for only briefly: a worker stuck in a slow enumeration or
+    // read must not hold the process, and it touches nothing of this dialog.
     m_search.reset();
+    m_action.reset();
     StorePlacement();
     return false;
 }

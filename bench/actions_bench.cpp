@@ -1,4 +1,6 @@
-// Times the actions' own work under Wine, without the dialog:
+// Times the actions' own work under Wine, as the dialog's worker runs it (its
+// progress counted, its Stop looked at), without the dialog; the reports' bytes
+// go to a temporary file:
 //   actions_bench search [--ignore-case] [--whole-word] NEEDLE LISTFILE
 //                                          Text For Search over the listed files,
 //                                          without Match case, with Whole word
@@ -8,6 +10,7 @@
 // LISTFILE holds one Windows path a line. Prints "<seconds> <files>".
 #include <windows.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -16,8 +19,10 @@
 #include <vector>
 
 #include "actions/ReportWriter.h"
+#include "actions/StoppableFileReader.h"
 #include "actions/win32/FileQuery.h"
 #include "actions/win32/FileTextSearch.h"
+#include "actions/win32/Win32FileReader.h"
 #include "framework/system/UniqueHandle.h"
 
 namespace
@@ -113,6 +118,8 @@ int main(int argc, char** argv)
         return 2;
     }
     std::vector<std::string> paths = ReadList(argv[argc - 1]);
+    const std::atomic<bool> stop{false};
+    CFilesProgress progress(stop);
     double start = Now();
     if (read)
     {
@@ -120,14 +127,16 @@ int main(int argc, char** argv)
     }
     else if (search)
     {
+        CWin32FileReader files;
+        CStoppableFileReader reader(files, progress);
         CTextSearchReport found;
-        SearchFiles(argv[next], options, paths, found);
+        SearchFiles(argv[next], options, paths, reader, found);
         CTemporaryFileOutput out;
         found.Write(out, argv[next]);
     }
     else
     {
-        CFilesReport lines = QueryFiles(paths);
+        const CFilesReport lines = QueryFiles(paths, progress);
         CTemporaryFileOutput out;
         lines.Write(out);
     }

@@ -33,12 +33,6 @@ void CResultQueue::Finish(const SearchTotals& totals)
     SignalLocked();
 }
 
-void CResultQueue::Disconnect()
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_connected = false;
-}
-
 CResultQueue::Taken CResultQueue::Take()
 {
     Taken taken;
@@ -57,8 +51,7 @@ bool CResultQueue::IsDueLocked(uint64_t now) const
 
 void CResultQueue::SignalLocked()
 {
-    // Signalled under the lock, so that none follows Disconnect.
-    if (m_signalled || !m_connected)
+    if (m_signalled)
         return;
     m_signalled = true;
     m_waiting.Signal();

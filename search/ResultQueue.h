@@ -58,9 +58,6 @@ public:
     // Worker, last: the search has ended with these totals.
     void Finish(const SearchTotals& totals);
 
-    // No wake-up is sent after this returns (the dialog is going away).
-    void Disconnect();
-
     struct Taken
     {
         ResultBatch batch;   // every entry pending, in the order found
@@ -81,7 +78,6 @@ private:
     uint64_t m_oldestAt = 0;
     // A wake-up is on its way and nothing has been taken since: one is enough.
     bool m_signalled = false;
-    bool m_connected = true;
     bool m_ended = false;
     SearchTotals m_totals;
 };

@@ -18,11 +18,14 @@ bool QueryFile(const char* path, FileFacts& facts)
     return true;
 }
 
-CFilesReport QueryFiles(const std::vector<std::string>& paths)
+CFilesReport QueryFiles(const std::vector<std::string>& paths, CFilesProgress& progress)
 {
     CFilesReport report;
     for (const std::string& path : paths)
     {
+        if (progress.StopRequested())
+            break;
+        progress.BeginFile();
         FileFacts facts;
         if (QueryFile(path.c_str(), facts))
             report.AddFile(path.c_str(), facts.size, facts.lastWriteTicks);

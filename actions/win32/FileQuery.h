@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "actions/FilesProgress.h"
 #include "actions/FilesReport.h"
 
 struct FileFacts
@@ -17,5 +18,6 @@ struct FileFacts
 // not exist or cannot be reached.
 bool QueryFile(const char* path, FileFacts& facts);
 
-// Queries every file, in order, into a files report.
-CFilesReport QueryFiles(const std::vector<std::string>& paths);
+// Queries every file, in order, into a files report, each file counted as
+// begun; files after a Stop are left out.
+CFilesReport QueryFiles(const std::vector<std::string>& paths, CFilesProgress& progress);

@@ -15,14 +15,16 @@ namespace
 {
 
 // The report file's writes; the first failure's error is kept and nothing
-// more is written.
+// more is written. Stop is a failure too.
 class CReportFileOutput : public IReportOutput
 {
 public:
-    explicit CReportFileOutput(HANDLE file) : m_file(file) {}
+    CReportFileOutput(HANDLE file, const std::atomic<bool>& stop) : m_file(file), m_stop(stop) {}
 
     bool Write(const char* bytes, size_t count) override
     {
+        if (m_stop)
+            m_error = ERROR_CANCELLED;
         while (m_error == ERROR_SUCCESS && count > 0)
         {
             const DWORD chunk = count > MAXDWORD ? MAXDWORD : static_cast<DWORD>(count);
@@ -41,6 +43,7 @@ public:
 
 private:
     HANDLE m_file;
+    const std::atomic<bool>& m_stop;
     DWORD m_error = ERROR_SUCCESS;
 };
 
@@ -71,10 +74,10 @@ private:
 // Writes the report; ERROR_SUCCESS once it is written and closed, else the
 // error of the first write or of the close.
 DWORD WriteReportFile(const std::wstring& path, UniqueKernelHandle& file,
-                      const std::function<void(IReportOutput&)>& write)
+                      const std::function<void(IReportOutput&)>& write, const std::atomic<bool>& stop)
 {
     CUnfinishedFile unfinished(path, file);
-    CReportFileOutput output(file.get());
+    CReportFileOutput output(file.get(), stop);
     write(output);
     DWORD error = output.Error();
     if (error == ERROR_SUCCESS && !CloseHandle(file.release()))
@@ -86,11 +89,12 @@ DWORD WriteReportFile(const std::wstring& path, UniqueKernelHandle& file,
 
 } // namespace
 
-std::optional<std::string> WriteAndOpenReport(const char* settingsPath, const char* fileName,
-                                              const std::function<void(IReportOutput&)>& write)
+WrittenReport WriteReport(const char* settingsPath, const char* fileName,
+                          const std::function<void(IReportOutput&)>& write, const std::atomic<bool>& stop)
 {
-    const CTextBuffer reportPath = MakeReportPath(settingsPath, fileName);
-    const std::wstring exactPath = ExactPath(reportPath.Text());
+    WrittenReport report;
+    report.path = MakeReportPath(settingsPath, fileName).Text();
+    const std::wstring exactPath = ExactPath(report.path.c_str());
     // Shared as the C runtime's fopen shares it.
     UniqueKernelHandle file(CreateFileW(exactPath.c_str(),
                                         GENERIC_WRITE,
@@ -101,15 +105,27 @@ std::optional<std::string> WriteAndOpenReport(const char* settingsPath, const ch
                                         nullptr));
     if (exactPath.empty() || !file)
     {
-        return "Unable to create file: " + std::string(reportPath.Text());
+        report.problem = "Unable to create file: " + report.path;
+        return report;
     }
-    const DWORD error = WriteReportFile(exactPath, file, write);
-    if (error != ERROR_SUCCESS)
-    {
-        return "Unable to write file: " + std::string(reportPath.Text()) + "\n" + SystemErrorText(error);
-    }
+    const DWORD error = WriteReportFile(exactPath, file, write, stop);
+    if (error == ERROR_CANCELLED)
+        report.stopped = true;
+    else if (error != ERROR_SUCCESS)
+        report.problem = "Unable to write file: " + report.path + "\n" + SystemErrorText(error);
+    return report;
+}
+
+bool RemoveReport(const std::string& path)
+{
+    const std::wstring exactPath = ExactPath(path.c_str());
+    return !exactPath.empty() && DeleteFileW(exactPath.c_str());
+}
+
+std::optional<std::string> OpenReport(const std::string& path)
+{
     CTextBuffer message;
-    if (!LaunchAssociatedApp(reportPath.Text(), &message))
+    if (!LaunchAssociatedApp(path.c_str(), &message))
         return std::string(message.Text());
     return std::nullopt;
 }

@@ -8,6 +8,12 @@ void CControl::Enable(bool enable) const
         EnableWindow(m_window, enable);
 }
 
+void CControl::Show(bool show) const
+{
+    if (m_window)
+        ShowWindow(m_window, show ? SW_SHOWNA : SW_HIDE);
+}
+
 std::string CControl::GetText() const
 {
     if (!m_window)

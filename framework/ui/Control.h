@@ -15,6 +15,7 @@ public:
     HWND GetSafeHwnd() const { return m_window; }
 
     void Enable(bool enable) const;
+    void Show(bool show) const;
     // The text, cut between whole characters to kControlTextCapacity - 1 bytes.
     std::string GetText() const;
     // Set as if typed: an edit reports the change.

@@ -1,17 +1,11 @@
 #include "search/win32/SearchRun.h"
 
 #include "framework/system/AnsiText.h"
-#include "framework/system/WorkerThread.h"
 
 #include <cstring>
-#include <new>
 
 namespace
 {
-
-// How long closing waits for a worker: ample for one that polls its stop
-// flag between entries, short enough for the process to end promptly.
-constexpr DWORD kStopWaitMs = 500;
 
 class CTickClock : public IMonotonicClock
 {
@@ -19,14 +13,14 @@ public:
     uint64_t NowMs() override { return GetTickCount64(); }
 };
 
-class CPostToDialog : public IResultsWaiting
+class CWakeUpDialog : public IResultsWaiting
 {
 public:
-    explicit CPostToDialog(HWND dialog) : m_dialog(dialog) {}
-    void Signal() override { PostMessageA(m_dialog, WM_SEARCH_RESULTS, 0, 0); }
+    explicit CWakeUpDialog(CWindowWakeUp& wakeUp) : m_wakeUp(wakeUp) {}
+    void Signal() override { m_wakeUp.Post(); }
 
 private:
-    HWND m_dialog;
+    CWindowWakeUp& m_wakeUp;
 };
 
 class CStatusSink : public IProgressSink
@@ -51,60 +45,40 @@ private:
 
 } // namespace
 
-struct CSearchRun::Shared
+// The walk and what it fills: the queue of found entries and the status.
+class CSearchJob : public CWorkerJob
 {
-    Shared(HWND dialog, SearchQuery&& searchQuery, const SearchDisplay& searchDisplay,
-           std::shared_ptr<IFolderEnumerator> enumerator)
-        : query(std::move(searchQuery)), display(searchDisplay), folders(std::move(enumerator)),
-          status(display.statusCapacity), waiting(dialog), results(clock, waiting)
+public:
+    CSearchJob(SearchQuery&& query, const SearchDisplay& display, std::shared_ptr<IFolderEnumerator> folders)
+        : m_query(std::move(query)), m_folders(std::move(folders)), m_status(display.statusCapacity),
+          m_waiting(WakeUp()), m_results(m_clock, m_waiting), m_found(m_results, display.listCapacity)
     {
     }
 
-    const SearchQuery query;
-    const SearchDisplay display;
-    const std::shared_ptr<IFolderEnumerator> folders;
-    std::atomic<bool> stop{false};
-    // Set by the worker before it finishes the queue.
-    std::atomic<SearchFailure> failure{SearchFailure::None};
-    CSearchStatus status;
-    CTickClock clock;
-    CPostToDialog waiting;
-    CResultQueue results;
+    void Run() override
+    {
+        CStatusSink progress(m_status, m_results);
+        const ScanContext context{*m_folders, m_found, progress, StopFlag()};
+        m_unreadFolders = ScanFolder(context, m_query).unreadFolders;
+    }
+
+    // Whatever ended the walk, the search ends as a stopped one does, with
+    // what it found so far.
+    void Finish(WorkerFailure) override { m_results.Finish({m_found.Count(), m_unreadFolders}); }
+
+    CSearchStatus& Status() { return m_status; }
+    CResultQueue& Results() { return m_results; }
+
+private:
+    const SearchQuery m_query;
+    const std::shared_ptr<IFolderEnumerator> m_folders;
+    CSearchStatus m_status;
+    CTickClock m_clock;
+    CWakeUpDialog m_waiting;
+    CResultQueue m_results;
+    CQueuedResultSink m_found;
+    long long m_unreadFolders = 0;
 };
-
-namespace
-{
-
-// The worker's procedure; its parameter is a heap copy of the search's
-// shared pointer, which it owns. It never waits for the dialog's thread.
-unsigned __stdcall SearchThreadProc(void* parameter)
-{
-    const std::unique_ptr<std::shared_ptr<CSearchRun::Shared>> owner(
-        static_cast<std::shared_ptr<CSearchRun::Shared>*>(parameter));
-    CSearchRun::Shared& run = **owner;
-    CQueuedResultSink results(run.results, run.display.listCapacity);
-    CStatusSink progress(run.status, run.results);
-    const ScanContext context{*run.folders, results, progress, run.stop};
-    // A boundary (README, Conventions): an exception ends the walk, and the
-    // search ends as a stopped one does, with what it found so far.
-    ScanOutcome outcome{};
-    try
-    {
-        outcome = ScanFolder(context, run.query);
-    }
-    catch (const std::bad_alloc&)
-    {
-        run.failure = SearchFailure::OutOfMemory;
-    }
-    catch (...)
-    {
-        run.failure = SearchFailure::Unexpected;
-    }
-    run.results.Finish({results.Count(), outcome.unreadFolders});
-    return 0;
-}
-
-} // namespace
 
 void CSearchStatus::Read(char* buffer, int capacity) const
 {
@@ -130,46 +104,39 @@ bool CSearchStatus::TakeChange(char* buffer, int capacity)
     return true;
 }
 
-std::unique_ptr<CSearchRun> CSearchRun::Start(HWND dialog, SearchQuery query, const SearchDisplay& display,
-                                              std::shared_ptr<IFolderEnumerator> folders)
+std::unique_ptr<CSearchRun> CSearchRun::Start(HWND dialog, UINT message, SearchQuery query,
+                                              const SearchDisplay& display, std::shared_ptr<IFolderEnumerator> folders)
 {
-    auto shared = std::make_shared<Shared>(dialog, std::move(query), display, std::move(folders));
-    auto workerShare = std::make_unique<std::shared_ptr<Shared>>(shared);
-    UniqueKernelHandle thread = StartWorkerThread(SearchThreadProc, workerShare.get(), THREAD_PRIORITY_NORMAL);
-    if (!thread)
+    auto job = std::make_shared<CSearchJob>(std::move(query), display, std::move(folders));
+    std::unique_ptr<CWorkerRun> run = CWorkerRun::Start(dialog, message, job);
+    if (!run)
         return nullptr;
-    workerShare.release();
-    return std::unique_ptr<CSearchRun>(new CSearchRun(std::move(shared), std::move(thread)));
+    return std::unique_ptr<CSearchRun>(new CSearchRun(std::move(job), std::move(run)));
 }
 
-CSearchRun::CSearchRun(std::shared_ptr<Shared> shared, UniqueKernelHandle thread)
-    : m_shared(std::move(shared)), m_thread(std::move(thread))
+CSearchRun::CSearchRun(std::shared_ptr<CSearchJob> job, std::unique_ptr<CWorkerRun> run)
+    : m_job(std::move(job)), m_run(std::move(run))
 {
 }
 
-CSearchRun::~CSearchRun()
-{
-    m_shared->results.Disconnect();
-    Stop();
-    WaitForSingleObject(m_thread.get(), kStopWaitMs);
-}
+CSearchRun::~CSearchRun() = default;
 
 void CSearchRun::Stop()
 {
-    m_shared->stop = true;
+    m_job->Stop();
 }
 
 CResultQueue::Taken CSearchRun::Take()
 {
-    return m_shared->results.Take();
+    return m_job->Results().Take();
 }
 
 CSearchStatus& CSearchRun::Status()
 {
-    return m_shared->status;
+    return m_job->Status();
 }
 
-SearchFailure CSearchRun::Failure() const
+WorkerFailure CSearchRun::Failure() const
 {
-    return m_shared->failure;
+    return m_job->Failure();
 }

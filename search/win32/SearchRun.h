@@ -2,19 +2,14 @@
 // One search on a worker thread, and what it shares with the dialog.
 #include <windows.h>
 
-#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
 
-#include "framework/system/UniqueHandle.h"
+#include "framework/system/WorkerRun.h"
 #include "search/FolderScan.h"
 #include "search/ResultQueue.h"
 #include "search/SearchQuery.h"
-
-// Posted to the dialog by a search: entries, or the end, wait in its queue.
-// The message carries nothing; the dialog takes what is there, if anything.
-constexpr UINT WM_SEARCH_RESULTS = WM_APP + 1;
 
 // What the dialog shows of a search.
 struct SearchDisplay
@@ -49,29 +44,19 @@ private:
     bool m_changed = false;
 };
 
-// Why a search ended before its walk did, besides Stop.
-enum class SearchFailure
-{
-    None,
-    OutOfMemory,
-    Unexpected,
-};
+class CSearchJob;
 
 // A running search. Everything the worker touches belongs to the search
-// itself, never to the dialog, so that a worker stuck in a slow folder
-// enumeration may outlive the dialog and even the run object.
+// itself, never to the dialog (CWorkerRun).
 class CSearchRun
 {
 public:
     // Starts the walk for query over folders, for a dialog that shows as
-    // much as display says; dialog is told with WM_SEARCH_RESULTS when
-    // entries or the end wait in the queue. Null when no thread could be
-    // started.
-    static std::unique_ptr<CSearchRun> Start(HWND dialog, SearchQuery query, const SearchDisplay& display,
+    // much as display says; dialog is sent message when entries or the end
+    // wait in the queue. Null when no thread could be started.
+    static std::unique_ptr<CSearchRun> Start(HWND dialog, UINT message, SearchQuery query, const SearchDisplay& display,
                                              std::shared_ptr<IFolderEnumerator> folders);
-    // Stops the walk and waits for the worker a short while. A worker that
-    // does not answer in time (stuck in the platform's enumeration) is left
-    // to end by itself, or with the process; it tells the dialog nothing more.
+    // Stops the walk; the worker is waited for only briefly (CWorkerRun).
     ~CSearchRun();
     CSearchRun(const CSearchRun&) = delete;
     CSearchRun& operator=(const CSearchRun&) = delete;
@@ -82,13 +67,11 @@ public:
     CResultQueue::Taken Take();
     CSearchStatus& Status();
     // What ended the walk early; read once the end has been taken.
-    SearchFailure Failure() const;
-
-    struct Shared;
+    WorkerFailure Failure() const;
 
 private:
-    CSearchRun(std::shared_ptr<Shared> shared, UniqueKernelHandle thread);
+    CSearchRun(std::shared_ptr<CSearchJob> job, std::unique_ptr<CWorkerRun> run);
 
-    std::shared_ptr<Shared> m_shared;
-    UniqueKernelHandle m_thread;
+    std::shared_ptr<CSearchJob> m_job;
+    std::unique_ptr<CWorkerRun> m_run;
 };

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,106 +11,112 @@
 namespace
 {
 
-// Records every call as one line; the files in locked cannot be written,
-// those in stuck cannot be removed.
-class CRecordingDeleteOperations : public IDeleteOperations
+using Strings = std::vector<std::string>;
+
+// Records every file it is asked about; refuses those in refused, and asks
+// for the stop once it has been asked about stopAt.
+class CRecordingOperation
 {
 public:
-    std::set<std::string> locked;
-    std::set<std::string> stuck;
-    bool answerYes = true;
-    std::string log;
+    std::set<std::string> refused;
+    std::string stopAt;
+    Strings asked;
+    std::atomic<bool> stop{false};
 
-    bool MayWrite(const char* path) override
+    FileOperation Operation()
     {
-        log += std::string("access ") + path + "\n";
-        return locked.count(path) == 0;
+        return [this](const char* path) {
+            asked.push_back(path);
+            if (path == stopAt)
+                stop = true;
+            return refused.count(path) == 0;
+        };
     }
-    bool Remove(const char* path) override
-    {
-        log += std::string("remove ") + path + "\n";
-        return stuck.count(path) == 0;
-    }
-    bool Confirm(const char* question) override
-    {
-        log += std::string("ask [") + question + "]\n";
-        return answerYes;
-    }
-    void ShowProblems(const char* message) override { log += std::string("show [") + message + "]\n"; }
 };
 
-TEST(DeleteFilesAfterConfirmation, ConfirmedDeletesEveryFileInOrder)
+TEST(FindLockedFiles, TestsEveryFileInOrderAndNamesEachLockedOne)
 {
-    CRecordingDeleteOperations operations;
-    EXPECT_TRUE(DeleteFilesAfterConfirmation({"C:\\a", "C:\\b", "C:\\c"}, operations));
-    EXPECT_EQ("access C:\\a\naccess C:\\b\naccess C:\\c\n"
-              "ask [Are you sure that you want to permenantly delete 3 files]\n"
-              "remove C:\\a\nremove C:\\b\nremove C:\\c\n",
-              operations.log);
+    CRecordingOperation mayWrite;
+    const Strings paths = NumberedTexts("C:\\r", 12);
+    mayWrite.refused = {paths[1], paths[11]};
+    CFilesProgress progress(mayWrite.stop);
+    EXPECT_EQ(FindLockedFiles(paths, mayWrite.Operation(), progress),
+              (Strings{"File is locked: C:\\r2", "File is locked: C:\\r12"}));
+    EXPECT_EQ(mayWrite.asked, paths);
+    EXPECT_EQ(progress.FilesBegun(), paths.size());
 }
 
-TEST(DeleteFilesAfterConfirmation, NoDeletesNothing)
+TEST(FindLockedFiles, StopEndsTheTestAtTheNextFile)
 {
-    CRecordingDeleteOperations operations;
-    operations.answerYes = false;
-    EXPECT_FALSE(DeleteFilesAfterConfirmation({"C:\\a", "C:\\b"}, operations));
-    EXPECT_EQ("access C:\\a\naccess C:\\b\n"
-              "ask [Are you sure that you want to permenantly delete 2 files]\n",
-              operations.log);
+    CRecordingOperation mayWrite;
+    const Strings paths = NumberedTexts("C:\\r", 5);
+    mayWrite.refused = {paths[0], paths[4]};
+    mayWrite.stopAt = paths[1];
+    CFilesProgress progress(mayWrite.stop);
+    EXPECT_EQ(FindLockedFiles(paths, mayWrite.Operation(), progress), Strings{"File is locked: C:\\r1"});
+    EXPECT_EQ(mayWrite.asked, (Strings{paths[0], paths[1]}));
+    EXPECT_EQ(progress.FilesBegun(), 2u);
 }
 
-TEST(DeleteFilesAfterConfirmation, OneLockedFileStopsEverythingBeforeTheQuestion)
+TEST(DeleteQuestion, CountsTheFilesAsTheProgramAlwaysAsked)
 {
-    CRecordingDeleteOperations operations;
-    operations.locked = {"C:\\b"};
-    EXPECT_FALSE(DeleteFilesAfterConfirmation({"C:\\a", "C:\\b", "C:\\c"}, operations));
-    EXPECT_EQ("access C:\\a\naccess C:\\b\naccess C:\\c\n"
-              "show [File is locked: C:\\b\n]\n",
-              operations.log);
+    EXPECT_EQ(DeleteQuestion(3), "Are you sure that you want to permenantly delete 3 files");
+    EXPECT_EQ(DeleteQuestion(65535), "Are you sure that you want to permenantly delete 65535 files");
 }
 
-TEST(DeleteFilesAfterConfirmation, TwelveLockedFilesShowTheFirstTenAfterTestingAll)
+TEST(RemoveFiles, RemovesInOrderPastFailuresUntilTheTenth)
 {
-    CRecordingDeleteOperations operations;
-    const std::vector<std::string> paths = NumberedTexts("C:\\r", 12);
-    operations.locked.insert(paths.begin(), paths.end());
-    EXPECT_FALSE(DeleteFilesAfterConfirmation(paths, operations));
-    std::string expected;
-    for (const std::string& path : paths)
-        expected += "access " + path + "\n";
-    expected += "show [";
-    for (size_t i = 0; i < 10; ++i)
-        expected += "File is locked: " + paths[i] + "\n";
-    expected += "]\n";
-    EXPECT_EQ(expected, operations.log);
+    const Strings eleven = NumberedTexts("C:\\s", 11);
+    const struct
+    {
+        const char* name;
+        Strings paths;
+        std::set<std::string> refused;
+        size_t asked;
+        size_t removed;
+        size_t problems;
+    } rows[] = {
+        {"all removed", {"C:\\a", "C:\\b", "C:\\c"}, {}, 3, 3, 0},
+        {"one refused, the others removed", {"C:\\a", "C:\\b", "C:\\c"}, {"C:\\b"}, 3, 2, 1},
+        {"the tenth failure ends it", eleven, {eleven.begin(), eleven.end()}, 10, 0, 10},
+        {"nothing to remove", {}, {}, 0, 0, 0},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        CRecordingOperation remove;
+        remove.refused = row.refused;
+        CFilesProgress progress(remove.stop);
+        RemovalOutcome outcome;
+        RemoveFiles(row.paths, remove.Operation(), "Problem deleting: ", progress, outcome);
+        const Strings asked(row.paths.begin(), row.paths.begin() + row.asked);
+        EXPECT_EQ(remove.asked, asked);
+        EXPECT_EQ(outcome.removed, row.removed);
+        Strings problems;
+        for (const std::string& path : asked)
+        {
+            if (row.refused.count(path))
+                problems.push_back("Problem deleting: " + path);
+        }
+        EXPECT_EQ(outcome.problems, problems);
+        EXPECT_EQ(outcome.problems.size(), row.problems);
+        EXPECT_EQ(progress.FilesBegun(), row.asked);
+    }
 }
 
-TEST(DeleteFilesAfterConfirmation, AFileThatCannotBeRemovedDoesNotStopTheOthers)
+TEST(RemoveFiles, StopLeavesTheRestUntouched)
 {
-    CRecordingDeleteOperations operations;
-    operations.stuck = {"C:\\b"};
-    EXPECT_TRUE(DeleteFilesAfterConfirmation({"C:\\a", "C:\\b", "C:\\c"}, operations));
-    EXPECT_NE(std::string::npos,
-              operations.log.find("remove C:\\a\nremove C:\\b\nremove C:\\c\nshow [Problem deleting: C:\\b\n]\n"))
-        << operations.log;
-}
-
-TEST(DeleteFilesAfterConfirmation, RemovalStopsAtTheTenthFailure)
-{
-    CRecordingDeleteOperations operations;
-    const std::vector<std::string> paths = NumberedTexts("C:\\s", 11);
-    operations.stuck.insert(paths.begin(), paths.end());
-    EXPECT_TRUE(DeleteFilesAfterConfirmation(paths, operations));
-    EXPECT_NE(std::string::npos, operations.log.find("remove C:\\s10\nshow [")) << operations.log;
-    EXPECT_EQ(std::string::npos, operations.log.find("remove C:\\s11")) << operations.log;
-    EXPECT_NE(std::string::npos, operations.log.find("Problem deleting: C:\\s10\n]\n")) << operations.log;
-}
-
-TEST(DeleteFilesAfterConfirmation, NothingSelectedStillAsksAndCountsAsConfirmed)
-{
-    CRecordingDeleteOperations operations;
-    EXPECT_TRUE(DeleteFilesAfterConfirmation({}, operations));
-    EXPECT_EQ("ask [Are you sure that you want to permenantly delete 0 files]\n", operations.log);
+    CRecordingOperation remove;
+    const Strings paths = NumberedTexts("C:\\s", 6);
+    remove.refused = {paths[0]};
+    remove.stopAt = paths[2];
+    CFilesProgress progress(remove.stop);
+    RemovalOutcome outcome;
+    RemoveFiles(paths, remove.Operation(), "Problem moving: ", progress, outcome);
+    EXPECT_EQ(remove.asked, (Strings{paths[0], paths[1], paths[2]}));
+    EXPECT_EQ(outcome.removed, 2u);
+    EXPECT_EQ(outcome.problems, Strings{"Problem moving: C:\\s1"});
+    EXPECT_EQ(progress.FilesBegun(), 3u);
 }
 
 } // namespace

@@ -120,17 +120,6 @@ TEST_F(CResultQueueTest, TheEndIsStateThatTheNextTakeReportsWithTheLastEntries)
     EXPECT_TRUE(queue.Take().ended);
 }
 
-TEST_F(CResultQueueTest, NothingWakesTheDialogOnceDisconnectedButEntriesStayTakeable)
-{
-    queue.Disconnect();
-    AddNumbered(kHandOverBatchSize);
-    clock.now += kHandOverDelayMs;
-    queue.SignalIfDue();
-    queue.Finish({kHandOverBatchSize, 0});
-    EXPECT_EQ(wakeUps.count, 0);
-    EXPECT_EQ(queue.Take().batch.count, kHandOverBatchSize);
-}
-
 // The walk reads one name per fake millisecond; the dialog's timer looks at
 // the queue every delay, on its own thread, whatever the walk is doing.
 class CTickingTree : public IFolderEnumerator

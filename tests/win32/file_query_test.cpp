@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 
 #include "actions/win32/FileQuery.h"
@@ -57,7 +58,10 @@ TEST(QueryFiles, ReportsSizesAndUtcTimesOfRealFiles)
     ASSERT_TRUE(SetLastWriteTime(large, kJuly5th2023 + 200 * kTicksPerDay));
     const std::string gone = folder.PathOf("gone.txt");
 
-    const CFilesReport report = QueryFiles({small, gone, large, empty});
+    const std::atomic<bool> stop{false};
+    CFilesProgress progress(stop);
+    const CFilesReport report = QueryFiles({small, gone, large, empty}, progress);
+    EXPECT_EQ(progress.FilesBegun(), 4u);
     EXPECT_EQ("*********  Sorvane Report *************\r\n"
               "NumFiles\t4\r\n"
               "TotalSizeBytes\t5368709137\t5120.0 MB\r\n"

@@ -9,19 +9,13 @@
 #include "actions/win32/FileTextSearch.h"
 #include "actions/win32/ReportFile.h"
 #include "actions/win32/Win32FileReader.h"
-#include "app/ResultActions.h"
-#include "app/SelectedPaths.h"
 #include "framework/system/UniqueHandle.h"
 #include "support/FileBytes.h"
 #include "support/FixtureTree.h"
-#include "support/MessageBoxAnswerer.h"
 #include "unit/report_capture.h"
-#include "win32/result_window.h"
 
 namespace
 {
-
-using Strings = std::vector<std::string>;
 
 std::string Written(const CTextSearchReport& report, const char* text)
 {
@@ -30,8 +24,9 @@ std::string Written(const CTextSearchReport& report, const char* text)
 
 std::string Search(const char* text, const std::vector<std::string>& paths, const TextSearchOptions& options = {})
 {
+    CWin32FileReader files;
     CTextSearchReport report;
-    EXPECT_TRUE(SearchFiles(text, options, paths, report));
+    EXPECT_TRUE(SearchFiles(text, options, paths, files, report));
     return Written(report, text);
 }
 
@@ -220,43 +215,6 @@ TEST(SearchFiles, AFileThatShrankAfterItsQueryCouldNotBeRead)
     EXPECT_EQ(std::string(kHeading) + "search_text=\"XYZ\"\r\nFile\tStatus\r\n" + small +
                   "\tProblem reading file.\r\n" + large + "\tProblem reading file.\r\n",
               Written(report, "XYZ"));
-}
-
-// Sets the settings path into a missing folder, so that the handler's
-// report cannot be created and nothing is launched.
-class SearchTextInSelectedFilesTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        m_settings = m_folder.PathOf("missing\\Sorvane.ini");
-        m_window.Add({"a.txt"});
-        m_window.SelectAll();
-        m_folder.AddFileBytes("a.txt", "some text");
-    }
-
-    const CFixtureTree m_folder;
-    const CResultWindow m_window;
-    std::string m_settings;
-};
-
-TEST_F(SearchTextInSelectedFilesTest, BlankSearchTextDoesNothing)
-{
-    for (const char* blank : {"", " ", " \t  "})
-    {
-        const CMessageBoxAnswerer answerer;
-        SearchTextInSelectedFiles(
-            blank, {}, GetSelectedPaths(m_window.List(), m_folder.Root().c_str()), m_settings.c_str());
-        EXPECT_EQ(Strings{}, answerer.Texts()) << "[" << blank << "]";
-    }
-}
-
-TEST_F(SearchTextInSelectedFilesTest, NamesAReportThatCannotBeCreated)
-{
-    const CMessageBoxAnswerer answerer;
-    SearchTextInSelectedFiles(
-        " text ", {}, GetSelectedPaths(m_window.List(), m_folder.Root().c_str()), m_settings.c_str());
-    EXPECT_EQ(Strings{"Unable to create file: " + (m_folder.PathOf("missing\\find.txt"))}, answerer.Texts());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,7 +24,9 @@ std::string SettingsIn(const std::string& folder)
     return folder + "\\Sorvane.ini";
 }
 
-TEST(WriteAndOpenReport, WritesBesideTheSettingsFileAsWrittenAndOpensIt)
+const std::atomic<bool> kNoStop{false};
+
+TEST(WriteReport, WritesBesideTheSettingsFileAsWrittenAndOpensIt)
 {
     const CFixtureTree settings;
     const std::string settingsPath = SettingsIn(settings.Root());
@@ -33,36 +36,62 @@ TEST(WriteAndOpenReport, WritesBesideTheSettingsFileAsWrittenAndOpensIt)
     settings.AddFileBytes(name, "an older, longer report that must go");
 
     // Binary: the line ends arrive as written, a lone LF too.
-    EXPECT_EQ(std::nullopt, WriteAndOpenReport(settingsPath.c_str(), name.c_str(), [](IReportOutput& output) {
-                  output.Write("first\r\nsecond\n", 14);
-              }));
+    const WrittenReport written = WriteReport(
+        settingsPath.c_str(),
+        name.c_str(),
+        [](IReportOutput& output) { output.Write("first\r\nsecond\n", 14); },
+        kNoStop);
+    EXPECT_EQ(written.path, settings.PathOf(name));
+    EXPECT_EQ(std::nullopt, written.problem);
+    EXPECT_FALSE(written.stopped);
     EXPECT_EQ("first\r\nsecond\n", ReadFileBytes(settings.PathOf(name)).value_or("<missing>"));
+    EXPECT_EQ(std::nullopt, OpenReport(written.path));
     const std::vector<Recording> recordings = log.WaitFor(1);
     ASSERT_EQ(1u, recordings.size());
     EXPECT_EQ("\"" + RecorderProgram() + "\" \"" + (settings.PathOf(name)) + "\"", recordings[0].commandLine);
 }
 
-TEST(WriteAndOpenReport, AReportThatCannotBeOpenedStaysWrittenAndTheReasonIsGiven)
+TEST(OpenReport, AReportThatCannotBeOpenedStaysWrittenAndTheReasonIsGiven)
 {
     const CFixtureTree settings;
-    const std::string settingsPath = SettingsIn(settings.Root());
     const CTestFileType unregistered;
-    const std::string name = "report" + unregistered.Extension();
-    const std::optional<std::string> problem = WriteAndOpenReport(
-        settingsPath.c_str(), name.c_str(), [](IReportOutput& output) { output.Write("kept\r\n", 6); });
-    EXPECT_EQ("kept\r\n", ReadFileBytes(settings.PathOf(name)).value_or("<missing>"));
-    EXPECT_EQ("Extension: " + unregistered.Extension() + " is not registered.", problem.value_or("<none>"));
+    const std::string path = settings.AddFileBytes("report" + unregistered.Extension(), "kept\r\n");
+    EXPECT_EQ("Extension: " + unregistered.Extension() + " is not registered.", OpenReport(path).value_or("<none>"));
+    EXPECT_EQ("kept\r\n", ReadFileBytes(path).value_or("<missing>"));
 }
 
-TEST(WriteAndOpenReport, AFileThatCannotBeCreatedIsNamedAndNothingIsWritten)
+TEST(WriteReport, AFileThatCannotBeCreatedIsNamedAndNothingIsWritten)
 {
     const CFixtureTree settings;
     const std::string settingsPath = SettingsIn(settings.PathOf("missing folder"));
     bool written = false;
-    const std::optional<std::string> problem =
-        WriteAndOpenReport(settingsPath.c_str(), "report.txt", [&written](IReportOutput&) { written = true; });
+    const WrittenReport report = WriteReport(
+        settingsPath.c_str(), "report.txt", [&written](IReportOutput&) { written = true; }, kNoStop);
     EXPECT_FALSE(written);
-    EXPECT_EQ("Unable to create file: " + settings.PathOf("missing folder\\report.txt"), problem.value_or("<none>"));
+    EXPECT_EQ("Unable to create file: " + settings.PathOf("missing folder\\report.txt"),
+              report.problem.value_or("<none>"));
+}
+
+TEST(WriteReport, StopWhileWritingLeavesNoUnfinishedFile)
+{
+    const CFixtureTree settings;
+    const std::string settingsPath = SettingsIn(settings.Root());
+    settings.AddFileBytes("find.txt", "an older report");
+    std::atomic<bool> stop{false};
+    bool refused = false;
+    const WrittenReport report = WriteReport(
+        settingsPath.c_str(),
+        "find.txt",
+        [&](IReportOutput& output) {
+            output.Write("written before Stop\r\n", 21);
+            stop = true;
+            refused = !output.Write("after it\r\n", 10);
+        },
+        stop);
+    EXPECT_TRUE(refused);
+    EXPECT_TRUE(report.stopped);
+    EXPECT_EQ(std::nullopt, report.problem);
+    EXPECT_FALSE(FileExists(settings.PathOf("find.txt")));
 }
 
 } // namespace

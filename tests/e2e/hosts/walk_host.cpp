@@ -5,7 +5,10 @@
 // so answers Stop at its next entry; "held" walks the real folders but waits
 // before opening each folder whose name begins with "hold" until the test
 // lets it go on, and after reading every name of a folder whose name begins
-// with "listed hold" (see driver/HeldWalk.h); "out of memory" lists the files
+// with "listed hold"; its actions wait in the same way before each read past
+// the first MiB of a file whose name begins with "hold", as a slow disk
+// would, and before deleting such a file (see driver/HeldWalk.h); "out of
+// memory" lists the files
 // "first.txt" and "second.txt" and the folder "deeper", whose opening runs
 // out of memory. SORVANE_TEST_LARGEST_ALLOCATION makes every larger
 // allocation of the process fail. Exits with 0 when every enumeration
@@ -24,6 +27,8 @@
 #include <new>
 #include <string>
 
+#include "actions/win32/FileSystemDeleteOperations.h"
+#include "actions/win32/Win32FileReader.h"
 #include "app/SorvaneDlg.h"
 #include "driver/HeldWalkNames.h"
 #include "framework/system/UniqueHandle.h"
@@ -160,9 +165,18 @@ private:
     bool m_held = false;
 };
 
+// Whether the last name of path begins with prefix.
+bool NameBeginsWith(const std::string& path, const char* prefix)
+{
+    const size_t slash = path.rfind('\\');
+    return path.compare(slash == std::string::npos ? 0 : slash + 1, std::strlen(prefix), prefix) == 0;
+}
+
 class CHeldFolders : public IFolderEnumerator
 {
 public:
+    explicit CHeldFolders(const CWalkHold& hold) : m_hold(hold) {}
+
     std::unique_ptr<IFolderEnumeration> Open(const char* pattern) override
     {
         if (FolderNameBeginsWith(pattern, kHoldBeforeOpening))
@@ -183,14 +197,40 @@ private:
     {
         const std::string text = pattern;
         const size_t end = text.rfind('\\');
-        if (end == std::string::npos || end == 0)
-            return false;
-        const size_t start = text.rfind('\\', end - 1);
-        return text.compare(start == std::string::npos ? 0 : start + 1, std::strlen(prefix), prefix) == 0;
+        return end != std::string::npos && end != 0 && NameBeginsWith(text.substr(0, end), prefix);
     }
 
-    CWalkHold m_hold;
+    const CWalkHold& m_hold;
     CWin32FolderEnumerator m_folders;
+};
+
+// The platform's reads, held before each piece past a file's first MiB.
+class CHeldReader : public CWin32FileReader
+{
+public:
+    explicit CHeldReader(const CWalkHold& hold) : m_hold(hold) {}
+
+    bool Open(const std::string& path) override
+    {
+        m_held = NameBeginsWith(path, kHoldWhileActing);
+        m_read = 0;
+        return CWin32FileReader::Open(path);
+    }
+    size_t Read(unsigned char* into, size_t count) override
+    {
+        if (m_held && m_read >= kHeldReadsFrom)
+            m_hold.Hold();
+        const size_t read = CWin32FileReader::Read(into, count);
+        m_read += read;
+        return read;
+    }
+
+private:
+    static constexpr size_t kHeldReadsFrom = 1024 * 1024;
+
+    const CWalkHold& m_hold;
+    bool m_held = false;
+    size_t m_read = 0;
 };
 
 size_t g_largestAllocation = SIZE_MAX;
@@ -235,19 +275,28 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
     char largest[32] = "";
     if (GetEnvironmentVariableA("SORVANE_TEST_LARGEST_ALLOCATION", largest, sizeof largest))
         g_largestAllocation = std::strtoull(largest, nullptr, 10);
-    std::shared_ptr<IFolderEnumerator> folders;
+    const CWalkHold hold;
+    FileSystemAccess files;
     if (std::strcmp(walk, "out of memory") == 0)
-        folders = std::make_shared<COutOfMemoryFolders>();
+        files.folders = std::make_shared<COutOfMemoryFolders>();
     else if (std::strcmp(walk, "stuck") == 0)
-        folders = std::make_shared<CStuckFolders>();
+        files.folders = std::make_shared<CStuckFolders>();
     else if (std::strcmp(walk, "endless") == 0)
-        folders = std::make_shared<CEndlessFolders>();
+        files.folders = std::make_shared<CEndlessFolders>();
     else if (std::strcmp(walk, "held") == 0)
-        folders = std::make_shared<CHeldFolders>();
+    {
+        files.folders = std::make_shared<CHeldFolders>(hold);
+        files.textReaders = [&hold] { return std::make_unique<CHeldReader>(hold); };
+        files.deleteFile = [&hold](const char* path) {
+            if (NameBeginsWith(path, kHoldWhileActing))
+                hold.Hold();
+            return DeleteFileForGood(path);
+        };
+    }
     else
         return 2;
     {
-        CSorvaneDlg dialog(folders);
+        CSorvaneDlg dialog(files);
         dialog.DoModal();
     }
     if (std::strcmp(walk, "stuck") != 0)
