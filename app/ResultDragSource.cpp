@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "framework/ui/AppMessageBox.h"
 #include "framework/ui/FileDrag.h"
 
 namespace
@@ -25,23 +26,41 @@ LRESULT CALLBACK CResultDragSource::ListProc(HWND list, UINT message, WPARAM wPa
                                              DWORD_PTR self)
 {
     auto& source = *reinterpret_cast<CResultDragSource*>(self);
+    // A boundary: no exception may unwind into the platform's frames. The
+    // drag that threw has ended; the user is told and the list goes on.
+    try
+    {
+        return source.HandleListMessage(list, message, wParam, lParam);
+    }
+    catch (...)
+    {
+        source.m_pressed = false;
+        if (GetCapture() == list)
+            ReleaseCapture();
+        TellOfUnfinishedAction();
+    }
+    return 0;
+}
+
+LRESULT CResultDragSource::HandleListMessage(HWND list, UINT message, WPARAM wParam, LPARAM lParam)
+{
     switch (message)
     {
     case WM_LBUTTONDOWN:
-        if (source.OnButtonDown(list, wParam, lParam))
+        if (OnButtonDown(list, wParam, lParam))
             return 0;
         break;
     case WM_MOUSEMOVE:
-        if (source.OnMouseMove(lParam))
+        if (OnMouseMove(lParam))
             return 0;
         break;
     case WM_LBUTTONUP:
-        if (source.OnButtonUp(list, lParam))
+        if (OnButtonUp(list, lParam))
             return 0;
         break;
     case WM_CAPTURECHANGED:
         // Another window took the mouse: no drag and no click.
-        source.m_pressed = false;
+        m_pressed = false;
         break;
     case WM_NCDESTROY:
         RemoveWindowSubclass(list, ListProc, kSubclassId);

@@ -23,8 +23,11 @@ public:
     void Attach(HWND list, SelectedPaths selectedPaths);
 
 private:
+    // What the platform calls: HandleListMessage, with every exception
+    // caught (README, Conventions).
     static LRESULT CALLBACK ListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                      DWORD_PTR self);
+    LRESULT HandleListMessage(HWND list, UINT message, WPARAM wParam, LPARAM lParam);
     // Each true when the message has been handled here.
     bool OnButtonDown(HWND list, WPARAM keys, LPARAM position);
     bool OnMouseMove(LPARAM position);

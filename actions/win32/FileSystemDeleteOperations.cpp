@@ -62,6 +62,11 @@ bool MoveFileToRecycleBin(const char* path)
     std::wstring wide;
     if (!AnsiToWideExactly(path, wide) || !ShellTakesAsItIs(wide))
         return false;
+    // The shell would take a folder whole, and ask about a file that is not
+    // there.
+    const DWORD attributes = GetFileAttributesW(wide.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return false;
     const CComApartment apartment;
     // The list of names ends in an empty one.
     const std::wstring names = wide + L'\0';

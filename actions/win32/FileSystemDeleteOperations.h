@@ -10,6 +10,6 @@ bool DeleteFileForGood(const char* path);
 // which shows nothing of its own unless the file cannot be recycled (the
 // shell then asks before it destroys the file). False, with the file left
 // alone, when the shell would take the path for another one (a name ending
-// in a blank or a dot, a device name, MAX_PATH or more, a wildcard) or the
-// operation failed or was declined.
+// in a blank or a dot, a device name, MAX_PATH or more, a wildcard), names
+// no file, or the operation failed or was declined.
 bool MoveFileToRecycleBin(const char* path);

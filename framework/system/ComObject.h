@@ -16,7 +16,8 @@ public:
     CComObject(const CComObject&) = delete;
     CComObject& operator=(const CComObject&) = delete;
 
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override
+    // Called by the platform; nothing in them can throw.
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) noexcept override
     {
         if (!object)
             return E_POINTER;
@@ -29,8 +30,11 @@ public:
         *object = nullptr;
         return E_NOINTERFACE;
     }
-    ULONG STDMETHODCALLTYPE AddRef() override { return static_cast<ULONG>(InterlockedIncrement(&m_references)); }
-    ULONG STDMETHODCALLTYPE Release() override
+    ULONG STDMETHODCALLTYPE AddRef() noexcept override
+    {
+        return static_cast<ULONG>(InterlockedIncrement(&m_references));
+    }
+    ULONG STDMETHODCALLTYPE Release() noexcept override
     {
         const LONG left = InterlockedDecrement(&m_references);
         if (left == 0)

@@ -49,8 +49,8 @@ public:
     // May throw; the run catches.
     virtual void Run() = 0;
     // On the worker, once Run has returned or thrown (failure says which),
-    // before the window is woken for the end. Must not throw.
-    virtual void Finish(WorkerFailure) {}
+    // before the window is woken for the end.
+    virtual void Finish(WorkerFailure) noexcept {}
 
     // Any thread: the work ends at its next look at StopFlag().
     void Stop() { m_stop = true; }

@@ -1,6 +1,7 @@
 #include "framework/ui/AppMessageBox.h"
 
 #include <cstring>
+#include <new>
 
 #include "framework/ui/Application.h"
 
@@ -30,4 +31,20 @@ int AppMessageBox(const char* text, UINT type)
     // Owned by the main window even when another program is in front: the
     // box stays above the dialog, which is disabled until it is answered.
     return MessageBoxA(CApplication::MainWindow(), text, AppName(), type);
+}
+
+void TellOfUnfinishedAction() noexcept
+{
+    try
+    {
+        throw;
+    }
+    catch (const std::bad_alloc&)
+    {
+        AppMessageBox("Not enough memory to complete the action.");
+    }
+    catch (...)
+    {
+        AppMessageBox("The action could not be completed.");
+    }
 }

@@ -7,5 +7,10 @@
 
 int AppMessageBox(const char* text, UINT type = MB_OK);
 
+// Inside a catch at a boundary where the platform calls the program: tells
+// the user that the action was not completed, and why, for the exception
+// being handled.
+void TellOfUnfinishedAction() noexcept;
+
 // The executable's file name without folder and extension ("Sorvane").
 const char* AppName();

@@ -1,7 +1,5 @@
 #include "framework/ui/DialogBase.h"
 
-#include <new>
-
 #include "framework/ui/AppMessageBox.h"
 
 namespace
@@ -38,13 +36,9 @@ INT_PTR CALLBACK CDialogBase::DialogProc(HWND window, UINT message, WPARAM wPara
     {
         return HandleMessage(window, message, wParam, lParam);
     }
-    catch (const std::bad_alloc&)
-    {
-        AppMessageBox("Not enough memory to complete the action.");
-    }
     catch (...)
     {
-        AppMessageBox("The action could not be completed.");
+        TellOfUnfinishedAction();
     }
     // A dialog that could not initialise itself is not shown half made.
     if (message == WM_INITDIALOG)

@@ -34,7 +34,8 @@ private:
 class CLeftButtonDropSource : public CComObject<IDropSource>
 {
 public:
-    HRESULT STDMETHODCALLTYPE QueryContinueDrag(BOOL escapePressed, DWORD keyState) override
+    // Nothing here can throw: the platform's frames lie on either side.
+    HRESULT STDMETHODCALLTYPE QueryContinueDrag(BOOL escapePressed, DWORD keyState) noexcept override
     {
         if (escapePressed || (keyState & MK_RBUTTON))
             return DRAGDROP_S_CANCEL;
@@ -42,7 +43,7 @@ public:
             return DRAGDROP_S_DROP;
         return S_OK;
     }
-    HRESULT STDMETHODCALLTYPE GiveFeedback(DWORD) override { return DRAGDROP_S_USEDEFAULTCURSORS; }
+    HRESULT STDMETHODCALLTYPE GiveFeedback(DWORD) noexcept override { return DRAGDROP_S_USEDEFAULTCURSORS; }
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "framework/system/ComBoundary.h"
 #include "framework/system/GlobalMemory.h"
 #include "framework/system/WideText.h"
 
@@ -34,57 +35,63 @@ class CFileDropData : public CComObject<IDataObject>
 public:
     explicit CFileDropData(std::string block) : m_block(std::move(block)) {}
 
-    HRESULT STDMETHODCALLTYPE GetData(FORMATETC* format, STGMEDIUM* medium) override
+    HRESULT STDMETHODCALLTYPE GetData(FORMATETC* format, STGMEDIUM* medium) noexcept override
     {
-        if (!medium)
-            return E_INVALIDARG;
-        const HRESULT offered = QueryGetData(format);
-        if (offered != S_OK)
-            return offered;
-        // The receiver owns and frees what it is given.
-        UniqueGlobalMemory copy = CopyToGlobalMemory(m_block.data(), m_block.size());
-        if (!copy)
-            return E_OUTOFMEMORY;
-        medium->tymed = TYMED_HGLOBAL;
-        medium->hGlobal = copy.release();
-        medium->pUnkForRelease = nullptr;
-        return S_OK;
+        return AtComBoundary([&] {
+            if (!medium)
+                return E_INVALIDARG;
+            const HRESULT offered = QueryGetData(format);
+            if (offered != S_OK)
+                return offered;
+            // The receiver owns and frees what it is given.
+            UniqueGlobalMemory copy = CopyToGlobalMemory(m_block.data(), m_block.size());
+            if (!copy)
+                return E_OUTOFMEMORY;
+            medium->tymed = TYMED_HGLOBAL;
+            medium->hGlobal = copy.release();
+            medium->pUnkForRelease = nullptr;
+            return S_OK;
+        });
     }
-    HRESULT STDMETHODCALLTYPE GetDataHere(FORMATETC*, STGMEDIUM*) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE QueryGetData(FORMATETC* format) override
+    HRESULT STDMETHODCALLTYPE GetDataHere(FORMATETC*, STGMEDIUM*) noexcept override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE QueryGetData(FORMATETC* format) noexcept override
     {
-        if (!format)
-            return E_INVALIDARG;
-        if (format->cfFormat != CF_HDROP || format->dwAspect != DVASPECT_CONTENT)
-            return DV_E_FORMATETC;
-        if (format->lindex != -1)
-            return DV_E_LINDEX;
-        if (!(format->tymed & TYMED_HGLOBAL))
-            return DV_E_TYMED;
-        return S_OK;
+        return AtComBoundary([&] {
+            if (!format)
+                return E_INVALIDARG;
+            if (format->cfFormat != CF_HDROP || format->dwAspect != DVASPECT_CONTENT)
+                return DV_E_FORMATETC;
+            if (format->lindex != -1)
+                return DV_E_LINDEX;
+            if (!(format->tymed & TYMED_HGLOBAL))
+                return DV_E_TYMED;
+            return S_OK;
+        });
     }
-    HRESULT STDMETHODCALLTYPE GetCanonicalFormatEtc(FORMATETC*, FORMATETC* canonical) override
+    HRESULT STDMETHODCALLTYPE GetCanonicalFormatEtc(FORMATETC*, FORMATETC* canonical) noexcept override
     {
         if (canonical)
             canonical->ptd = nullptr;
         return E_NOTIMPL;
     }
-    HRESULT STDMETHODCALLTYPE SetData(FORMATETC*, STGMEDIUM*, BOOL) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE EnumFormatEtc(DWORD direction, IEnumFORMATETC** formats) override
+    HRESULT STDMETHODCALLTYPE SetData(FORMATETC*, STGMEDIUM*, BOOL) noexcept override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE EnumFormatEtc(DWORD direction, IEnumFORMATETC** formats) noexcept override
     {
-        if (!formats)
-            return E_INVALIDARG;
-        *formats = nullptr;
-        if (direction != DATADIR_GET)
-            return E_NOTIMPL;
-        return SHCreateStdEnumFmtEtc(1, &kFileDropFormat, formats);
+        return AtComBoundary([&] {
+            if (!formats)
+                return E_INVALIDARG;
+            *formats = nullptr;
+            if (direction != DATADIR_GET)
+                return E_NOTIMPL;
+            return SHCreateStdEnumFmtEtc(1, &kFileDropFormat, formats);
+        });
     }
-    HRESULT STDMETHODCALLTYPE DAdvise(FORMATETC*, DWORD, IAdviseSink*, DWORD*) override
+    HRESULT STDMETHODCALLTYPE DAdvise(FORMATETC*, DWORD, IAdviseSink*, DWORD*) noexcept override
     {
         return OLE_E_ADVISENOTSUPPORTED;
     }
-    HRESULT STDMETHODCALLTYPE DUnadvise(DWORD) override { return OLE_E_ADVISENOTSUPPORTED; }
-    HRESULT STDMETHODCALLTYPE EnumDAdvise(IEnumSTATDATA**) override { return OLE_E_ADVISENOTSUPPORTED; }
+    HRESULT STDMETHODCALLTYPE DUnadvise(DWORD) noexcept override { return OLE_E_ADVISENOTSUPPORTED; }
+    HRESULT STDMETHODCALLTYPE EnumDAdvise(IEnumSTATDATA**) noexcept override { return OLE_E_ADVISENOTSUPPORTED; }
 
 private:
     // The DROPFILES block as GetData hands it out.

@@ -58,6 +58,22 @@ private:
     bool m_hasLast = false;
 };
 
+class CRedrawAtEnd
+{
+public:
+    explicit CRedrawAtEnd(HWND window) : m_window(window) {}
+    ~CRedrawAtEnd()
+    {
+        SendMessageA(m_window, WM_SETREDRAW, TRUE, 0);
+        InvalidateRect(m_window, nullptr, TRUE);
+    }
+    CRedrawAtEnd(const CRedrawAtEnd&) = delete;
+    CRedrawAtEnd& operator=(const CRedrawAtEnd&) = delete;
+
+private:
+    HWND m_window;
+};
+
 } // namespace
 
 int CListBox::GetSelCount() const
@@ -126,11 +142,11 @@ void CListBox::AddSortedBatch(const char* texts, size_t size, int count) const
     if (!m_window)
         return;
     SendMessageA(m_window, WM_SETREDRAW, FALSE, 0);
+    // Drawn again however the filling ends, an exception's way too.
+    const CRedrawAtEnd redraw(m_window);
     SendMessageA(m_window, LB_INITSTORAGE, count, size);
     CSortedListAppender appender(m_window);
     const char* const end = texts + size;
     for (const char* entry = texts; entry < end; entry += std::strlen(entry) + 1)
         appender.Add(entry);
-    SendMessageA(m_window, WM_SETREDRAW, TRUE, 0);
-    InvalidateRect(m_window, nullptr, TRUE);
 }

@@ -10,7 +10,8 @@ struct TitleBarSearch
     bool reachable;
 };
 
-BOOL CALLBACK CheckMonitor(HMONITOR monitor, HDC, RECT*, LPARAM data)
+// Called by the platform; nothing in it can throw.
+BOOL CALLBACK CheckMonitor(HMONITOR monitor, HDC, RECT*, LPARAM data) noexcept
 {
     auto& search = *reinterpret_cast<TitleBarSearch*>(data);
     MONITORINFO info{};

@@ -64,7 +64,7 @@ public:
 
     // Whatever ended the walk, the search ends as a stopped one does, with
     // what it found so far.
-    void Finish(WorkerFailure) override { m_results.Finish({m_found.Count(), m_unreadFolders}); }
+    void Finish(WorkerFailure) noexcept override { m_results.Finish({m_found.Count(), m_unreadFolders}); }
 
     CSearchStatus& Status() { return m_status; }
     CResultQueue& Results() { return m_results; }

@@ -28,7 +28,8 @@ struct ShellFree
     }
 };
 
-int CALLBACK BrowseCallback(HWND window, UINT message, LPARAM, LPARAM data)
+// Called by the platform; nothing in it can throw.
+int CALLBACK BrowseCallback(HWND window, UINT message, LPARAM, LPARAM data) noexcept
 {
     if (message == BFFM_INITIALIZED)
         SendMessageA(window, BFFM_SETSELECTIONA, TRUE, data);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "actions/win32/FileSystemDeleteOperations.h"
@@ -45,21 +46,25 @@ TEST(DeleteFileForGood, AFileHeldOpenByAnotherStays)
     EXPECT_TRUE(FileExists(held));
 }
 
-// The desktop's trash of this test: XDG_DATA_HOME in a folder of its own.
+// The desktop's trash of these tests: XDG_DATA_HOME in a folder of their
+// own, one for the whole process, as Wine looks for the trash only once.
 class MoveFileToRecycleBinTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        const std::optional<std::string> unixData = UnixPathOf(m_data.Root());
+        const std::optional<std::string> unixData = UnixPathOf(Data().Root());
         ASSERT_TRUE(unixData);
         SetEnvironmentVariableA("XDG_DATA_HOME", unixData->c_str());
     }
-    void TearDown() override { SetEnvironmentVariableA("XDG_DATA_HOME", nullptr); }
 
-    bool InTrash(const std::string& name) const { return FileExists(m_data.PathOf("Trash\\files\\" + name)); }
+    static const CFixtureTree& Data()
+    {
+        static const CFixtureTree s_data;
+        return s_data;
+    }
+    static bool InTrash(const std::string& name) { return FileExists(Data().PathOf("Trash\\files\\" + name)); }
 
-    const CFixtureTree m_data;
     const CFixtureTree m_folder;
 };
 

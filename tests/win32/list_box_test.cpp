@@ -5,24 +5,27 @@
 
 #include <windows.h>
 
+#include <new>
 #include <string>
 #include <vector>
 
 #include "framework/ui/ListBox.h"
 #include "search/ResultQueue.h"
+#include "win32/allocation_limit.h"
 #include "win32/result_window.h"
 
 namespace
 {
 
-// A hidden list box with the result list's styles.
+// A list box with the result list's styles, hidden unless asked for.
 class CSortedList
 {
 public:
-    CSortedList()
-        : m_window(CreateWindowExA(
-              0, "ListBox", "", WS_POPUP | LBS_NOTIFY | LBS_SORT | LBS_NOINTEGRALHEIGHT | LBS_EXTENDEDSEL | WS_VSCROLL,
-              0, 0, 200, 200, nullptr, nullptr, nullptr, nullptr))
+    explicit CSortedList(DWORD visible = 0)
+        : m_window(CreateWindowExA(0, "ListBox", "",
+                                   WS_POPUP | LBS_NOTIFY | LBS_SORT | LBS_NOINTEGRALHEIGHT | LBS_EXTENDEDSEL |
+                                       WS_VSCROLL | visible,
+                                   0, 0, 200, 200, nullptr, nullptr, nullptr, nullptr))
     {
     }
     ~CSortedList() { DestroyWindow(m_window); }
@@ -126,6 +129,21 @@ TEST(CListBox, EntriesComeBackInListOrderWhateverTheOrderOfSelecting)
     window.Select("c.txt");
     EXPECT_EQ((std::vector<std::string>{"a.txt", "c.txt", "sub\\d.txt", longEntry}),
               window.List().GetSelectedEntries());
+}
+
+TEST(CListBox, ABatchThatRunsOutOfMemoryLeavesTheListDrawn)
+{
+    const CSortedList list(WS_VISIBLE);
+    UpdateWindow(list.Window());
+    ASSERT_FALSE(GetUpdateRect(list.Window(), nullptr, FALSE));
+    // The second entry's wide form is larger than the limit.
+    const ResultBatch batch = MakeBatch({"first.txt", std::string(2000, 'x')});
+    {
+        const CAllocationLimit limit(1000);
+        EXPECT_THROW(AddBatch(list.Window(), batch), std::bad_alloc);
+    }
+    EXPECT_EQ(list.Items(), std::vector<std::string>{"first.txt"});
+    EXPECT_TRUE(GetUpdateRect(list.Window(), nullptr, FALSE)) << "the list's redraw stayed off";
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,44 @@ TEST(OpenSelectedFiles, NothingSelectedLaunchesNothing)
     ASSERT_TRUE(WaitForStartedProgramsToEnd(GetCurrentProcessId()));
     EXPECT_TRUE(log.Recordings().empty());
     EXPECT_EQ(Strings{}, answerer.Texts());
+}
+
+TEST(OpenSelectedFiles, MoreThanFifteenWindowsOrProgramsAreAskedForFirst)
+{
+    // Unregistered: a launch fails at once, and its problem shows that it ran.
+    const CTestFileType unregistered;
+    const std::string problem = "Extension: " + unregistered.Extension() + " is not registered.\n";
+    std::string tenProblems;
+    for (int i = 0; i < 10; ++i)
+        tenProblems += problem;
+    const auto files = [&](int count, const char* folderPattern) {
+        Strings paths;
+        for (int i = 0; i < count; ++i)
+        {
+            char folder[32];
+            std::snprintf(folder, sizeof folder, folderPattern, i);
+            paths.push_back(std::string(folder) + "\\f" + std::to_string(i) + unregistered.Extension());
+        }
+        return paths;
+    };
+    const struct
+    {
+        const char* name;
+        void (*action)(const Strings& paths);
+        Strings paths;
+        Strings boxes; // answering No
+    } rows[] = {
+        {"15 files open at once", OpenSelectedFiles, files(15, "C:\\one"), {tenProblems}},
+        {"16 files ask first", OpenSelectedFiles, files(16, "C:\\one"), {"Open 16 items?"}},
+        {"16 folders ask first", ShowSelectedFilesInFolders, files(16, "C:\\folder %d"), {"Open 16 items?"}},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        const CMessageBoxAnswerer answerer(IDNO);
+        row.action(row.paths);
+        EXPECT_EQ(row.boxes, answerer.Texts());
+    }
 }
 
 } // namespace
