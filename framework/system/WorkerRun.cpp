@@ -83,6 +83,8 @@ CWorkerRun::CWorkerRun(std::shared_ptr<CWorkerJob> job, UniqueKernelHandle threa
 CWorkerRun::~CWorkerRun()
 {
     m_job->WakeUp().Disconnect();
-    m_job->Stop();
+    // A job that has ended keeps telling whether Stop came before its end.
+    if (!m_job->HasEnded())
+        m_job->Stop();
     WaitForSingleObject(m_thread.get(), kStopWaitMs);
 }

@@ -78,8 +78,8 @@ public:
     // Runs job on a new thread at normal priority; window is sent message
     // once the job has ended. Null when no thread could be started.
     static std::unique_ptr<CWorkerRun> Start(HWND window, UINT message, std::shared_ptr<CWorkerJob> job);
-    // Wakes the window no more, stops the job and waits for the worker a
-    // short while: a worker that does not answer in time (stuck in a
+    // Wakes the window no more, stops the job unless it has ended and waits
+    // for the worker a short while: a worker that does not answer in time (stuck in a
     // platform call) is left to end by itself, or with the process.
     ~CWorkerRun();
     CWorkerRun(const CWorkerRun&) = delete;

@@ -68,6 +68,16 @@ protected:
         return selected;
     }
 
+    // Clicks the button of an action that ends without a message box, and
+    // waits for its end: the actions run on a worker, Stop enabled and the
+    // query's controls disabled until they end.
+    static void RunAction(const CSorvaneSession& session, int button)
+    {
+        session.Dialog().Click(button);
+        if (!session.WaitForIdle())
+            throw CDriverError("the action of button " + std::to_string(button) + " did not end");
+    }
+
     // The text of the message box that comes next, answered with button.
     static std::string AnswerNextBox(const CSorvaneSession& session, int button)
     {
@@ -100,10 +110,21 @@ protected:
 
     // No search starts from what the program has been asked so far: a search
     // timer armed by it would fire before the save that WaitPastArmedTimers
-    // awaits. The search text is a marker afterwards.
+    // awaits. An action writes the status line until its end, so the mark
+    // comes once it has ended. The search text is a marker afterwards.
     static bool NoSearchFollows(const CSorvaneSession& session)
     {
+        if (!session.WaitForIdle())
+            return false;
+        session.MarkStatus();
         return session.WaitPastArmedTimers() && session.StatusMarked();
+    }
+
+    // The list holds entries and no search or action runs: after a removal,
+    // the search that rebuilds the list a second later has run.
+    static bool WaitUntilListed(const CSorvaneSession& session, const Strings& entries)
+    {
+        return WaitUntil([&] { return session.IsIdle() && session.Entries() == entries; }, Milliseconds(15000));
     }
 };
 

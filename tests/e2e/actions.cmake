@@ -11,6 +11,9 @@ sorvane_add_e2e_test(e2e_actions_reports 150
 sorvane_add_e2e_test(e2e_actions_files 150
     actions_delete_test.cpp actions_open_test.cpp actions_folder_picker_test.cpp)
 sorvane_add_e2e_test(e2e_actions_dialog 150 actions_message_box_owner_test.cpp actions_list_input_test.cpp)
-foreach(target e2e_actions_reports e2e_actions_files e2e_actions_dialog)
+# Long actions on the worker, held where the test says in the walk host.
+sorvane_add_e2e_test(e2e_action_worker 300 action_worker_test.cpp)
+add_dependencies(e2e_action_worker walk_host)
+foreach(target e2e_actions_reports e2e_actions_files e2e_actions_dialog e2e_action_worker)
     add_dependencies(${target} launch_recorder)
 endforeach()

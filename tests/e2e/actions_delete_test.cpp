@@ -38,16 +38,14 @@ TEST_F(DeleteTest, YesDeletesTheSelectedFilesAndTheListIsRebuiltASecondLater)
     ASSERT_NE(question, nullptr);
     EXPECT_EQ(MessageBoxText(question), "Are you sure that you want to permenantly delete 3 files");
     EXPECT_TRUE(HasButton(question, IDYES) && HasButton(question, IDNO));
-    session->MarkStatus();
     AnswerMessageBox(question, IDYES);
 
-    EXPECT_TRUE(WaitUntil([&] { return Existing(tree, files) == Strings{"keep.txt"}; }, Milliseconds(5000)))
-        << "still there: " << ::testing::PrintToString(Existing(tree, files));
-    EXPECT_TRUE(session->StatusMarked()) << "the new search waits for its timer";
-    EXPECT_EQ(session->Entries(), files) << "the list is not edited";
+    EXPECT_TRUE(WaitUntil([&] { return session->Status() == "3 files deleted"; }, Milliseconds(5000), Milliseconds(5)))
+        << session->Status();
+    EXPECT_EQ(Existing(tree, files), Strings{"keep.txt"});
+    EXPECT_EQ(session->Entries(), files) << "the list is not edited: the new search waits for its timer";
 
-    ASSERT_TRUE(session->WaitForSearchSinceMark(Milliseconds(10000)));
-    EXPECT_EQ(session->Entries(), Strings{"keep.txt"});
+    ASSERT_TRUE(WaitUntilListed(*session, {"keep.txt"}));
     EXPECT_EQ(session->Status(), FilesFound(1));
     EXPECT_TRUE(NoMessageBox(*session));
 }
@@ -62,7 +60,6 @@ TEST_F(DeleteTest, NoDeletesNothingAndStartsNoSearch)
     Select(*session, {"a.txt", "c.txt"});
 
     session->Dialog().PostClick(Delete);
-    session->MarkStatus();
     EXPECT_EQ(AnswerNextBox(*session, IDNO), "Are you sure that you want to permenantly delete 2 files");
     EXPECT_TRUE(NoSearchFollows(*session));
     EXPECT_EQ(Existing(tree, files), files);
@@ -106,7 +103,6 @@ TEST_F(DeleteTest, AReadOnlyFileAmongTheSelectedBlocksEveryDeletion)
         SCOPED_TRACE("selected: " + ::testing::PrintToString(row.selection));
         Select(*session, row.selection);
         session->Dialog().PostClick(Delete);
-        session->MarkStatus();
         EXPECT_EQ(AnswerNextBox(*session, IDOK), row.message);
         EXPECT_TRUE(NoMessageBox(*session)) << "no question follows";
         EXPECT_TRUE(NoSearchFollows(*session));
@@ -135,12 +131,10 @@ TEST_F(DeleteTest, AFileHeldOpenByAnotherProgramIsNamedAndTheOthersAreDeleted)
 
         session->Dialog().PostClick(Delete);
         EXPECT_EQ(AnswerNextBox(*session, IDYES), "Are you sure that you want to permenantly delete 3 files");
-        session->MarkStatus();
         EXPECT_EQ(AnswerNextBox(*session, IDOK), "Problem deleting: " + tree.PathOf("held.txt") + "\n");
         EXPECT_EQ(Existing(tree, files), (Strings{"held.txt", "keep.txt"}));
     }
-    ASSERT_TRUE(session->WaitForSearchSinceMark(Milliseconds(10000))) << "the list is rebuilt all the same";
-    EXPECT_EQ(session->Entries(), (Strings{"held.txt", "keep.txt"}));
+    EXPECT_TRUE(WaitUntilListed(*session, {"held.txt", "keep.txt"})) << "the list is rebuilt all the same";
 }
 
 // The entries are relative to the folder that was searched. A folder typed

@@ -62,4 +62,29 @@ TEST_F(OpenTest, FilesStartInListOrderAndFailedLaunchesShowOneMessageAfterTheLas
     EXPECT_EQ(m_recorder.WaitFor(2),
               (std::vector<Recording>{Opened(tree.PathOf(files[1])), Opened(tree.PathOf(files[3]))}));
 }
+TEST_F(OpenTest, MoreThanFifteenFilesAreOpenedOnlyAfterAQuestion)
+{
+    const CTestFileType registered(CTestFileType::UniqueExtension(), "\"" + RecorderProgram() + "\" \"%1\"");
+    CFixtureTree tree;
+    Strings files;
+    for (int number = 10; number < 26; ++number)
+    {
+        files.push_back("f" + std::to_string(number) + registered.Extension());
+        tree.AddFile(files.back());
+    }
+    const auto session = StartOn(tree.Root());
+    Select(*session, files);
+
+    session->Dialog().PostClick(Open);
+    EXPECT_EQ(AnswerNextBox(*session, IDNO), "Open 16 items?");
+    EXPECT_TRUE(NoMessageBoxAfterLaunchesSettle(*session));
+    EXPECT_TRUE(m_recorder.Recordings().empty());
+
+    session->Dialog().PostClick(Open);
+    EXPECT_EQ(AnswerNextBox(*session, IDYES), "Open 16 items?");
+    std::vector<Recording> expected;
+    for (const auto& file : files)
+        expected.push_back(Opened(tree.PathOf(file)));
+    EXPECT_EQ(m_recorder.WaitFor(expected.size()), SortedByCommandLine(expected));
+}
 } // namespace

@@ -71,7 +71,7 @@ TEST_F(ReportTest, WritesSizesAndUtcTimesOfTheSelectedFilesAndOpensTheReport)
     {
         SCOPED_TRACE("selected: " + ::testing::PrintToString(row.selection));
         Select(*session, row.selection);
-        session->Dialog().Click(Report);
+        RunAction(*session, Report);
         // A shorter report after a longer one shows the file replaced, not appended to.
         EXPECT_EQ(ReadFileBytes(ReportPath("report.txt")), row.report);
         opened.push_back(OpenedReport("report.txt"));

@@ -64,7 +64,7 @@ TEST_F(TextSearchTest, WritesOneLinePerOccurrenceAndThePerFileProblems)
         SCOPED_TRACE("text \"" + row.text + "\", selected: " + ::testing::PrintToString(row.selection));
         session->Dialog().SetText(SearchText, row.text);
         Select(*session, row.selection);
-        session->Dialog().Click(TextForSearch);
+        RunAction(*session, TextForSearch);
         EXPECT_EQ(ReadFileBytes(ReportPath("find.txt")), report(row.text, row.statusLines));
         opened.push_back(OpenedReport("find.txt"));
         EXPECT_EQ(m_recorder.WaitFor(opened.size()), opened);
@@ -81,9 +81,8 @@ TEST_F(TextSearchTest, ABlankSearchTextDoesNothing)
     {
         SCOPED_TRACE(std::string("text \"") + text + "\"");
         session->Dialog().SetText(SearchText, text);
-        // The click returns once the handler has run (a message box would
-        // have held it): no report was written, so nothing can be opened.
-        session->Dialog().Click(TextForSearch);
+        // Nothing runs: no report is written, so nothing can be opened.
+        RunAction(*session, TextForSearch);
         EXPECT_FALSE(FileExists(ReportPath("find.txt")));
     }
     EXPECT_EQ(m_recorder.Recordings(), std::vector<Recording>{});

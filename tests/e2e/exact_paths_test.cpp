@@ -128,7 +128,7 @@ TEST_F(ExactPathsTest, EachTwinIsListedOnceAndEveryActionReachesTheSelectedOne)
 
     const Strings chosen = InListOrder(*session, {"a.txt ", "b.txt.", "sub.\\s.txt", "aux.txt"});
     Select(*session, chosen);
-    session->Dialog().Click(Report);
+    RunAction(*session, Report);
     std::string reported;
     std::string found;
     for (const std::string& name : chosen)
@@ -139,7 +139,7 @@ TEST_F(ExactPathsTest, EachTwinIsListedOnceAndEveryActionReachesTheSelectedOne)
     }
     EXPECT_EQ(ReportedFiles(ReadFileBytes(ReportPath("report.txt")).value_or("")), reported);
     session->Dialog().SetText(SearchText, "needle");
-    session->Dialog().Click(TextForSearch);
+    RunAction(*session, TextForSearch);
     EXPECT_EQ(ReadFileBytes(ReportPath("find.txt")),
               TextFileLines({"*********  Find Text Report **************", "search_text=\"needle\"", "File\tStatus"}) +
                   found);
@@ -156,15 +156,13 @@ TEST_F(ExactPathsTest, EachTwinIsListedOnceAndEveryActionReachesTheSelectedOne)
 
     Select(*session, chosen);
     session->Dialog().PostClick(Delete);
-    session->MarkStatus();
     EXPECT_EQ(AnswerNextBox(*session, IDYES), "Are you sure that you want to permenantly delete 4 files");
-    ASSERT_TRUE(session->WaitForSearchSinceMark());
+    EXPECT_TRUE(WaitUntilListed(*session, SortedAsListed({"a.txt", "b.txt", "sub\\s.txt"})));
     for (const std::string& name : names)
     {
         const bool wasChosen = std::find(chosen.begin(), chosen.end(), name) != chosen.end();
         EXPECT_EQ(ExistsVerbatim(tree.PathOf(name)), !wasChosen) << "[" << name << "]";
     }
-    EXPECT_EQ(session->Entries(), SortedAsListed({"a.txt", "b.txt", "sub\\s.txt"}));
     EXPECT_TRUE(NoMessageBox(*session));
 }
 
@@ -196,7 +194,7 @@ TEST_F(ExactPathsTest, FilesBelowLongAndDeepPathsAndWithTheLongestNamesAreListed
     EXPECT_EQ(session->Status(), FilesFound(3));
 
     Select(*session, expected);
-    session->Dialog().Click(Report);
+    RunAction(*session, Report);
     std::string reported;
     for (const std::string& entry : expected)
         reported += ReportLine(tree.PathOf(entry), entry == deepFile ? 2 : entry == chainFile ? 3 : 4) + "\r\n";

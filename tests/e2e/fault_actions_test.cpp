@@ -69,7 +69,7 @@ TEST_F(FaultActionsTest, FilesRemovedEmptiedGrownOrLockedAfterTheSearch)
     const auto onDisk = SnapshotTree(m_tree.Root());
     const std::string root = m_tree.Root() + "\\";
 
-    dialog.Click(Report);
+    RunAction(*session, Report);
     EXPECT_EQ(ReadFileBytes(ReportPath("report.txt")),
               "*********  Sorvane Report *************\r\n"
               "NumFiles\t5\r\n"
@@ -81,7 +81,7 @@ TEST_F(FaultActionsTest, FilesRemovedEmptiedGrownOrLockedAfterTheSearch)
                   "locked.txt\t23\t2023/07/ 5\t09:04:03\r\n");
 
     dialog.SetText(SearchText, "needle");
-    dialog.Click(TextForSearch);
+    RunAction(*session, TextForSearch);
     EXPECT_EQ(ReadFileBytes(ReportPath("find.txt")),
               "*********  Find Text Report **************\r\n"
               "search_text=\"needle\"\r\n"

@@ -389,12 +389,10 @@ TEST_F(FaultWalkTest, PathsBeyondMaxPathAndATreeAHundredLevelsDeep)
     ASSERT_NE(longEntry, entries.end());
     session->Dialog().SelectListItems(Results, {static_cast<int>(longEntry - entries.begin())});
     session->Dialog().PostClick(Delete);
-    session->MarkStatus();
     EXPECT_EQ(AnswerNextBox(*session, IDYES), "Are you sure that you want to permenantly delete 1 files");
-    ASSERT_TRUE(session->WaitForSearchSinceMark());
     Entries left = expected;
     left.erase(std::find(left.begin(), left.end(), longName));
-    EXPECT_EQ(session->Entries(), left);
+    EXPECT_TRUE(WaitUntilListed(*session, left));
     std::vector<std::string> snapshotLeft = onDisk;
     snapshotLeft.erase(std::find_if(snapshotLeft.begin(), snapshotLeft.end(), [&](const std::string& line) {
         return line.rfind(longName + "\t", 0) == 0;

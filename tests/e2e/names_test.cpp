@@ -130,7 +130,7 @@ TEST_F(NamesTest, ReportAndTextSearchQueryEachFileItself)
     const Strings listed = session->Entries();
     Select(*session, listed);
 
-    session->Dialog().Click(Report);
+    RunAction(*session, Report);
     Strings reportLines = {"*********  Sorvane Report *************", "NumFiles\t" + std::to_string(listed.size())};
     Strings fileLines;
     for (const std::string& name : listed)
@@ -149,7 +149,7 @@ TEST_F(NamesTest, ReportAndTextSearchQueryEachFileItself)
     EXPECT_EQ(report.substr(lines + header.size()), TextFileLines(fileLines));
 
     session->Dialog().SetText(SearchText, "é");
-    session->Dialog().Click(TextForSearch);
+    RunAction(*session, TextForSearch);
     Strings found = {"*********  Find Text Report **************", "search_text=\"é\"", "File\tStatus"};
     for (const std::string& name : listed)
     {
@@ -188,7 +188,6 @@ TEST_F(NamesTest, DeleteRemovesExactlyTheSelectedFiles)
     Select(*session, chosen);
 
     session->Dialog().PostClick(Delete);
-    session->MarkStatus();
     EXPECT_EQ(AnswerNextBox(*session, IDYES), "Are you sure that you want to permenantly delete 5 files");
     Strings kept;
     for (const NamedFile& file : kFiles)
@@ -207,8 +206,9 @@ TEST_F(NamesTest, DeleteRemovesExactlyTheSelectedFiles)
     };
     EXPECT_TRUE(WaitUntil([&] { return existing() == kept; }, Milliseconds(5000)))
         << "still there: " << ::testing::PrintToString(existing());
-    ASSERT_TRUE(session->WaitForSearchSinceMark(Milliseconds(10000)));
-    EXPECT_EQ(Sorted(session->Entries()), Sorted(kept));
+    EXPECT_TRUE(
+        WaitUntil([&] { return session->IsIdle() && Sorted(session->Entries()) == Sorted(kept); }, Milliseconds(15000)))
+        << "the list was not rebuilt";
     EXPECT_TRUE(NoMessageBox(*session));
 }
 

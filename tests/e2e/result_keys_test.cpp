@@ -109,4 +109,35 @@ TEST_F(ResultKeysTest, TheDeleteKeyAsksAsTheDeleteButtonDoes)
                           Milliseconds(5000)));
     EXPECT_TRUE(FileExists(tree.PathOf(files[2])));
 }
+TEST_F(ResultKeysTest, TheDeleteKeyDoesNothingWithoutASelection)
+{
+    CFixtureTree empty;
+    CFixtureTree tree;
+    tree.AddFile("a.txt");
+    const struct
+    {
+        const char* name;
+        const CFixtureTree& folder;
+    } rows[] = {{"an empty list", empty}, {"nothing selected", tree}};
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        const auto session = StartOn(row.folder.Root());
+        HWND list = session->Dialog().Item(Results);
+        // A click below the entries gives the list the focus and selects nothing.
+        const RECT area = ClientRectOnScreen(list);
+        ClickOnScreen({area.left + 20, area.bottom - 20});
+        ASSERT_TRUE(WaitUntil([&] { return GetFocusedWindowOf(list) == list; }, Milliseconds(5000)));
+        Select(*session, {});
+        // Keys are handled in the order typed: once Tab has moved the focus
+        // on, Delete has been handled.
+        PressKeys({VK_DELETE});
+        PressKeys({VK_TAB});
+        ASSERT_TRUE(WaitUntil([&] { return GetFocusedWindowOf(list) != list; }, Milliseconds(5000)));
+        EXPECT_TRUE(NoMessageBox(*session)) << "Delete asked about no files";
+        // An action that had begun would still be running, waiting for its question.
+        EXPECT_TRUE(NoSearchFollows(*session));
+        EXPECT_TRUE(FileExists(tree.PathOf("a.txt")));
+    }
+}
 } // namespace

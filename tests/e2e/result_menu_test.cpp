@@ -7,6 +7,8 @@
 #include "driver/RealInput.h"
 #include "driver/ReplacedProgram.h"
 #include "driver/TopWindows.h"
+#include "support/ScopeExit.h"
+#include "support/UnixSide.h"
 
 namespace
 {
@@ -111,8 +113,9 @@ TEST_F(ResultMenuTest, WithoutASelectionTheItemsDoNothing)
     SetClipboardText("held before");
 
     // The key of a disabled item closes the menu and runs nothing: the
-    // report would be written and opened, the copy made, Delete would ask.
-    for (WORD key : {'R', 'T', 'C', 'D'})
+    // report would be written and opened, the copy made, Delete and Move to
+    // Recycle Bin would ask.
+    for (WORD key : {'R', 'T', 'C', 'D', 'B'})
     {
         RightClickOnScreen({entry.x, entry.y + 60});
         Choose(WaitForMenu(*session), key);
@@ -171,5 +174,41 @@ TEST_F(ResultMenuTest, EachItemDoesWhatItsButtonDoes)
     EXPECT_EQ(AnswerNextBox(*session, IDNO), "Are you sure that you want to permenantly delete 3 files");
     EXPECT_TRUE(NoMessageBoxAfterLaunchesSettle(*session));
     EXPECT_EQ(m_recorder.Recordings().size(), expected.size()) << "nothing started twice";
+}
+TEST_F(ResultMenuTest, MoveToRecycleBinAsksFirstThenMovesTheFilesToTheTrashAndRebuildsTheList)
+{
+    // The desktop's trash of this test: Wine puts it under XDG_DATA_HOME.
+    const CFixtureTree data;
+    const std::optional<std::string> unixData = UnixPathOf(data.Root());
+    ASSERT_TRUE(unixData);
+    SetEnvironmentVariableA("XDG_DATA_HOME", unixData->c_str());
+    const CScopeExit unset([] { SetEnvironmentVariableA("XDG_DATA_HOME", nullptr); });
+    CFixtureTree tree;
+    const Strings files = {"a.txt", "b.txt", "keep.txt"};
+    for (const auto& file : files)
+        tree.AddFileBytes(file, file);
+    const auto session = StartOn(tree.Root());
+    const auto inTrash = [&](const std::string& name) { return FileExists(data.PathOf("Trash\\files\\" + name)); };
+
+    Select(*session, {"a.txt", "b.txt"});
+    Choose(RightClickEntry(*session, 0), 'B');
+    EXPECT_EQ(AnswerNextBox(*session, IDNO), "Move 2 files to the Recycle Bin?");
+    EXPECT_TRUE(NoSearchFollows(*session));
+    for (const auto& file : files)
+        EXPECT_TRUE(FileExists(tree.PathOf(file))) << file;
+
+    Choose(RightClickEntry(*session, 0), 'B');
+    EXPECT_EQ(AnswerNextBox(*session, IDYES), "Move 2 files to the Recycle Bin?");
+    EXPECT_TRUE(WaitUntil(
+        [&] { return session->Status() == "2 files moved to the Recycle Bin"; }, Milliseconds(10000), Milliseconds(5)))
+        << session->Status();
+    for (const auto& file : {"a.txt", "b.txt"})
+    {
+        EXPECT_FALSE(FileExists(tree.PathOf(file))) << file;
+        EXPECT_EQ(ReadFileBytes(data.PathOf(std::string("Trash\\files\\") + file)), std::string(file));
+    }
+    EXPECT_FALSE(inTrash("keep.txt"));
+    EXPECT_TRUE(WaitUntilListed(*session, {"keep.txt"}));
+    EXPECT_TRUE(NoMessageBox(*session));
 }
 } // namespace
