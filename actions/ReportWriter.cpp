@@ -7,10 +7,9 @@ constexpr size_t kWriteSize = 1 << 20;
 
 } // namespace
 
-CReportWriter::CReportWriter(IReportOutput& output) : m_output(output)
-{
-    m_buffer.reserve(kWriteSize);
-}
+// The buffer grows with the report, up to the size of one write: a small
+// report never asks for the whole megabyte.
+CReportWriter::CReportWriter(IReportOutput& output) : m_output(output) {}
 
 CReportWriter::~CReportWriter()
 {

@@ -116,6 +116,8 @@ private:
     // Enables the actions' buttons that can run now.
     void EnableActions();
     bool OnActionButton(int id);
+    // False when no action has that key.
+    bool RunActionOfKey(WORD key, bool withControl);
     LRESULT OnResultKey(WPARAM keyAndCaret, LPARAM list);
     bool OnEnterKey();
     bool OnContextMenu(WPARAM window, LPARAM position);

@@ -75,21 +75,23 @@ bool CSorvaneDlg::OnActionButton(int id)
     return false;
 }
 
-LRESULT CSorvaneDlg::OnResultKey(WPARAM keyAndCaret, LPARAM)
+bool CSorvaneDlg::RunActionOfKey(WORD key, bool withControl)
 {
-    const WORD key = LOWORD(keyAndCaret);
-    const bool withControl = GetKeyState(VK_CONTROL) < 0;
     for (const SorvaneDlgAction& row : Actions())
     {
         if (row.key == key && row.withControl == withControl)
         {
             RunAction(row);
-            // The key has been handled.
-            return -2;
+            return true;
         }
     }
-    // The list's own meaning of the key.
-    return -1;
+    return false;
+}
+
+LRESULT CSorvaneDlg::OnResultKey(WPARAM keyAndCaret, LPARAM)
+{
+    // -2: the key has been handled; -1: the list's own meaning of the key.
+    return RunActionOfKey(LOWORD(keyAndCaret), GetKeyState(VK_CONTROL) < 0) ? -2 : -1;
 }
 
 bool CSorvaneDlg::OnEnterKey()
