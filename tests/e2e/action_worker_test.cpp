@@ -11,6 +11,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace
@@ -63,14 +64,20 @@ protected:
                 dialog.Send(bar, PBM_GETRANGE, FALSE, 0)};
     }
 
-    static bool AnyEnabled(const CDialogDriver& dialog, const std::vector<int>& ids)
+    // Any of the query's controls or the actions' buttons.
+    static bool AnyQueryControlOrActionEnabled(const CDialogDriver& dialog)
     {
-        for (int id : ids)
-        {
-            if (dialog.IsEnabled(id))
-                return true;
-        }
-        return false;
+        const auto enabled = [&](int id) { return dialog.IsEnabled(id); };
+        return std::any_of(kQueryControls.begin(), kQueryControls.end(), enabled) ||
+               std::any_of(kActionButtons.begin(), kActionButtons.end(), enabled);
+    }
+
+    // Text For Search for text in every listed file.
+    static void SearchEveryFileFor(const CSorvaneSession& session, const std::string& text)
+    {
+        SelectAll(session);
+        session.Dialog().SetText(SearchText, text);
+        session.Dialog().Click(TextForSearch);
     }
 
     // The walk host's message box, captioned with its own name.
@@ -86,21 +93,6 @@ protected:
         return box;
     }
 };
-
-const std::vector<int> kQueryAndActionButtons = {Folder,
-                                                 NamePattern,
-                                                 BeforeDate,
-                                                 AfterDate,
-                                                 UseBefore,
-                                                 UseAfter,
-                                                 SmallerThan,
-                                                 LargerThan,
-                                                 SmallerThanUnits,
-                                                 LargerThanUnits,
-                                                 Delete,
-                                                 Report,
-                                                 Open,
-                                                 TextForSearch};
 
 TEST_F(ActionWorkerTest, WhileTextForSearchRunsTheDialogAnswersShowsItsProgressAndHoldsBackASearch)
 {
@@ -122,10 +114,8 @@ TEST_F(ActionWorkerTest, WhileTextForSearchRunsTheDialogAnswersShowsItsProgressA
     const auto session = StartHeldHost(tree, 1101);
     const CDialogDriver& dialog = session->Dialog();
     const CHeldWalk held(session->Process().Id());
-    SelectAll(*session);
-    dialog.SetText(SearchText, "needle");
 
-    dialog.Click(TextForSearch);
+    SearchEveryFileFor(*session, "needle");
     ASSERT_TRUE(held.WaitUntilHeld()) << "the search never reached the large file";
     // Shown a few times a second.
     EXPECT_TRUE(WaitForStatus(*session, "Searching text: 601 of 1,101 files")) << session->Status();
@@ -134,7 +124,7 @@ TEST_F(ActionWorkerTest, WhileTextForSearchRunsTheDialogAnswersShowsItsProgressA
     EXPECT_EQ(progress.position, 601);
     EXPECT_EQ(progress.total, 1101);
     EXPECT_TRUE(dialog.IsEnabled(Stop));
-    EXPECT_FALSE(AnyEnabled(dialog, kQueryAndActionButtons)) << "the query and the actions wait, the selection stays";
+    EXPECT_FALSE(AnyQueryControlOrActionEnabled(dialog)) << "the query and the actions wait, the selection stays";
     // The list's keys wait as the buttons do.
     dialog.PostKey(Results, VK_DELETE);
     session->WaitForPostedMessages();
@@ -210,10 +200,8 @@ TEST_F(ActionWorkerTest, StopInTheMiddleOfALargeFileEndsTheSearchWithNoReport)
     const auto session = StartHeldHost(tree, 5);
     const CDialogDriver& dialog = session->Dialog();
     const CHeldWalk held(session->Process().Id());
-    SelectAll(*session);
-    dialog.SetText(SearchText, "needle");
 
-    dialog.Click(TextForSearch);
+    SearchEveryFileFor(*session, "needle");
     ASSERT_TRUE(held.WaitUntilHeld());
     EXPECT_TRUE(WaitForStatus(*session, "Searching text: 3 of 5 files")) << session->Status();
     dialog.Click(Stop);
@@ -237,9 +225,7 @@ TEST_F(ActionWorkerTest, ClosingInTheMiddleEndsTheProcessWithNoReport)
     const auto session = StartHeldHost(tree, 2);
     const CDialogDriver& dialog = session->Dialog();
     const CHeldWalk held(session->Process().Id());
-    SelectAll(*session);
-    dialog.SetText(SearchText, "needle");
-    dialog.Click(TextForSearch);
+    SearchEveryFileFor(*session, "needle");
     ASSERT_TRUE(held.WaitUntilHeld());
 
     // The worker stays held: the process ends without waiting for it.
