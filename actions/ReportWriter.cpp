@@ -4,12 +4,16 @@ namespace
 {
 
 constexpr size_t kWriteSize = 1 << 20;
+// The buffer starts at this and grows with the report up to the size of one
+// write: a small report never asks for the whole megabyte.
+constexpr size_t kFirstBufferSize = 16 * 1024;
 
 } // namespace
 
-// The buffer grows with the report, up to the size of one write: a small
-// report never asks for the whole megabyte.
-CReportWriter::CReportWriter(IReportOutput& output) : m_output(output) {}
+CReportWriter::CReportWriter(IReportOutput& output) : m_output(output)
+{
+    m_buffer.reserve(kFirstBufferSize);
+}
 
 CReportWriter::~CReportWriter()
 {

@@ -134,18 +134,27 @@ TEST_F(OutOfMemoryTest, AnActionThatRunsOutSaysSoLeavesNoReportAndTheProgramGoes
     tree.AddFileBytes("a.txt", "needle");
     tree.AddFileBytes("b.txt", "");
     WriteSettings({{"Directory", tree.Root()}, {"Filter", "*"}});
-    // The reports' 1 MiB write buffer is the first allocation that large.
-    const auto session = StartHost("held", "1048575", tree);
+    // The first allocations of 16 KiB or more: the text search's piece
+    // buffer (asked for without an exception), a report's write buffer.
+    const auto session = StartHost("held", "16383", tree);
     ASSERT_TRUE(session->WaitForStartupSearch());
     ASSERT_EQ(session->Entries(), (Strings{"a.txt", "b.txt"}));
     Select(*session, {"a.txt"});
     session->Dialog().SetText(SearchText, "needle");
-    for (const ReportAction& action : kReportActions)
+    const struct
     {
-        SCOPED_TRACE(action.report);
-        session->Dialog().PostClick(action.button);
-        EXPECT_EQ(AnswerHostBox(*session), "Not enough memory to complete the action.");
-        EXPECT_FALSE(FileExists(ReportPath(action.report)));
+        ReportAction action;
+        const char* message;
+    } rows[] = {
+        {kReportActions[0], "Not enough memory to complete the action."},
+        {kReportActions[1], "Not enough memory to search the selected files."},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.action.report);
+        session->Dialog().PostClick(row.action.button);
+        EXPECT_EQ(AnswerHostBox(*session), row.message);
+        EXPECT_FALSE(FileExists(ReportPath(row.action.report)));
     }
     EXPECT_TRUE(NoMessageBoxAfterLaunchesSettle(*session));
     EXPECT_EQ(HostBox(*session), nullptr);
