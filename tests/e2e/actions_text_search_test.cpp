@@ -158,7 +158,7 @@ TEST_F(TextSearchTest, MatchesCaseAndWholeWordsAsTheOptionsSay)
         if (dialog.IsChecked(WholeWord) != row.wholeWord)
             dialog.Click(WholeWord);
         Select(*session, row.selection);
-        dialog.Click(TextForSearch);
+        RunAction(*session, TextForSearch);
         Strings lines = {
             "*********  Find Text Report **************", "search_text=\"" + row.text + "\"", "File\tStatus"};
         for (const std::string& entry : row.selection)
