@@ -59,11 +59,17 @@ MessageMap CSorvaneDlg::GetMessageMap() const
         OnMessage<&CSorvaneDlg::OnDragIconQuery>(WM_QUERYDRAGICON),
         OnMessage<&CSorvaneDlg::OnSizingFrame>(WM_SIZING),
         OnMessage<&CSorvaneDlg::OnDebounceTimer>(WM_TIMER),
-        // Before the table's routes: a list's LBN_SELCHANGE has the code of CBN_SELCHANGE.
-        OnCommand<&CSorvaneDlg::OnResultSelChange>(LBN_SELCHANGE, IDC_RESULTS),
-        OnCommand<&CSorvaneDlg::OnResultDoubleClick>(LBN_DBLCLK, IDC_RESULTS),
-        OnMessage<&CSorvaneDlg::OnResultKey>(WM_VKEYTOITEM),
-        OnMessage<&CSorvaneDlg::OnResultCharacter>(WM_CHARTOITEM),
+        OnMessage<&CSorvaneDlg::OnNotifyFormat>(WM_NOTIFYFORMAT),
+        OnNotify<&CSorvaneDlg::OnResultCellText>(LVN_GETDISPINFOW, IDC_RESULTS),
+        OnNotify<&CSorvaneDlg::OnResultSelectionChange>(LVN_ITEMCHANGED, IDC_RESULTS),
+        OnNotify<&CSorvaneDlg::OnResultSelectionChange>(LVN_ODSTATECHANGED, IDC_RESULTS),
+        OnNotify<&CSorvaneDlg::OnResultDoubleClick>(NM_DBLCLK, IDC_RESULTS),
+        OnNotify<&CSorvaneDlg::OnResultFindName>(LVN_ODFINDITEMW, IDC_RESULTS),
+        OnNotify<&CSorvaneDlg::OnResultColumnClick>(LVN_COLUMNCLICK, IDC_RESULTS),
+        OnNotify<&CSorvaneDlg::OnResultKey>(LVN_KEYDOWN, IDC_RESULTS),
+        OnNotify<&CSorvaneDlg::OnResultDragOut>(LVN_BEGINDRAG, IDC_RESULTS),
+        // The list passes on its header's notifications, under the header's id.
+        OnNotify<&CSorvaneDlg::OnResultColumnResized>(HDN_ENDTRACKW, kFirstId, kLastId),
         // Before the table's routes, which leave IDOK to end the dialog.
         OnCommand<&CSorvaneDlg::OnEnterKey>(BN_CLICKED, IDOK),
         OnMessage<&CSorvaneDlg::OnContextMenu>(WM_CONTEXTMENU),
@@ -81,6 +87,7 @@ bool CSorvaneDlg::InitializeDialog()
 {
     CDialogBase::InitializeDialog();
     AddSizeUnits();
+    SetUpResultList();
     AddAboutMenuItem(m_window);
     SendMessageA(m_window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_appIcon));
     SendMessageA(m_window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_appIcon));
@@ -91,7 +98,6 @@ bool CSorvaneDlg::InitializeDialog()
     SetStartSize();
     RestorePlacement();
     LayoutControls();
-    m_resultDrag.Attach(m_results.GetSafeHwnd(), [this] { return SelectedPaths(); });
     return true;
 }
 

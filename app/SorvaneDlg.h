@@ -10,7 +10,7 @@
 
 #include "app/ActionJob.h"
 #include "app/FileSystemAccess.h"
-#include "app/ResultDragSource.h"
+#include "app/ResultCollation.h"
 #include "app/SorvaneDlgActions.h"
 #include "app/SorvaneDlgControls.h"
 #include "framework/system/WorkerRun.h"
@@ -19,12 +19,15 @@
 #include "framework/ui/DatePicker.h"
 #include "framework/ui/DialogBase.h"
 #include "framework/ui/Edit.h"
-#include "framework/ui/ListBox.h"
+#include "framework/ui/ListView.h"
 #include "framework/ui/ProgressBar.h"
 #include "framework/ui/Resizer.h"
 #include "res/resource.h"
+#include "search/FoundFiles.h"
+#include "search/ResultOrder.h"
 #include "search/SearchQuery.h"
 #include "search/win32/SearchRun.h"
+#include "settings/win32/SettingsFile.h"
 #include "text/TextBuffer.h"
 
 // Posted by the worker of a search or an action: found entries or the end
@@ -83,6 +86,11 @@ private:
 
     // Settings (SorvaneDlgSettings.cpp)
     void LoadSettings();
+    // The result list's columns: its order and their widths, after the
+    // controls' keys.
+    static std::vector<SettingsKey> ResultListKeys();
+    void LoadResultListSettings(SettingsMap& values);
+    void AddResultListSettings(SettingsEntries& entries) const;
     // Does nothing while the settings load.
     void SaveSettings();
 
@@ -118,7 +126,7 @@ private:
     bool OnActionButton(int id);
     // False when no action has that key.
     bool RunActionOfKey(WORD key, bool withControl);
-    LRESULT OnResultKey(WPARAM keyAndCaret, LPARAM list);
+
     bool OnEnterKey();
     bool OnContextMenu(WPARAM window, LPARAM position);
 
@@ -131,14 +139,35 @@ private:
     void EndAction(const ActionEnd& end);
 
     // The result list (SorvaneDlgResultList.cpp)
-    void OnResultSelChange();
-    void OnResultDoubleClick();
-    LRESULT OnResultCharacter();
+    void SetUpResultList();
+    void ClearResults();
+    // Lists the files found since the last call, each in its place.
+    void ListNewResults();
+    LRESULT OnNotifyFormat();
+    void OnResultSelectionChange(const NMHDR& header);
+    void OnResultDoubleClick(const NMHDR& header);
+    void OnResultCellText(NMHDR& header);
+    LRESULT OnResultFindName(const NMHDR& header);
+    void OnResultColumnClick(const NMHDR& header);
+    // A column's width dragged: kept in the settings file.
+    void OnResultColumnResized(const NMHDR& header);
+    void OnResultKey(const NMHDR& header);
+    void OnResultDragOut();
+    // Sorts the list, its selection kept on the same files.
+    void SortResults(ResultSort sort);
+    // Runs reorder (a change of m_order) and lists its rows, the selection
+    // and the focus kept on the same files.
+    template <typename Reorder>
+    void ReorderResults(Reorder reorder);
+    void ShowSortArrow();
     POINT ResultMenuPlace(LPARAM position);
+    // The files of the selected rows, in list order.
+    std::vector<uint32_t> SelectedFiles() const;
     // The folder that the listed entries are relative to.
     CTextBuffer SearchedFolder() const;
     // The selected entries' full paths, in list order.
     std::vector<std::string> SelectedPaths() const;
+    std::string FullPathOf(uint32_t file) const;
     void OnBrowse();
 
     // The actions' handlers: on the window's thread (SorvaneDlgActions.cpp),
@@ -152,6 +181,8 @@ private:
     std::unique_ptr<CActionJob> PrepareTextSearch();
     std::unique_ptr<CActionJob> PrepareDelete();
     std::unique_ptr<CActionJob> PrepareMoveToRecycleBin();
+    // Save Results As... (SorvaneDlgSaveResults.cpp)
+    std::unique_ptr<CActionJob> PrepareSaveResults();
 
     bool m_loading = false;
     HICON m_appIcon;
@@ -170,8 +201,11 @@ private:
     CDatePicker m_beforePicker;
     CDatePicker m_afterPicker;
     CControl m_stop;
-    CListBox m_results;
-    CResultDragSource m_resultDrag;
+    CListView m_results;
+    // What the list shows: the files found and their order.
+    CListBoxCollation m_collation;
+    CFoundFiles m_found;
+    CResultOrder m_order{m_found, m_collation};
     CControl m_status;
     CProgressBar m_progress;
     CCheckBox m_matchCase;
@@ -318,6 +352,10 @@ inline SorvaneDlgActions CSorvaneDlg::Actions()
             .Menu("Move to Recycle &Bin")
             .NeedsSelection()
             .RunsOnWorker(&CSorvaneDlg::PrepareMoveToRecycleBin),
+        Action(IDM_SAVE_RESULTS)
+            .Menu("&Save Results As...\tCtrl+S")
+            .CtrlKey('S')
+            .RunsOnWorker(&CSorvaneDlg::PrepareSaveResults),
         Action(0).CtrlKey('A').OnlyReadsList().Runs(&CSorvaneDlg::OnSelectAll),
     };
     return {std::begin(kRows), std::end(kRows)};

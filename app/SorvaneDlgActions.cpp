@@ -20,7 +20,7 @@ bool CSorvaneDlg::IsAtHand(const SorvaneDlgAction& row) const
 
 bool CSorvaneDlg::CanRunNow(const SorvaneDlgAction& row) const
 {
-    return IsAtHand(row) && (!row.needsSelection || m_results.GetSelCount() > 0);
+    return IsAtHand(row) && (!row.needsSelection || m_results.SelectedCount() > 0);
 }
 
 void CSorvaneDlg::RunAction(const SorvaneDlgAction& row)
@@ -54,7 +54,7 @@ void CSorvaneDlg::RunAction(const SorvaneDlgAction& row)
 
 void CSorvaneDlg::EnableActions()
 {
-    const bool selected = m_results.GetSelCount() > 0;
+    const bool selected = m_results.SelectedCount() > 0;
     for (const SorvaneDlgAction& row : Actions())
     {
         if (row.button)
@@ -86,12 +86,6 @@ bool CSorvaneDlg::RunActionOfKey(WORD key, bool withControl)
         }
     }
     return false;
-}
-
-LRESULT CSorvaneDlg::OnResultKey(WPARAM keyAndCaret, LPARAM)
-{
-    // -2: the key has been handled; -1: the list's own meaning of the key.
-    return RunActionOfKey(LOWORD(keyAndCaret), GetKeyState(VK_CONTROL) < 0) ? -2 : -1;
 }
 
 bool CSorvaneDlg::OnEnterKey()
@@ -146,6 +140,5 @@ void CSorvaneDlg::OnCopyFullPath()
 void CSorvaneDlg::OnSelectAll()
 {
     m_results.SelectAll();
-    // Selecting from here sends no LBN_SELCHANGE.
     EnableActions();
 }

@@ -39,7 +39,7 @@ std::optional<UINT> ChangeCode(CDatePicker CSorvaneDlg::*)
 {
     return DTN_DATETIMECHANGE;
 }
-std::optional<UINT> ChangeCode(CListBox CSorvaneDlg::*)
+std::optional<UINT> ChangeCode(CListView CSorvaneDlg::*)
 {
     return std::nullopt;
 }

@@ -18,7 +18,7 @@
 #include "framework/ui/Control.h"
 #include "framework/ui/DatePicker.h"
 #include "framework/ui/Edit.h"
-#include "framework/ui/ListBox.h"
+#include "framework/ui/ListView.h"
 #include "framework/ui/ProgressBar.h"
 #include "framework/ui/Resizer.h"
 #include "search/SearchQuery.h"
@@ -31,7 +31,7 @@ struct SorvaneDlgControl
     // its type says how the control reports a change and how its setting is
     // read and written. The dialog's combo boxes choose a size unit.
     using Member = std::variant<std::monostate, CEdit CSorvaneDlg::*, CComboBox CSorvaneDlg::*,
-                                CCheckBox CSorvaneDlg::*, CDatePicker CSorvaneDlg::*, CListBox CSorvaneDlg::*,
+                                CCheckBox CSorvaneDlg::*, CDatePicker CSorvaneDlg::*, CListView CSorvaneDlg::*,
                                 CProgressBar CSorvaneDlg::*, CControl CSorvaneDlg::*>;
     // While a search or an action runs.
     enum class WhileSearching

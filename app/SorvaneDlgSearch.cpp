@@ -102,7 +102,7 @@ void CSorvaneDlg::StartSearch()
     EnableForWork(true);
     m_searchedFolder = std::move(searchedFolder);
     m_searchStarted = true;
-    m_results.ResetContent();
+    ClearResults();
     EnableActions();
 
     // A folder that does not resolve is searched as a missing one.
@@ -151,9 +151,10 @@ void CSorvaneDlg::TakeSearchResults()
     if (!m_search)
         return;
     const CResultQueue::Taken taken = m_search->Take();
-    if (taken.batch.count > 0)
+    if (!taken.batch.facts.empty())
     {
-        m_results.AddSortedBatch(taken.batch.texts.data(), taken.batch.texts.size(), taken.batch.count);
+        m_found.Append(taken.batch);
+        ListNewResults();
     }
     if (taken.ended)
     {

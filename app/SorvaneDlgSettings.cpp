@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/ResultListColumns.h"
 #include "search/SizeBound.h"
 #include "settings/SettingsValues.h"
 #include "settings/win32/SettingsFile.h"
@@ -13,6 +14,10 @@
 
 namespace
 {
+
+constexpr char kSortColumnKey[] = "SortColumn";
+constexpr char kSortDescendingKey[] = "SortDescending";
+constexpr char kColumnWidthsKey[] = "ColumnWidths";
 
 void LoadSetting(const CEdit& edit, const std::string& value)
 {
@@ -83,6 +88,8 @@ void CSorvaneDlg::LoadSettings()
             keys.push_back({row.settingsKey, option ? kOptionBufferSize : kControlTextCapacity});
         }
     }
+    for (SettingsKey& key : ResultListKeys())
+        keys.push_back(std::move(key));
     SettingsMap values = LoadSettingsFile(m_settingsPath.c_str(), keys);
     // The options that start checked; a stored TRUE or FALSE then decides.
     for (const SorvaneDlgControl& row : Controls())
@@ -103,6 +110,7 @@ void CSorvaneDlg::LoadSettings()
                 row.member);
         }
     }
+    LoadResultListSettings(values);
     m_loading = false;
 }
 
@@ -124,5 +132,46 @@ void CSorvaneDlg::SaveSettings()
             row.member);
         entries.emplace_back(row.settingsKey, std::move(value));
     }
+    AddResultListSettings(entries);
     SaveSettingsFile(m_settingsPath.c_str(), entries);
+}
+
+std::vector<SettingsKey> CSorvaneDlg::ResultListKeys()
+{
+    return {{kSortColumnKey, kOptionBufferSize},
+            {kSortDescendingKey, kOptionBufferSize},
+            {kColumnWidthsKey, kColumnWidthsCapacity}};
+}
+
+void CSorvaneDlg::LoadResultListSettings(SettingsMap& values)
+{
+    ResultSort sort;
+    for (const ResultListColumn& column : kResultListColumns)
+    {
+        if (values[kSortColumnKey] == column.storedName)
+            sort.column = column.column;
+    }
+    sort.descending = ParseOptionValue(values[kSortDescendingKey].c_str()) == OptionValue::True;
+    m_order.SortBy(sort);
+    ShowSortArrow();
+    const std::vector<int> widths = ParseColumnWidths(values[kColumnWidthsKey].c_str(), std::size(kResultListColumns));
+    for (size_t index = 0; index < widths.size(); ++index)
+        m_results.SetColumnWidth(static_cast<int>(index), widths[index]);
+}
+
+void CSorvaneDlg::AddResultListSettings(SettingsEntries& entries) const
+{
+    const ResultSort& sort = m_order.Sort();
+    std::string column;
+    for (const ResultListColumn& listed : kResultListColumns)
+    {
+        if (sort.column == listed.column)
+            column = listed.storedName;
+    }
+    entries.emplace_back(kSortColumnKey, column);
+    entries.emplace_back(kSortDescendingKey, sort.descending ? "TRUE" : "FALSE");
+    std::vector<int> widths;
+    for (size_t index = 0; index < std::size(kResultListColumns); ++index)
+        widths.push_back(m_results.ColumnWidth(static_cast<int>(index)));
+    entries.emplace_back(kColumnWidthsKey, FormatColumnWidths(widths));
 }

@@ -67,7 +67,7 @@ find_walk() { local t; t=$(wall find "$tree/" -type f); echo "$t $(find "$tree/"
 
 add "bare FindFirstFileA walk (Wine)" 'scan bare "$wintree"'
 add "ScanFolder \"*.log\" (1 %) (Wine)" 'scan scan "$wintree" "*.log"'
-add "ScanFolder \"*\" (65535 cap) (Wine)" 'scan scan "$wintree" "*"'
+add "ScanFolder \"*\" (every file listed) (Wine)" 'scan scan "$wintree" "*"'
 add "bare walk, links (Wine)" 'scan bare "$winlinked"'
 add "ScanFolder \"*.log\", links (Wine)" 'scan scan "$winlinked" "*.log"'
 add "whole search \"*.log\" (Sorvane.exe)" 'search "$wintree" "*.log"'

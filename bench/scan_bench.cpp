@@ -47,7 +47,7 @@ public:
     void Clear() override { m_count = 0; }
     long long Count() override { return m_count; }
     long long Capacity() override { return kResultListLimit; }
-    void Add(const char*) override { ++m_count; }
+    void Add(const FoundFile&) override { ++m_count; }
 
 private:
     long long m_count = 0;

@@ -6,6 +6,8 @@
 // only this mode does it). The whole search is polled every 50 ms: every
 // millisecond, the polling alone slows the dialog under Wine by 20-40 %.
 #include <windows.h>
+
+#include <commctrl.h>
 #include <shlobj.h>
 
 #include <cstdio>
@@ -113,7 +115,7 @@ int main(int argc, char** argv)
     const DWORD pollMs = firstEntryMode ? 1 : 50;
     while (Now() - started < 600)
     {
-        if (firstEntryMode && firstEntry < 0 && SendMessageA(list, LB_GETCOUNT, 0, 0) > 0)
+        if (firstEntryMode && firstEntry < 0 && SendMessageA(list, LVM_GETITEMCOUNT, 0, 0) > 0)
             firstEntry = Now();
         status = StatusText(dialog);
         if (!IsWindowEnabled(stop) && status.find("files found") != std::string::npos)

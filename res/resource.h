@@ -14,6 +14,7 @@
 #define IDM_SHOW_IN_FOLDER 32771
 #define IDM_COPY_FULL_PATH 32772
 #define IDM_MOVE_TO_RECYCLE_BIN 32773
+#define IDM_SAVE_RESULTS 32774
 
 // Controls of the main dialog.
 #define IDC_BROWSE 1000

@@ -70,6 +70,15 @@ public:
     virtual bool Identify(const char* folder, FolderIdentity& identity) = 0;
 };
 
+// One file the walk lists: its path below the searched folder and what the
+// folder's enumeration told of it.
+struct FoundFile
+{
+    const char* path;
+    uint64_t size;
+    uint64_t lastWriteTime; // FILETIME as one 64-bit count, UTC
+};
+
 class IResultSink
 {
 public:
@@ -79,7 +88,7 @@ public:
     // The most entries the results hold: once Count reaches it, the next
     // matching name ends the walk.
     virtual long long Capacity() = 0;
-    virtual void Add(const char* entry) = 0;
+    virtual void Add(const FoundFile& file) = 0;
 };
 
 class IProgressSink

@@ -3,15 +3,15 @@
 #include <cstring>
 #include <utility>
 
-void CResultQueue::Add(const char* entry)
+void CResultQueue::Add(const FoundFile& file)
 {
     const uint64_t now = m_clock.NowMs();
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_pending.count == 0)
+    if (m_pending.facts.empty())
         m_oldestAt = now;
-    m_pending.texts.append(entry, std::strlen(entry) + 1);
-    ++m_pending.count;
-    if (m_pending.count >= kHandOverBatchSize || IsDueLocked(now))
+    m_pending.paths.append(file.path, std::strlen(file.path) + 1);
+    m_pending.facts.push_back({file.size, file.lastWriteTime});
+    if (m_pending.facts.size() >= static_cast<size_t>(kHandOverBatchSize) || IsDueLocked(now))
         SignalLocked();
 }
 
@@ -46,7 +46,7 @@ CResultQueue::Taken CResultQueue::Take()
 
 bool CResultQueue::IsDueLocked(uint64_t now) const
 {
-    return m_pending.count > 0 && now - m_oldestAt >= kHandOverDelayMs;
+    return !m_pending.facts.empty() && now - m_oldestAt >= kHandOverDelayMs;
 }
 
 void CResultQueue::SignalLocked()

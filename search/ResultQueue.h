@@ -8,14 +8,23 @@
 #include <cstdint>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "search/FolderScan.h"
 
-// Found entries in the order found, each followed by a NUL.
+// What the walk's enumeration told of a found file besides its path.
+struct FoundFacts
+{
+    uint64_t size;
+    uint64_t lastWriteTime; // FILETIME as one 64-bit count, UTC
+};
+
+// Found files in the order found: their paths, each followed by a NUL, and
+// their facts, one for each path.
 struct ResultBatch
 {
-    std::string texts;
-    int count = 0;
+    std::string paths;
+    std::vector<FoundFacts> facts;
 };
 
 class IMonotonicClock
@@ -50,8 +59,8 @@ public:
     CResultQueue(const CResultQueue&) = delete;
     CResultQueue& operator=(const CResultQueue&) = delete;
 
-    // Worker: one found entry.
-    void Add(const char* entry);
+    // Worker: one found file.
+    void Add(const FoundFile& file);
     // Worker, between entries: wakes the dialog when the oldest pending entry
     // has waited long enough.
     void SignalIfDue();
@@ -93,10 +102,10 @@ public:
     void Clear() override { m_count = 0; }
     long long Count() override { return m_count; }
     long long Capacity() override { return m_capacity; }
-    void Add(const char* entry) override
+    void Add(const FoundFile& file) override
     {
         ++m_count;
-        m_queue.Add(entry);
+        m_queue.Add(file);
     }
 
 private:

@@ -55,3 +55,39 @@ bool ParseSettingsDate(const char* text, SettingsDate& date)
     date = read;
     return true;
 }
+
+std::vector<int> ParseColumnWidths(const char* text, size_t count)
+{
+    constexpr int kWidestColumn = 10000;
+    std::vector<int> widths;
+    const char* at = text;
+    while (widths.size() < count)
+    {
+        while (*at == ' ')
+            ++at;
+        int width = 0;
+        const char* digits = at;
+        while (*at >= '0' && *at <= '9' && width <= kWidestColumn)
+            width = width * 10 + (*at++ - '0');
+        while (*at == ' ')
+            ++at;
+        if (at == digits || width < 1 || width > kWidestColumn)
+            return {};
+        widths.push_back(width);
+        if (widths.size() < count && *at++ != ',')
+            return {};
+    }
+    return *at == '\0' ? widths : std::vector<int>{};
+}
+
+std::string FormatColumnWidths(const std::vector<int>& widths)
+{
+    std::string text;
+    for (const int width : widths)
+    {
+        if (!text.empty())
+            text += ',';
+        text += std::to_string(width);
+    }
+    return text;
+}

@@ -92,8 +92,14 @@ DWORD WriteReportFile(const std::wstring& path, UniqueKernelHandle& file,
 WrittenReport WriteReport(const char* settingsPath, const char* fileName,
                           const std::function<void(IReportOutput&)>& write, const std::atomic<bool>& stop)
 {
+    return WriteWholeFile(MakeReportPath(settingsPath, fileName).Text(), write, stop);
+}
+
+WrittenReport WriteWholeFile(std::string path, const std::function<void(IReportOutput&)>& write,
+                             const std::atomic<bool>& stop)
+{
     WrittenReport report;
-    report.path = MakeReportPath(settingsPath, fileName).Text();
+    report.path = std::move(path);
     const std::wstring exactPath = ExactPath(report.path.c_str());
     // Shared as the C runtime's fopen shares it.
     UniqueKernelHandle file(CreateFileW(exactPath.c_str(),

@@ -1,5 +1,6 @@
 #pragma once
-// Writing a report beside the settings file, and opening it.
+// Writing a report beside the settings file, and opening it; any file
+// written whole or not at all.
 #include <atomic>
 #include <functional>
 #include <optional>
@@ -24,6 +25,11 @@ struct WrittenReport
 // written.
 WrittenReport WriteReport(const char* settingsPath, const char* fileName,
                           const std::function<void(IReportOutput&)>& write, const std::atomic<bool>& stop);
+
+// Creates or empties the file at path (taken exactly as written) and lets
+// write fill it, as WriteReport does.
+WrittenReport WriteWholeFile(std::string path, const std::function<void(IReportOutput&)>& write,
+                             const std::atomic<bool>& stop);
 
 // Removes the report at path; true when it is gone.
 bool RemoveReport(const std::string& path);

@@ -54,7 +54,7 @@ struct HandlerTraits<Result (Dialog::*)(Args...)>
 };
 
 // A handler takes nothing, the message's WPARAM and LPARAM, or (WM_NOTIFY)
-// the notification header. It returns nothing (handled), a bool (false: the
+// the notification header (writable, for a notification that asks). It returns nothing (handled), a bool (false: the
 // platform's default handling runs as well) or an LRESULT (the result).
 template <auto Handler>
 bool Invoke(CDialogBase& base, const DialogMessage& message, LRESULT& result)
@@ -68,7 +68,7 @@ bool Invoke(CDialogBase& base, const DialogMessage& message, LRESULT& result)
         else if constexpr (Traits::kArgumentCount == 2)
             return (dialog.*Handler)(message.wParam, message.lParam);
         else
-            return (dialog.*Handler)(*reinterpret_cast<const NMHDR*>(message.lParam));
+            return (dialog.*Handler)(*reinterpret_cast<NMHDR*>(message.lParam));
     };
     if constexpr (std::is_void_v<Result>)
     {

@@ -60,11 +60,8 @@ protected:
     {
         const Strings items = session.Entries();
         Strings selected;
-        for (size_t index = 0; index < items.size(); ++index)
-        {
-            if (session.Dialog().Send(session.Dialog().Item(SorvaneId::Results), LB_GETSEL, index, 0) > 0)
-                selected.push_back(items[index]);
-        }
+        for (int index : session.Dialog().SelectedListItems(SorvaneId::Results))
+            selected.push_back(items.at(static_cast<size_t>(index)));
         return selected;
     }
 

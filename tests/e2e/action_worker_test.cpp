@@ -31,13 +31,7 @@ protected:
         return session;
     }
 
-    static void SelectAll(const CSorvaneSession& session)
-    {
-        const CDialogDriver& dialog = session.Dialog();
-        HWND list = dialog.Item(Results);
-        dialog.Send(list, LB_SETSEL, TRUE, -1);
-        dialog.Send(dialog.Window(), WM_COMMAND, MAKEWPARAM(Results, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
-    }
+    static void SelectAll(const CSorvaneSession& session) { session.Dialog().SelectAllListItems(Results); }
 
     // A file of 4 MiB that holds the text at its end: the action holds in it.
     static std::string AddLargeFile(const CFixtureTree& tree, const std::string& name, const std::string& text)
@@ -167,7 +161,7 @@ TEST_F(ActionWorkerTest, WhileTextForSearchRunsTheDialogAnswersShowsItsProgressA
     // ...and its list scrolls.
     HWND list = dialog.Item(Results);
     dialog.Send(list, WM_VSCROLL, SB_PAGEDOWN, 0);
-    EXPECT_GT(dialog.Send(list, LB_GETTOPINDEX, 0, 0), 0);
+    EXPECT_GT(dialog.Send(list, LVM_GETTOPINDEX, 0, 0), 0);
 
     // A change that would start a search waits for the action's end.
     CFixtureTree other;

@@ -14,6 +14,8 @@ sorvane_add_e2e_test(e2e_actions_dialog 150 actions_message_box_owner_test.cpp a
 # Long actions on the worker, held where the test says in the walk host.
 sorvane_add_e2e_test(e2e_action_worker 300 action_worker_test.cpp)
 add_dependencies(e2e_action_worker walk_host)
-foreach(target e2e_actions_reports e2e_actions_files e2e_actions_dialog e2e_action_worker)
+# The list's columns, its order and Save Results As...
+sorvane_add_e2e_test(e2e_result_list 300 result_list_test.cpp)
+foreach(target e2e_actions_reports e2e_actions_files e2e_actions_dialog e2e_action_worker e2e_result_list)
     add_dependencies(${target} launch_recorder)
 endforeach()

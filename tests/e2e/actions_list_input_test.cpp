@@ -1,6 +1,10 @@
 // The result list under the user's own mouse and keyboard: a double-click
 // opens that one file as Open would, Ctrl+A selects every entry and enables
 // the actions, and other keys keep their meaning.
+#include <windows.h>
+
+#include <commctrl.h>
+
 #include "ActionsTest.h"
 
 #include "driver/RealInput.h"
@@ -14,7 +18,7 @@ class ListInputTest : public ActionsTest
 protected:
     static int SelectedCount(const CSorvaneSession& session)
     {
-        return static_cast<int>(session.Dialog().Send(session.Dialog().Item(Results), LB_GETSELCOUNT, 0, 0));
+        return static_cast<int>(session.Dialog().Send(session.Dialog().Item(Results), LVM_GETSELECTEDCOUNT, 0, 0));
     }
 
     static bool ActionButtonsEnabled(const CSorvaneSession& session, bool enabled)
@@ -79,8 +83,9 @@ TEST_F(ListInputTest, CtrlASelectsEveryEntryAndOtherKeysKeepTheirMeaning)
     // A letter alone still moves to the entry that begins with it, and Home
     // to the first, selecting it alone.
     PressKeys({'G'});
-    EXPECT_TRUE(
-        WaitUntil([&] { return session->Dialog().Send(list, LB_GETCARETINDEX, 0, 0) == 2; }, Milliseconds(5000)));
+    EXPECT_TRUE(WaitUntil(
+        [&] { return session->Dialog().Send(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED) == 2; },
+        Milliseconds(5000)));
     PressKeys({VK_HOME});
     EXPECT_TRUE(WaitUntil([&] { return SelectedEntries(*session) == Strings{"alpha.txt"}; }, Milliseconds(5000)));
     EXPECT_TRUE(ActionButtonsEnabled(*session, true));

@@ -1,6 +1,10 @@
 // The result list's keys under the user's own keyboard: Ctrl+C copies the
 // selected full paths, Enter opens the selected files as Open does and the
 // program goes on, Delete asks as the Delete button does.
+#include <windows.h>
+
+#include <commctrl.h>
+
 #include "ActionsTest.h"
 
 #include "driver/ClipboardText.h"
@@ -38,7 +42,9 @@ protected:
         PressKeys({VK_CONTROL, 'A'});
         const LRESULT count = session.Entries().size();
         if (!WaitUntil(
-                [&] { return session.Dialog().Send(session.Dialog().Item(Results), LB_GETSELCOUNT, 0, 0) == count; },
+                [&] {
+                    return session.Dialog().Send(session.Dialog().Item(Results), LVM_GETSELECTEDCOUNT, 0, 0) == count;
+                },
                 Milliseconds(5000)))
             throw CDriverError("Ctrl+A was not handled");
     }

@@ -4,6 +4,8 @@
 // code 0 once seen, 1 when no dialog or no search ended within the limit.
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <cstdio>
 #include <cstring>
 
@@ -62,7 +64,7 @@ int main()
         if (!IsWindow(dialog) || !Send(status, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), result))
             return 1;
         DWORD_PTR entries = 0;
-        Send(GetDlgItem(dialog, kResultList), LB_GETCOUNT, 0, 0, entries);
+        Send(GetDlgItem(dialog, kResultList), LVM_GETITEMCOUNT, 0, 0, entries);
         // A search that starts clears the status line a moment before it
         // enables Stop, and the dialog may answer in between; an ended one
         // shows its count whenever it listed anything. The end is taken once

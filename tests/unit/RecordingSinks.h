@@ -7,6 +7,7 @@
 #include <cstring>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "search/FolderScan.h"
@@ -62,19 +63,23 @@ public:
         return static_cast<long long>(m_entries.size());
     }
     long long Capacity() override { return kRecordingListCapacity; }
-    void Add(const char* entry) override
+    void Add(const FoundFile& file) override
     {
-        m_log.Line(std::string("add ") + entry);
-        m_entries.emplace_back(entry);
+        m_log.Line(std::string("add ") + file.path);
+        m_entries.emplace_back(file.path);
+        m_facts.push_back({file.size, file.lastWriteTime});
         if (m_stop && m_entries.size() == m_stopAfter)
             m_stop->store(true);
     }
 
     std::vector<std::string>& Entries() { return m_entries; }
+    // The size and last-write time of each entry, in the order of Entries.
+    const std::vector<std::pair<uint64_t, uint64_t>>& Facts() const { return m_facts; }
 
 private:
     CCallLog& m_log;
     std::vector<std::string> m_entries;
+    std::vector<std::pair<uint64_t, uint64_t>> m_facts;
     size_t m_stopAfter = 0;
     std::atomic<bool>* m_stop = nullptr;
 };

@@ -121,6 +121,21 @@ TEST(ScanFolder, BuildsTheEnumerationPatternFromTheTrimmedFolder)
 }
 
 // Unless the query includes hidden entries; device entries are skipped even then.
+TEST(ScanFolder, ListsEachFileWithTheSizeAndTimeOfItsEnumeration)
+{
+    Walk walk;
+    FakeEntry dated = File("dated.txt", 5000000000ull);
+    dated.lastWriteTime = 133330214430000000ull;
+    walk.tree.AddFolder("C:\\data", {File("empty.txt"), dated, Dir("sub")});
+    FakeEntry deeper = File("deeper.txt", 1);
+    deeper.lastWriteTime = 1;
+    walk.tree.AddFolder("C:\\data\\sub", {deeper});
+    walk.Run("C:\\data");
+    EXPECT_EQ(walk.results.Entries(), (Entries{"empty.txt", "dated.txt", "sub\\deeper.txt"}));
+    const std::vector<std::pair<uint64_t, uint64_t>> facts = {{0, 0}, {5000000000ull, 133330214430000000ull}, {1, 1}};
+    EXPECT_EQ(walk.results.Facts(), facts);
+}
+
 TEST(ScanFolder, SkipsHiddenSystemDeviceAndCompressedFilesAndFolders)
 {
     const struct

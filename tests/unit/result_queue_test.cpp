@@ -30,19 +30,26 @@ public:
 std::vector<std::string> Entries(const ResultBatch& batch)
 {
     std::vector<std::string> entries;
-    for (size_t at = 0; at < batch.texts.size(); at += entries.back().size() + 1)
-        entries.emplace_back(batch.texts.c_str() + at);
-    EXPECT_EQ(entries.size(), static_cast<size_t>(batch.count));
+    for (size_t at = 0; at < batch.paths.size(); at += entries.back().size() + 1)
+        entries.emplace_back(batch.paths.c_str() + at);
+    EXPECT_EQ(entries.size(), batch.facts.size());
     return entries;
 }
 
 class CResultQueueTest : public ::testing::Test
 {
 protected:
+    static constexpr uint64_t kTimeOfFirst = 133330214430000000ull;
+
     void AddNumbered(int count)
     {
         for (int i = 0; i < count; ++i)
-            queue.Add(("e" + std::to_string(m_added++)).c_str());
+        {
+            // Each with a size and a time of its own, to be told apart.
+            const std::string path = "e" + std::to_string(m_added);
+            queue.Add({path.c_str(), static_cast<uint64_t>(m_added), kTimeOfFirst + m_added});
+            ++m_added;
+        }
     }
 
     CFakeClock clock;
@@ -67,7 +74,11 @@ TEST_F(CResultQueueTest, WakesTheDialogOnceAFullBatchIsPendingAndNotAgainUntilIt
     const std::vector<std::string> entries = Entries(taken.batch);
     ASSERT_EQ(entries.size(), static_cast<size_t>(3 * kHandOverBatchSize));
     for (size_t i = 0; i < entries.size(); ++i)
+    {
         ASSERT_EQ(entries[i], "e" + std::to_string(i)) << "in the order found";
+        ASSERT_EQ(taken.batch.facts[i].size, i) << "each path with its own facts";
+        ASSERT_EQ(taken.batch.facts[i].lastWriteTime, kTimeOfFirst + i);
+    }
     EXPECT_FALSE(taken.ended);
 
     AddNumbered(kHandOverBatchSize);
@@ -77,9 +88,9 @@ TEST_F(CResultQueueTest, WakesTheDialogOnceAFullBatchIsPendingAndNotAgainUntilIt
 TEST_F(CResultQueueTest, WakesTheDialogWhenTheOldestPendingEntryHasWaitedTheDelay)
 {
     clock.now = 1000;
-    queue.Add("first");
+    queue.Add({"first", 0, 0});
     clock.now += kHandOverDelayMs - 1;
-    queue.Add("second");
+    queue.Add({"second", 0, 0});
     queue.SignalIfDue();
     EXPECT_EQ(wakeUps.count, 0);
     clock.now += 1;
@@ -90,21 +101,21 @@ TEST_F(CResultQueueTest, WakesTheDialogWhenTheOldestPendingEntryHasWaitedTheDela
     // The wait starts again with the next entry, not at the last take.
     clock.now += 5 * kHandOverDelayMs;
     queue.SignalIfDue();
-    queue.Add("third");
+    queue.Add({"third", 0, 0});
     clock.now += kHandOverDelayMs - 1;
     queue.SignalIfDue();
     EXPECT_EQ(wakeUps.count, 1);
     clock.now += 1;
-    queue.Add("fourth");
+    queue.Add({"fourth", 0, 0});
     EXPECT_EQ(wakeUps.count, 2) << "an entry added late enough wakes it too";
 }
 
 TEST_F(CResultQueueTest, TheEndIsStateThatTheNextTakeReportsWithTheLastEntries)
 {
-    queue.Add("a");
-    queue.Add("b");
+    queue.Add({"a", 0, 0});
+    queue.Add({"b", 0, 0});
     EXPECT_FALSE(queue.Take().ended);
-    queue.Add("c");
+    queue.Add({"c", 0, 0});
     AddNumbered(kHandOverBatchSize); // a wake-up is on its way already
     const int before = wakeUps.count;
     queue.Finish({kHandOverBatchSize + 3, 2});
@@ -114,7 +125,7 @@ TEST_F(CResultQueueTest, TheEndIsStateThatTheNextTakeReportsWithTheLastEntries)
     EXPECT_TRUE(taken.ended);
     EXPECT_EQ(taken.totals.found, kHandOverBatchSize + 3);
     EXPECT_EQ(taken.totals.unreadFolders, 2);
-    EXPECT_EQ(taken.batch.count, kHandOverBatchSize + 1);
+    EXPECT_EQ(taken.batch.facts.size(), static_cast<size_t>(kHandOverBatchSize + 1));
     EXPECT_EQ(Entries(taken.batch).front(), "c");
     // However often the dialog looks, the end stays.
     EXPECT_TRUE(queue.Take().ended);

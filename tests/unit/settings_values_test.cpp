@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "settings/SettingsValues.h"
 
@@ -93,6 +94,34 @@ TEST(ParseOptionValue, IsTrueOrFalseInAnyCaseOverTheFirstEightCharacters)
         SCOPED_TRACE(std::string("option \"") + row.text + "\"");
         EXPECT_EQ(ParseOptionValue(row.text), row.value);
     }
+}
+
+TEST(ParseColumnWidths, ReadsExactlyTheColumnsWidthsOrNone)
+{
+    const struct
+    {
+        const char* text;
+        std::vector<int> widths;
+    } rows[] = {
+        {"200,240,90,130", {200, 240, 90, 130}},
+        {" 1 , 10000,7,8 ", {1, 10000, 7, 8}},
+        {"200,240,90", {}},            // a column short
+        {"200,240,90,130,5", {}},      // one too many
+        {"200,240,,130", {}},          // an empty width
+        {"200,240,0,130", {}},         // a column of no width
+        {"200,240,10001,130", {}},     // wider than any screen
+        {"200,240,99999999999,1", {}}, // no overflow into a small number
+        {"200;240;90;130", {}},
+        {"-5,240,90,130", {}},
+        {"", {}},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(ParseColumnWidths(row.text, 4), row.widths);
+    }
+    EXPECT_EQ(ParseColumnWidths(FormatColumnWidths({200, 240, 90, 130}).c_str(), 4),
+              (std::vector<int>{200, 240, 90, 130}));
 }
 
 } // namespace

@@ -8,12 +8,10 @@
 #include <vector>
 
 #include "app/ResultActions.h"
-#include "app/SelectedPaths.h"
 #include "support/MessageBoxAnswerer.h"
 #include "support/Recorder.h"
 #include "support/StartedPrograms.h"
 #include "support/TestFileType.h"
-#include "win32/result_window.h"
 
 namespace
 {
@@ -25,19 +23,14 @@ TEST(OpenSelectedFiles, LaunchesEverySelectedFileAndShowsTheFailuresOnce)
     const CTestFileType extension("\"" + RecorderProgram() + "\" \"%1\"");
     const CTestFileType unregistered;
     const CRecorderLog log;
-    const CResultWindow window;
     const std::string first = "a file" + extension.Extension();
     const std::string second = "sub dir\\b" + extension.Extension();
     const std::string failing = "c" + unregistered.Extension();
-    window.Add({first, second, failing, "not selected" + extension.Extension()});
-    window.Select(first);
-    window.Select(second);
-    window.Select(failing);
     // The files need not exist: the launcher only reads their extension.
     const std::string folder = "C:\\my folder";
 
     const CMessageBoxAnswerer answerer;
-    OpenSelectedFiles(GetSelectedPaths(window.List(), folder.c_str()));
+    OpenSelectedFiles({folder + "\\" + first, folder + "\\" + second, folder + "\\" + failing});
     EXPECT_EQ(Strings{"Extension: " + unregistered.Extension() + " is not registered.\n"}, answerer.Texts());
     const std::vector<Recording> recordings = log.WaitFor(2);
     ASSERT_EQ(2u, recordings.size());
@@ -51,10 +44,8 @@ TEST(OpenSelectedFiles, NothingSelectedLaunchesNothing)
 {
     const CTestFileType extension(RecorderProgram() + " %1");
     const CRecorderLog log;
-    const CResultWindow window;
-    window.Add({"a" + extension.Extension()});
     const CMessageBoxAnswerer answerer;
-    OpenSelectedFiles(GetSelectedPaths(window.List(), "C:\\"));
+    OpenSelectedFiles({});
     // A program started by mistake has recorded itself once it has ended.
     ASSERT_TRUE(WaitForStartedProgramsToEnd(GetCurrentProcessId()));
     EXPECT_TRUE(log.Recordings().empty());

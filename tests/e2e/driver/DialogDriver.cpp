@@ -1,5 +1,7 @@
 #include "driver/DialogDriver.h"
 
+#include "driver/RemoteListView.h"
+#include "driver/RemoteMemory.h"
 #include "support/DriverError.h"
 
 #include <commctrl.h>
@@ -35,38 +37,6 @@ std::string Narrow(const std::wstring& wide)
     return narrow;
 }
 
-// Memory inside the other process, for messages whose pointers the system
-// does not carry across (the date picker's).
-class CRemoteMemory
-{
-public:
-    CRemoteMemory(HANDLE process, size_t size)
-        : m_process(process),
-          m_address(VirtualAllocEx(process, nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE))
-    {
-        if (!m_address)
-            throw CDriverError("VirtualAllocEx failed");
-    }
-    ~CRemoteMemory() { VirtualFreeEx(m_process, m_address, 0, MEM_RELEASE); }
-    CRemoteMemory(const CRemoteMemory&) = delete;
-    CRemoteMemory& operator=(const CRemoteMemory&) = delete;
-
-    LPARAM Address() const { return reinterpret_cast<LPARAM>(m_address); }
-    void Write(const void* data, size_t size) const
-    {
-        if (!WriteProcessMemory(m_process, m_address, data, size, nullptr))
-            throw CDriverError("WriteProcessMemory failed");
-    }
-    void Read(void* data, size_t size) const
-    {
-        if (!ReadProcessMemory(m_process, m_address, data, size, nullptr))
-            throw CDriverError("ReadProcessMemory failed");
-    }
-
-private:
-    HANDLE m_process;
-    void* m_address;
-};
 } // namespace
 
 std::string WindowTextOf(HWND window)
@@ -167,10 +137,10 @@ void CDialogDriver::PostChars(HWND window, const std::string& text) const
 
 int CDialogDriver::ListCount(int id) const
 {
-    return static_cast<int>(Send(Item(id), LB_GETCOUNT, 0, 0));
+    return static_cast<int>(Send(Item(id), LVM_GETITEMCOUNT, 0, 0));
 }
 
-// The ANSI LB_GETTEXT and CB_GETLBTEXT across processes return UTF-16 under
+// The ANSI CB_GETLBTEXT across processes returns UTF-16 under
 // Wine: items are read wide and converted. A list that a new search empties
 // meanwhile is read again from the start.
 std::vector<std::string> CDialogDriver::ItemTexts(HWND window, UINT getCount, UINT getLength, UINT getText) const
@@ -195,9 +165,30 @@ std::vector<std::string> CDialogDriver::ItemTexts(HWND window, UINT getCount, UI
     throw CDriverError("the items kept vanishing while read");
 }
 
+std::vector<std::vector<std::string>> CDialogDriver::ListRows(int id, int columns) const
+{
+    std::vector<std::vector<std::string>> rows;
+    for (const std::vector<std::wstring>& cells : CRemoteListView(Item(id)).Rows(columns))
+    {
+        std::vector<std::string> row;
+        for (const std::wstring& cell : cells)
+            row.push_back(Narrow(cell));
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
 std::vector<std::string> CDialogDriver::ListItems(int id) const
 {
-    return ItemTexts(Item(id), LB_GETCOUNT, LB_GETTEXTLEN, LB_GETTEXT);
+    std::vector<std::string> items;
+    for (const std::vector<std::string>& row : ListRows(id, 2))
+        items.push_back(row[1].empty() ? row[0] : row[1] + "\\" + row[0]);
+    return items;
+}
+
+std::vector<int> CDialogDriver::SelectedListItems(int id) const
+{
+    return CRemoteListView(Item(id)).Selected();
 }
 
 std::vector<std::string> CDialogDriver::ComboItems(int id) const
@@ -215,11 +206,12 @@ HWND CDialogDriver::ComboEdit(int id) const
 
 void CDialogDriver::SelectListItems(int id, const std::vector<int>& indexes) const
 {
-    HWND list = Item(id);
-    Send(list, LB_SETSEL, FALSE, -1);
-    for (int index : indexes)
-        Send(list, LB_SETSEL, TRUE, index);
-    Send(m_dialog, WM_COMMAND, MAKEWPARAM(id, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+    CRemoteListView(Item(id)).Select(indexes);
+}
+
+void CDialogDriver::SelectAllListItems(int id) const
+{
+    CRemoteListView(Item(id)).SelectAll();
 }
 
 void CDialogDriver::ChooseComboItem(int id, int index) const

@@ -44,10 +44,18 @@ public:
     // the edit field inside a combo box).
     void PostChars(HWND window, const std::string& text) const;
 
+    // A report-view list's rows.
     int ListCount(int id) const;
+    // The texts of each row's first columns.
+    std::vector<std::vector<std::string>> ListRows(int id, int columns) const;
+    // Each row's path below the searched folder, from its In Folder (second)
+    // and Name (first) columns.
     std::vector<std::string> ListItems(int id) const;
-    // Selects exactly these items and tells the dialog, as a click would.
+    std::vector<int> SelectedListItems(int id) const;
+    // Selects exactly these rows, the first focused; the list tells the
+    // dialog, as for a click.
     void SelectListItems(int id, const std::vector<int>& indexes) const;
+    void SelectAllListItems(int id) const;
     std::vector<std::string> ComboItems(int id) const;
     // Chooses an item of a combo box's list and tells the dialog.
     void ChooseComboItem(int id, int index) const;

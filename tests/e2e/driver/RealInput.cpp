@@ -1,5 +1,6 @@
 #include "driver/RealInput.h"
 
+#include "driver/RemoteListView.h"
 #include "support/DriverError.h"
 
 #include <vector>
@@ -57,14 +58,19 @@ void PressKeys(std::initializer_list<WORD> keys)
 
 POINT ListItemCentreOnScreen(HWND list, int index)
 {
-    RECT item{};
-    DWORD_PTR result = 0;
-    if (!SendMessageTimeoutA(
-            list, LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&item), SMTO_NORMAL, 10000, &result) ||
-        static_cast<LRESULT>(result) == LB_ERR)
-        throw CDriverError("the list has no item " + std::to_string(index));
-    POINT centre{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+    const RECT item = CRemoteListView(list).RowRect(index);
+    // Left of the middle: the first column holds a name there.
+    POINT centre{item.left + 20, (item.top + item.bottom) / 2};
     ClientToScreen(list, &centre);
+    return centre;
+}
+
+POINT ListHeaderCentreOnScreen(HWND list, int column)
+{
+    const CRemoteListView remote(list);
+    const RECT header = remote.HeaderRect(column);
+    POINT centre{(header.left + header.right) / 2, (header.top + header.bottom) / 2};
+    ClientToScreen(remote.Header(), &centre);
     return centre;
 }
 

@@ -12,8 +12,10 @@ void ClickOnScreen(POINT point, int clicks = 1);
 // Presses the keys in order and releases them in reverse: {VK_CONTROL, 'A'}.
 void PressKeys(std::initializer_list<WORD> keys);
 
-// The centre of a list box item, in screen coordinates.
+// A point in the first column of a list view's row, in screen coordinates.
 POINT ListItemCentreOnScreen(HWND list, int index);
+// The centre of a list view's column header, in screen coordinates.
+POINT ListHeaderCentreOnScreen(HWND list, int column);
 
 // A right click at point (screen coordinates).
 void RightClickOnScreen(POINT point);
