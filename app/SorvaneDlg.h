@@ -155,8 +155,8 @@ private:
     void OnResultDragOut();
     // Sorts the list, its selection kept on the same files.
     void SortResults(ResultSort sort);
-    // Runs reorder (a change of m_order) and lists its rows, the selection
-    // and the focus kept on the same files.
+    // Runs reorder (a change of m_order, true when rows shown before moved)
+    // and lists its rows, the selection and the focus kept on the same files.
     template <typename Reorder>
     void ReorderResults(Reorder reorder);
     void ShowSortArrow();

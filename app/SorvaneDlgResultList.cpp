@@ -80,8 +80,10 @@ void CSorvaneDlg::ReorderResults(Reorder reorder)
         if (selection.focused && *selection.focused < m_order.Count())
             focusedFile.push_back(m_order.FileAt(*selection.focused));
     }
-    reorder();
+    const bool moved = reorder();
     m_results.SetRowCount(m_order.Count());
+    if (!moved)
+        return;
     m_results.RedrawRows();
     if (!kept)
         return;
@@ -107,17 +109,21 @@ void CSorvaneDlg::ListNewResults()
     // Without a selection or a focus, nothing moves with the rows.
     if (m_results.SelectedCount() == 0 && !m_results.FocusedRow())
     {
-        m_order.PlaceNew();
+        const bool moved = m_order.PlaceNew();
         m_results.SetRowCount(m_order.Count());
-        m_results.RedrawRows();
+        if (moved)
+            m_results.RedrawRows();
         return;
     }
-    ReorderResults([this] { m_order.PlaceNew(); });
+    ReorderResults([this] { return m_order.PlaceNew(); });
 }
 
 void CSorvaneDlg::SortResults(ResultSort sort)
 {
-    ReorderResults([this, sort] { m_order.SortBy(sort); });
+    ReorderResults([this, sort] {
+        m_order.SortBy(sort);
+        return true;
+    });
     ShowSortArrow();
 }
 

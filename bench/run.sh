@@ -120,6 +120,27 @@ printf 'Whole search "*.log" with Exclude "%s" against the same search without i
     "$(ratio "whole search \"*.log\", exclusions (Sorvane.exe)" "whole search \"*.log\" (Sorvane.exe)")" \
     "$(ratio "whole search \"*.log\", half tree, exclusions (Sorvane.exe)" "whole search \"*.log\", half tree (Sorvane.exe)")" \
     "${files["whole search \"*.log\", half tree, exclusions (Sorvane.exe)"]}" "${files["whole search \"*.log\", half tree (Sorvane.exe)"]}"
+# What listing every file costs besides its time: the working set that the
+# search of "*" adds to the idle program, and a click on the Size header
+# that sorts every listed file; over the million-file tree too with
+# SORVANE_BENCH_MILLION=1 (generated once: a million empty files).
+list_rows() {
+    local label=$1 wintarget=$2 memory="" sort="" bare=""
+    for _ in $(seq "$runs"); do
+        bare+="$(scan bare "$wintarget" | cut -d' ' -f1) "
+        memory+="$(search "$wintarget" "*" --memory | cut -d' ' -f1) "
+        sort+="$(search "$wintarget" "*" --sort-size | cut -d' ' -f1) "
+    done
+    printf '%s: working set +%.0f MB after listing every file; sort by Size %.3f s (bare walk %.3f s); median of %s runs\n' \
+        "$label" "$(printf '%s\n' $memory | median)" "$(printf '%s\n' $sort | median)" "$(printf '%s\n' $bare | median)" "$runs"
+}
+echo
+list_rows "Whole search \"*\", $(find "$tree/" -type f | wc -l) files" "$wintree"
+if [ "${SORVANE_BENCH_MILLION:-0}" = 1 ]; then
+    million="$cache/tree-million"
+    python3 "$root/bench/make_tree.py" "$million" --million
+    list_rows "Whole search \"*\", 1,000,000 files" "Z:$(echo "$million" | tr / '\\')"
+fi
 echo
 echo "MatchNamePattern alone (native, release):"
 "$native/bench/matcher_bench"

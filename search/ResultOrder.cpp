@@ -14,9 +14,9 @@ int CompareNumbers(Number a, Number b)
 // Adds the files from first to the count of files to rows, which holds the
 // files before first in the order of less: mostly they come after all of
 // them, as folders enumerate in about that order, and only the rows from
-// where the first new one goes are merged.
+// where the first new one goes are merged. True when rows held before moved.
 template <typename Less>
-void PlaceInOrder(std::vector<uint32_t>& rows, uint32_t first, size_t count, Less less)
+bool PlaceInOrder(std::vector<uint32_t>& rows, uint32_t first, size_t count, Less less)
 {
     const size_t held = rows.size();
     for (size_t file = first; file < count; ++file)
@@ -27,9 +27,10 @@ void PlaceInOrder(std::vector<uint32_t>& rows, uint32_t first, size_t count, Les
     if (!std::is_sorted(middle, rows.end(), less))
         std::stable_sort(middle, rows.end(), less);
     if (held == 0 || !less(*middle, *(middle - 1)))
-        return;
+        return false;
     const auto from = std::upper_bound(rows.begin(), middle, *middle, less);
     std::inplace_merge(from, middle, rows.end(), less);
+    return true;
 }
 
 } // namespace
@@ -40,12 +41,14 @@ void CResultOrder::Clear()
     std::vector<uint32_t>().swap(m_sorted);
 }
 
-void CResultOrder::PlaceNew()
+bool CResultOrder::PlaceNew()
 {
     const auto first = static_cast<uint32_t>(m_byPath.size());
-    PlaceInOrder(m_byPath, first, m_files.Count(), [this](uint32_t a, uint32_t b) { return PathLess(a, b); });
-    if (m_sort.column)
-        PlaceInOrder(m_sorted, first, m_files.Count(), [this](uint32_t a, uint32_t b) { return ColumnLess(a, b); });
+    const bool pathRowsMoved =
+        PlaceInOrder(m_byPath, first, m_files.Count(), [this](uint32_t a, uint32_t b) { return PathLess(a, b); });
+    if (!m_sort.column)
+        return pathRowsMoved;
+    return PlaceInOrder(m_sorted, first, m_files.Count(), [this](uint32_t a, uint32_t b) { return ColumnLess(a, b); });
 }
 
 void CResultOrder::SortBy(ResultSort sort)

@@ -42,8 +42,9 @@ public:
 
     void Clear();
     // Places the files from the first not yet placed to the last that files
-    // holds, each where the order wants it.
-    void PlaceNew();
+    // holds, each where the order wants it. True when a row already shown
+    // has moved (a new file came before it); false when all came after.
+    bool PlaceNew();
     void SortBy(ResultSort sort);
     const ResultSort& Sort() const { return m_sort; }
 

@@ -41,7 +41,9 @@ public:
     // format of its notifications.
     void SetUp(const std::vector<ListColumn>& columns) const;
 
-    // The list shows count rows, its scroll position kept.
+    // The list shows count rows, its scroll position kept; the rows shown
+    // before are drawn again only when rows went (RedrawRows after a change
+    // of what they show).
     void SetRowCount(size_t count) const;
     size_t RowCount() const;
     // Every visible cell is asked for again.

@@ -16,17 +16,15 @@ class ResultDragTest : public ActionsTest
 {
 protected:
     // Presses the left button on the entry at index and moves the mouse just
-    // far enough to start a drag, waiting at each step for the capture that
-    // shows the list following the mouse: first the drag detection's, then
-    // the drag loop's. Where the mouse then is.
+    // far enough to start a drag (the list takes the press and the moves in
+    // their order), waiting for the capture that shows the drag loop
+    // following the mouse. Where the mouse then is.
     static POINT StartDrag(const CSorvaneSession& session, int index)
     {
         HWND list = session.Dialog().Item(Results);
         const DWORD thread = GetWindowThreadProcessId(list, nullptr);
         const POINT pressed = ListItemCentreOnScreen(list, index);
         PressMouse(pressed);
-        if (!WaitUntil([&] { return CaptureWindowOf(thread) == list; }, Milliseconds(5000)))
-            throw CDriverError("the press did not start drag detection");
         const POINT beyond{pressed.x + 4 * GetSystemMetrics(SM_CXDRAG), pressed.y};
         MoveMouse(pressed, beyond, 2);
         if (!WaitUntil(

@@ -79,6 +79,10 @@ TEST_F(SettingsTest, FirstStartWithoutAFileShowsDefaultsAndWritesEveryKeyASecond
         {"IncludeHidden", "FALSE"},
         {"MatchCase", "TRUE"},
         {"WholeWord", "FALSE"},
+        // The result list: in path order, its columns as wide as at first.
+        {"SortColumn", ""},
+        {"SortDescending", "FALSE"},
+        {"ColumnWidths", "200,240,90,130"},
     };
     EXPECT_EQ(ReadSettings(), expected);
     EXPECT_EQ(ReadSettingsText()->rfind("[CSorvaneDlg]\r\n", 0), 0u) << *ReadSettingsText();
@@ -127,6 +131,9 @@ std::vector<SettingsEntry> ExpectedSave(const StoredValuesCase& row)
         {"IncludeHidden", row.includeHidden ? "TRUE" : "FALSE"},
         {"MatchCase", row.matchCase ? "TRUE" : "FALSE"},
         {"WholeWord", row.wholeWord ? "TRUE" : "FALSE"},
+        {"SortColumn", ""},
+        {"SortDescending", "FALSE"},
+        {"ColumnWidths", "200,240,90,130"},
     };
 }
 

@@ -50,26 +50,12 @@ TEST_F(WindowPlacementTest, ThePlaceIsStoredWhenTheDialogEndsAndRestoredAtTheNex
         keys.push_back(entry.key);
     // The twelve keys as the program has always written them, the later
     // options' keys after them, then the place.
-    EXPECT_EQ(keys,
-              (std::vector<std::string>{"Directory",
-                                        "Filter",
-                                        "LargerThan",
-                                        "SmallerThan",
-                                        "LargerThanUnits",
-                                        "SmallerThanUnits",
-                                        "SearchText",
-                                        "RecursiveSearch",
-                                        "UseBefore",
-                                        "UseAfter",
-                                        "Before",
-                                        "After",
-                                        "Exclude",
-                                        "IncludeHidden",
-                                        "MatchCase",
-                                        "WholeWord",
-                                        "WindowPosition",
-                                        "WindowSize",
-                                        "WindowMaximized"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"Directory",       "Filter",           "LargerThan",   "SmallerThan",
+                                              "LargerThanUnits", "SmallerThanUnits", "SearchText",   "RecursiveSearch",
+                                              "UseBefore",       "UseAfter",         "Before",       "After",
+                                              "Exclude",         "IncludeHidden",    "MatchCase",    "WholeWord",
+                                              "SortColumn",      "SortDescending",   "ColumnWidths", "WindowPosition",
+                                              "WindowSize",      "WindowMaximized"}));
     EXPECT_EQ(ReadSetting("WindowPosition"), "40,30");
     EXPECT_EQ(ReadSetting("WindowSize"), "700,780");
     EXPECT_EQ(ReadSetting("WindowMaximized"), "FALSE");

@@ -52,10 +52,11 @@ ResultBatch Batch(const std::vector<Found>& files)
 class CResultOrderTest : public ::testing::Test
 {
 protected:
-    void Add(const std::vector<Found>& found)
+    // True when rows listed before moved.
+    bool Add(const std::vector<Found>& found)
     {
         files.Append(Batch(found));
-        order.PlaceNew();
+        return order.PlaceNew();
     }
 
     std::vector<std::string> Listed() const
@@ -148,12 +149,13 @@ TEST_F(CResultOrderTest, SortsByEachColumnEitherWayWithTiesInPathOrder)
 
 TEST_F(CResultOrderTest, ABatchMergesIntoTheRowsAlreadyListed)
 {
-    Add({{"a\\1.txt", 1, 0}, {"c\\1.txt", 1, 0}});
-    Add({{"b\\2.txt", 1, 0}, {"b\\1.txt", 1, 0}, {"d.txt", 1, 0}});
-    const std::vector<std::string> byPath = {"a\\1.txt", "b\\1.txt", "b\\2.txt", "c\\1.txt", "d.txt"};
+    EXPECT_FALSE(Add({{"a\\1.txt", 1, 0}, {"c\\1.txt", 1, 0}}));
+    EXPECT_TRUE(Add({{"b\\2.txt", 1, 0}, {"b\\1.txt", 1, 0}, {"d.txt", 1, 0}})) << "c\\1.txt moved";
+    EXPECT_FALSE(Add({{"e.txt", 1, 0}})) << "after every row";
+    const std::vector<std::string> byPath = {"a\\1.txt", "b\\1.txt", "b\\2.txt", "c\\1.txt", "d.txt", "e.txt"};
     EXPECT_EQ(Listed(), byPath);
     order.SortBy({ResultColumn::Name, true});
-    EXPECT_EQ(Listed().front(), "d.txt");
+    EXPECT_EQ(Listed().front(), "e.txt");
     order.SortBy({});
     EXPECT_EQ(Listed(), byPath) << "back to the path order";
 }

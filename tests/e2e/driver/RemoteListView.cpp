@@ -8,7 +8,8 @@ namespace
 {
 
 constexpr UINT kAnswerTimeoutMs = 10000;
-constexpr int kCellCapacity = 2048;
+// The longest path the wide file calls take.
+constexpr int kCellCapacity = 32768;
 
 // An item and its text's buffer, side by side in the other process.
 struct RemoteItem
@@ -57,9 +58,12 @@ std::wstring CRemoteListView::Cell(int row, int column) const
     item.pszText = reinterpret_cast<wchar_t*>(base + offsetof(RemoteItem, text));
     remote.Write(&item, sizeof item);
     const auto length = static_cast<size_t>(Send(m_list, LVM_GETITEMTEXTW, row, remote.Address()));
-    RemoteItem read{};
-    remote.Read(&read, sizeof read);
-    return std::wstring(read.text, length < kCellCapacity ? length : 0);
+    if (length >= kCellCapacity)
+        throw CDriverError("the cell's text does not fit");
+    // Only as much as the text: most cells are short.
+    std::wstring text(length, L'\0');
+    remote.Read(text.data(), length * sizeof(wchar_t), offsetof(RemoteItem, text));
+    return text;
 }
 
 std::vector<std::vector<std::wstring>> CRemoteListView::Rows(int columns) const

@@ -27,9 +27,9 @@ public:
         if (!WriteProcessMemory(m_process, m_address, data, size, nullptr))
             throw CDriverError("WriteProcessMemory failed");
     }
-    void Read(void* data, size_t size) const
+    void Read(void* data, size_t size, size_t offset = 0) const
     {
-        if (!ReadProcessMemory(m_process, m_address, data, size, nullptr))
+        if (!ReadProcessMemory(m_process, static_cast<char*>(m_address) + offset, data, size, nullptr))
             throw CDriverError("ReadProcessMemory failed");
     }
 
