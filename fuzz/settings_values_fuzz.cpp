@@ -1,8 +1,9 @@
-// Any text as a settings date, an option value, a unit or a size: no crash,
-// and the size bound agrees with a model written from the rule itself
+// Any text as a settings date, an option value, a unit, a size or columns'
+// widths: no crash, widths read back as written, and the size bound agrees with a model written from the rule itself
 // ("%llu" on the count, then a shift for the unit), not from the code.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "search/SizeBound.h"
 #include "settings/SettingsValues.h"
@@ -98,6 +99,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     bool blank = IsBlank(text.c_str());
     Check(blank == (text.find_first_not_of(" \t") == std::string::npos));
+
+    // Widths are either all there, each a sensible width, or none.
+    const std::vector<int> widths = ParseColumnWidths(text.c_str(), 4);
+    Check(widths.empty() || widths.size() == 4);
+    for (const int width : widths)
+        Check(width >= 1 && width <= 10000);
+    Check(ParseColumnWidths(FormatColumnWidths(widths).c_str(), widths.size()) == widths);
 
     Check(UnitShift(rest.c_str()) == ModelShift(rest));
     Check(SizeBound(text.c_str(), rest.c_str()) == ModelBound(text, rest));
