@@ -75,6 +75,23 @@ protected:
             throw CDriverError("the action of button " + std::to_string(button) + " did not end");
     }
 
+    // The platform's own words for a full disk.
+    static std::string DiskFullText()
+    {
+        char text[256] = "";
+        FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr,
+                       ERROR_DISK_FULL,
+                       0,
+                       text,
+                       sizeof text,
+                       nullptr);
+        std::string words = text;
+        while (!words.empty() && (words.back() == '\n' || words.back() == '\r'))
+            words.pop_back();
+        return words;
+    }
+
     // The text of the message box that comes next, answered with button.
     static std::string AnswerNextBox(const CSorvaneSession& session, int button)
     {

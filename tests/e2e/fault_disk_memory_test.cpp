@@ -23,23 +23,6 @@ const ReportAction kReportActions[] = {{Report, "report.txt"}, {TextForSearch, "
 
 class FullDiskTest : public OpenedReportsTest
 {
-protected:
-    // The platform's own words for a full disk.
-    static std::string DiskFullText()
-    {
-        char text[256] = "";
-        FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                       nullptr,
-                       ERROR_DISK_FULL,
-                       0,
-                       text,
-                       sizeof text,
-                       nullptr);
-        std::string words = text;
-        while (!words.empty() && (words.back() == '\n' || words.back() == '\r'))
-            words.pop_back();
-        return words;
-    }
 };
 
 TEST_F(FullDiskTest, AReportThatDoesNotFitIsNamedWithTheReasonRemovedAndNotOpened)

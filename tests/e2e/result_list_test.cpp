@@ -285,18 +285,7 @@ TEST_F(SaveResultsTest, AFullDiskIsToldWithItsReasonAndLeavesNoFile)
     ASSERT_TRUE(disk.Fill());
     const std::string saved = out.PathOf("disk\\results.csv");
     SaveAs(*session, saved);
-    char reason[256] = "";
-    FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                   nullptr,
-                   ERROR_DISK_FULL,
-                   0,
-                   reason,
-                   sizeof reason,
-                   nullptr);
-    std::string words = reason;
-    while (!words.empty() && (words.back() == '\n' || words.back() == '\r'))
-        words.pop_back();
-    EXPECT_EQ(AnswerNextBox(*session, IDOK), "Unable to write file: " + saved + "\n" + words);
+    EXPECT_EQ(AnswerNextBox(*session, IDOK), "Unable to write file: " + saved + "\n" + DiskFullText());
     EXPECT_FALSE(FileExists(saved)) << "an unfinished file was left behind";
 }
 
