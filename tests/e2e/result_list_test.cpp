@@ -171,6 +171,16 @@ TEST_F(ResultListTest, AHeaderSortsByItsColumnEitherWayKeepingTheSelectionAndThe
                 << "the order was not saved";
         }
     }
+
+    // By size: Ctrl+C gives the full paths in the list's order, not by path.
+    ClickHeader(*session, kSizeColumn);
+    ASSERT_TRUE(WaitUntil([&] { return SortArrow(*session, kSizeColumn) == 1; }, Milliseconds(5000)));
+    ClickOnScreen(ListItemCentreOnScreen(session->Dialog().Item(Results), 0));
+    Select(*session, {"a\\y.txt", "z.txt"});
+    PressKeys({VK_CONTROL, 'C'});
+    const std::string copied = tree.PathOf("z.txt") + "\r\n" + tree.PathOf("a\\y.txt");
+    EXPECT_TRUE(WaitUntil([&] { return ClipboardText() == copied; }, Milliseconds(5000)))
+        << "copied: " << ClipboardText().value_or("(nothing)");
 }
 
 TEST_F(ResultListTest, TheStoredOrderAndWidthsHoldFromTheStart)
