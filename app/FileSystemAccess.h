@@ -6,7 +6,7 @@
 
 #include "actions/DeleteFiles.h"
 #include "actions/TextFileScan.h"
-#include "search/FolderScan.h"
+#include "search/FolderEnumerator.h"
 
 struct FileSystemAccess
 {

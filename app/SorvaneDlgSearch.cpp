@@ -9,6 +9,7 @@
 #include "framework/system/ExactPath.h"
 #include "framework/ui/AppMessageBox.h"
 #include "search/FinalStatus.h"
+#include "search/HandOverTiming.h"
 #include "search/win32/Win32FolderEnumerator.h"
 
 namespace

@@ -1,4 +1,5 @@
 #include "search/ResultQueue.h"
+#include "search/HandOverTiming.h"
 
 #include <cstring>
 #include <utility>

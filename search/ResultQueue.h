@@ -10,7 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "search/FolderScan.h"
+#include "search/MonotonicClock.h"
+#include "search/ResultSink.h"
+#include "search/ResultsWaiting.h"
+#include "search/SearchTotals.h"
 
 // What the walk's enumeration told of a found file besides its path.
 struct FoundFacts
@@ -26,31 +29,6 @@ struct ResultBatch
     std::string paths;
     std::vector<FoundFacts> facts;
 };
-
-class IMonotonicClock
-{
-public:
-    virtual ~IMonotonicClock() = default;
-    virtual uint64_t NowMs() = 0;
-};
-
-// Tells the dialog that entries (or the end) wait to be taken; never blocks.
-class IResultsWaiting
-{
-public:
-    virtual ~IResultsWaiting() = default;
-    virtual void Signal() = 0;
-};
-
-// What a search has found and could not read, once it has ended.
-struct SearchTotals
-{
-    long long found = 0;
-    long long unreadFolders = 0;
-};
-
-constexpr int kHandOverBatchSize = 512;
-constexpr uint64_t kHandOverDelayMs = 100;
 
 class CResultQueue
 {
@@ -89,27 +67,4 @@ private:
     bool m_signalled = false;
     bool m_ended = false;
     SearchTotals m_totals;
-};
-
-// The walk's result sink over a queue for a list of capacity entries: counts
-// the entries since the clear itself, so the walk never waits for the
-// dialog to learn the count.
-class CQueuedResultSink : public IResultSink
-{
-public:
-    CQueuedResultSink(CResultQueue& queue, long long capacity) : m_queue(queue), m_capacity(capacity) {}
-
-    void Clear() override { m_count = 0; }
-    long long Count() override { return m_count; }
-    long long Capacity() override { return m_capacity; }
-    void Add(const FoundFile& file) override
-    {
-        ++m_count;
-        m_queue.Add(file);
-    }
-
-private:
-    CResultQueue& m_queue;
-    const long long m_capacity;
-    long long m_count = 0;
 };

@@ -1,6 +1,6 @@
 #include "search/SearchQuery.h"
 
-#include "search/FolderScan.h"
+#include "search/FolderEntry.h"
 
 bool PassesSizeAndDate(const FolderEntry& entry, const SearchQuery& query)
 {

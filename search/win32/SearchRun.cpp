@@ -1,6 +1,7 @@
 #include "search/win32/SearchRun.h"
 
 #include "framework/system/AnsiText.h"
+#include "search/QueuedResultSink.h"
 
 #include <cstring>
 

@@ -4,7 +4,8 @@
 // process's code page. A name without an exact form there is handed on
 // empty: under its mangled form it could stand for another file. A folder's
 // identity is its volume's serial number and its file index.
-#include "search/FolderScan.h"
+#include "search/FolderEnumerator.h"
+#include "search/NamePattern.h"
 
 class CWin32FolderEnumerator : public IFolderEnumerator
 {

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "search/FolderScan.h"
+#include "search/FolderEnumerator.h"
 #include "unit/RecordingSinks.h"
 
 struct FakeEntry

@@ -10,7 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "search/FolderScan.h"
+#include "search/ProgressSink.h"
+#include "search/ResultSink.h"
 
 // What the recording sinks hold: as much as the dialog's list and status line.
 constexpr long long kRecordingListCapacity = 65535;

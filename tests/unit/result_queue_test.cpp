@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "search/FolderScan.h"
+#include "search/HandOverTiming.h"
+#include "search/QueuedResultSink.h"
 #include "search/ResultQueue.h"
 #include "search/SearchQuery.h"
 #include "unit/FakeFolderTree.h"

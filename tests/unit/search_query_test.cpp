@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "search/FolderScan.h"
+#include "search/FolderEntry.h"
 #include "search/SearchQuery.h"
 
 namespace
