@@ -2,6 +2,8 @@
 // An action on the selected results that runs on the worker: what the dialog
 // shows of it while it runs, and what it does on the dialog's thread once
 // the worker is done.
+#include <windows.h>
+
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -39,9 +41,9 @@ public:
     size_t Total() const { return m_total; }
 
     // On the dialog's thread once the worker has ended: tells the user what
-    // came of it, and says what follows. A failure of the worker has been
-    // told already.
-    virtual ActionEnd End() = 0;
+    // came of it (in message boxes owned by owner), and says what follows. A
+    // failure of the worker has been told already.
+    virtual ActionEnd End(HWND owner) = 0;
 
 protected:
     // Stop came, or the worker failed, before the work was done.

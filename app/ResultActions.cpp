@@ -12,32 +12,32 @@ namespace
 // Opening more at once than this is asked for first.
 constexpr size_t kOpenedWithoutAsking = 15;
 
-bool MayOpen(size_t count)
+bool MayOpen(HWND owner, size_t count)
 {
     if (count <= kOpenedWithoutAsking)
         return true;
     const std::string question = "Open " + UserNumber(count) + " items?";
-    return AppMessageBox(question.c_str(), MB_YESNO) == IDYES;
+    return AppMessageBox(owner, question.c_str(), MB_YESNO) == IDYES;
 }
 
 // What went wrong, shown once, at the end.
-void ShowProblems(const std::vector<std::string>& problems)
+void ShowProblems(HWND owner, const std::vector<std::string>& problems)
 {
     if (!problems.empty())
-        AppMessageBox(BuildProblemMessage(problems).c_str());
+        AppMessageBox(owner, BuildProblemMessage(problems).c_str());
 }
 
 } // namespace
 
-void OpenSelectedFiles(const std::vector<std::string>& paths)
+void OpenSelectedFiles(HWND owner, const std::vector<std::string>& paths)
 {
-    if (MayOpen(paths.size()))
-        ShowProblems(OpenFiles(paths));
+    if (MayOpen(owner, paths.size()))
+        ShowProblems(owner, OpenFiles(paths));
 }
 
-void ShowSelectedFilesInFolders(const std::vector<std::string>& paths)
+void ShowSelectedFilesInFolders(HWND owner, const std::vector<std::string>& paths)
 {
     // One window per folder.
-    if (MayOpen(FirstPathPerFolder(paths).size()))
-        ShowProblems(ShowFilesInFolders(paths));
+    if (MayOpen(owner, FirstPathPerFolder(paths).size()))
+        ShowProblems(owner, ShowFilesInFolders(paths));
 }

@@ -36,7 +36,7 @@ void CSorvaneDlg::StartActionStep(std::unique_ptr<CActionJob> job)
     if (!run)
     {
         EndAction({});
-        AppMessageBox("The action could not be started.");
+        AppMessageBox(m_window, "The action could not be started.");
         return;
     }
     m_action->job = std::move(step);
@@ -75,10 +75,10 @@ void CSorvaneDlg::TakeActionEnd()
     try
     {
         if (job->Failure() == WorkerFailure::OutOfMemory)
-            AppMessageBox("Not enough memory to complete the action.");
+            AppMessageBox(m_window, "Not enough memory to complete the action.");
         else if (job->Failure() == WorkerFailure::Unexpected)
-            AppMessageBox("The action could not be completed.");
-        end = job->End();
+            AppMessageBox(m_window, "The action could not be completed.");
+        end = job->End(m_window);
     }
     catch (...)
     {

@@ -123,18 +123,18 @@ bool CSorvaneDlg::OnContextMenu(WPARAM window, LPARAM position)
 
 void CSorvaneDlg::OnOpen()
 {
-    OpenSelectedFiles(SelectedPaths());
+    OpenSelectedFiles(m_window, SelectedPaths());
 }
 
 void CSorvaneDlg::OnShowInFolder()
 {
-    ShowSelectedFilesInFolders(SelectedPaths());
+    ShowSelectedFilesInFolders(m_window, SelectedPaths());
 }
 
 void CSorvaneDlg::OnCopyFullPath()
 {
     if (!PutTextOnClipboard(m_window, JoinLines(SelectedPaths())))
-        AppMessageBox("The full paths could not be put on the clipboard.");
+        AppMessageBox(m_window, "The full paths could not be put on the clipboard.");
 }
 
 void CSorvaneDlg::OnSelectAll()

@@ -39,10 +39,10 @@ public:
 
     void Run() override { RemoveFiles(m_paths, m_remove, m_texts.problemPrefix, m_progress, m_outcome); }
 
-    ActionEnd End() override
+    ActionEnd End(HWND owner) override
     {
         if (!m_outcome.problems.empty())
-            AppMessageBox(BuildProblemMessage(m_outcome.problems).c_str());
+            AppMessageBox(owner, BuildProblemMessage(m_outcome.problems).c_str());
         ActionEnd end;
         end.refreshesList = true;
         const std::string removed = UserNumber(m_outcome.removed);
@@ -70,14 +70,14 @@ public:
 
     void Run() override { m_locked = FindLockedFiles(m_paths, MayWriteFile, m_progress); }
 
-    ActionEnd End() override
+    ActionEnd End(HWND owner) override
     {
         ActionEnd end;
         if (EndedEarly())
             end.status = "Delete stopped before any file was deleted";
         else if (!m_locked.empty())
-            AppMessageBox(BuildProblemMessage(m_locked).c_str());
-        else if (AppMessageBox(DeleteQuestion(m_paths.size()).c_str(), MB_YESNO) == IDYES)
+            AppMessageBox(owner, BuildProblemMessage(m_locked).c_str());
+        else if (AppMessageBox(owner, DeleteQuestion(m_paths.size()).c_str(), MB_YESNO) == IDYES)
             end.next = std::make_unique<CRemoveJob>(m_paths, m_remove, kDeleteTexts);
         return end;
     }
@@ -99,7 +99,7 @@ std::unique_ptr<CActionJob> CSorvaneDlg::PrepareMoveToRecycleBin()
 {
     std::vector<std::string> paths = SelectedPaths();
     const std::string question = "Move " + UserNumber(paths.size()) + " files to the Recycle Bin?";
-    if (AppMessageBox(question.c_str(), MB_YESNO) != IDYES)
+    if (AppMessageBox(m_window, question.c_str(), MB_YESNO) != IDYES)
         return nullptr;
     return std::make_unique<CRemoveJob>(std::move(paths), MoveFileToRecycleBin, kRecycleTexts);
 }

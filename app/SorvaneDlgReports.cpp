@@ -29,7 +29,7 @@ public:
     {
     }
 
-    ActionEnd End() override
+    ActionEnd End(HWND owner) override
     {
         if (EndedEarly())
         {
@@ -43,9 +43,9 @@ public:
         if (!m_written)
             return {};
         if (m_written->problem)
-            AppMessageBox(m_written->problem->c_str());
+            AppMessageBox(owner, m_written->problem->c_str());
         else if (const std::optional<std::string> problem = OpenReport(m_written->path))
-            AppMessageBox(problem->c_str());
+            AppMessageBox(owner, problem->c_str());
         return {};
     }
 
@@ -101,11 +101,11 @@ public:
             Write([&report, this](IReportOutput& output) { report.Write(output, m_text.c_str()); });
     }
 
-    ActionEnd End() override
+    ActionEnd End(HWND owner) override
     {
         if (!m_searched && !EndedEarly())
-            AppMessageBox("Not enough memory to search the selected files.");
-        return CReportJob::End();
+            AppMessageBox(owner, "Not enough memory to search the selected files.");
+        return CReportJob::End(owner);
     }
 
 private:

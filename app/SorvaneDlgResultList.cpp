@@ -233,7 +233,7 @@ void CSorvaneDlg::OnResultDoubleClick(const NMHDR& header)
     const auto& activate = reinterpret_cast<const NMITEMACTIVATE&>(header);
     if (m_action || activate.iItem < 0 || static_cast<size_t>(activate.iItem) >= m_order.Count())
         return;
-    OpenSelectedFiles({FullPathOf(m_order.FileAt(static_cast<size_t>(activate.iItem)))});
+    OpenSelectedFiles(m_window, {FullPathOf(m_order.FileAt(static_cast<size_t>(activate.iItem)))});
 }
 
 void CSorvaneDlg::OnResultDragOut()

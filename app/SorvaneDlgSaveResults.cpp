@@ -53,13 +53,13 @@ public:
             StopFlag());
     }
 
-    ActionEnd End() override
+    ActionEnd End(HWND owner) override
     {
         ActionEnd end;
         if (EndedEarly() || (m_written && m_written->stopped))
             end.status = "Save Results As stopped";
         else if (m_written && m_written->problem)
-            AppMessageBox(m_written->problem->c_str());
+            AppMessageBox(owner, m_written->problem->c_str());
         return end;
     }
 

@@ -164,9 +164,9 @@ void CSorvaneDlg::TakeSearchResults()
         m_search.reset();
         EndSearch(taken.totals);
         if (failure == WorkerFailure::OutOfMemory)
-            AppMessageBox("Not enough memory to complete the search.");
+            AppMessageBox(m_window, "Not enough memory to complete the search.");
         else if (failure == WorkerFailure::Unexpected)
-            AppMessageBox("The search could not be completed.");
+            AppMessageBox(m_window, "The search could not be completed.");
         return;
     }
     // Timer ticks come only when no other message waits, so a steady flow of

@@ -3,8 +3,6 @@
 #include <cstring>
 #include <new>
 
-#include "framework/ui/Application.h"
-
 const char* AppName()
 {
     static char s_name[MAX_PATH] = "";
@@ -23,17 +21,17 @@ const char* AppName()
     return s_name;
 }
 
-int AppMessageBox(const char* text, UINT type)
+int AppMessageBox(HWND owner, const char* text, UINT type)
 {
     UINT buttons = type & MB_TYPEMASK;
     if ((type & MB_ICONMASK) == 0)
         type |= (buttons == MB_YESNO || buttons == MB_YESNOCANCEL) ? MB_ICONQUESTION : MB_ICONEXCLAMATION;
-    // Owned by the main window even when another program is in front: the
-    // box stays above the dialog, which is disabled until it is answered.
-    return MessageBoxA(CApplication::MainWindow(), text, AppName(), type);
+    // Owned even when another program is in front: the box stays above its
+    // owner, which is disabled until it is answered.
+    return MessageBoxA(owner, text, AppName(), type);
 }
 
-void TellOfUnfinishedAction() noexcept
+void TellOfUnfinishedAction(HWND owner) noexcept
 {
     try
     {
@@ -41,10 +39,10 @@ void TellOfUnfinishedAction() noexcept
     }
     catch (const std::bad_alloc&)
     {
-        AppMessageBox("Not enough memory to complete the action.");
+        AppMessageBox(owner, "Not enough memory to complete the action.");
     }
     catch (...)
     {
-        AppMessageBox("The action could not be completed.");
+        AppMessageBox(owner, "The action could not be completed.");
     }
 }

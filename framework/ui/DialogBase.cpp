@@ -38,7 +38,7 @@ INT_PTR CALLBACK CDialogBase::DialogProc(HWND window, UINT message, WPARAM wPara
     }
     catch (...)
     {
-        TellOfUnfinishedAction();
+        TellOfUnfinishedAction(window);
     }
     // A dialog that could not initialise itself is not shown half made.
     if (message == WM_INITDIALOG)

@@ -16,11 +16,11 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
     }
     catch (const std::bad_alloc&)
     {
-        AppMessageBox("Not enough memory to go on.");
+        AppMessageBox(CApplication::MainWindow(), "Not enough memory to go on.");
     }
     catch (...)
     {
-        AppMessageBox("The program could not go on.");
+        AppMessageBox(CApplication::MainWindow(), "The program could not go on.");
     }
     return 1;
 }

@@ -30,7 +30,7 @@ TEST(OpenSelectedFiles, LaunchesEverySelectedFileAndShowsTheFailuresOnce)
     const std::string folder = "C:\\my folder";
 
     const CMessageBoxAnswerer answerer;
-    OpenSelectedFiles({folder + "\\" + first, folder + "\\" + second, folder + "\\" + failing});
+    OpenSelectedFiles(nullptr, {folder + "\\" + first, folder + "\\" + second, folder + "\\" + failing});
     EXPECT_EQ(Strings{"Extension: " + unregistered.Extension() + " is not registered.\n"}, answerer.Texts());
     const std::vector<Recording> recordings = log.WaitFor(2);
     ASSERT_EQ(2u, recordings.size());
@@ -45,7 +45,7 @@ TEST(OpenSelectedFiles, NothingSelectedLaunchesNothing)
     const CTestFileType extension(RecorderProgram() + " %1");
     const CRecorderLog log;
     const CMessageBoxAnswerer answerer;
-    OpenSelectedFiles({});
+    OpenSelectedFiles(nullptr, {});
     // A program started by mistake has recorded itself once it has ended.
     ASSERT_TRUE(WaitForStartedProgramsToEnd(GetCurrentProcessId()));
     EXPECT_TRUE(log.Recordings().empty());
@@ -73,7 +73,7 @@ TEST(OpenSelectedFiles, MoreThanFifteenWindowsOrProgramsAreAskedForFirst)
     const struct
     {
         const char* name;
-        void (*action)(const Strings& paths);
+        void (*action)(HWND owner, const Strings& paths);
         Strings paths;
         Strings boxes; // answering No
     } rows[] = {
@@ -85,7 +85,7 @@ TEST(OpenSelectedFiles, MoreThanFifteenWindowsOrProgramsAreAskedForFirst)
     {
         SCOPED_TRACE(row.name);
         const CMessageBoxAnswerer answerer(IDNO);
-        row.action(row.paths);
+        row.action(nullptr, row.paths);
         EXPECT_EQ(row.boxes, answerer.Texts());
     }
 }
