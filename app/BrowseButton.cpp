@@ -1,4 +1,4 @@
-#include "app/StartFolder.h"
+#include "app/BrowseButton.h"
 
 #include "shell/win32/FolderPicker.h"
 

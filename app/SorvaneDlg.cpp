@@ -58,7 +58,7 @@ MessageMap CSorvaneDlg::GetMessageMap() const
         OnMessage<&CSorvaneDlg::OnPaintDialog>(WM_PAINT),
         OnMessage<&CSorvaneDlg::OnDragIconQuery>(WM_QUERYDRAGICON),
         OnMessage<&CSorvaneDlg::OnSizingFrame>(WM_SIZING),
-        OnMessage<&CSorvaneDlg::OnDebounceTimer>(WM_TIMER),
+        OnMessage<&CSorvaneDlg::OnTimer>(WM_TIMER),
         OnMessage<&CSorvaneDlg::OnNotifyFormat>(WM_NOTIFYFORMAT),
         OnNotify<&CSorvaneDlg::OnResultCellText>(LVN_GETDISPINFOW, IDC_RESULTS),
         OnNotify<&CSorvaneDlg::OnResultSelectionChange>(LVN_ITEMCHANGED, IDC_RESULTS),

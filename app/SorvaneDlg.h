@@ -58,16 +58,16 @@ private:
 
     // The table of the controls (after the class) and what is derived from it
     // (SorvaneDlgControls.cpp)
-    static SorvaneDlgControls Controls();
-    static const SorvaneDlgControl* FindControl(int id);
+    static ControlTable Controls();
+    static const ControlRow* FindControlRow(int id);
     // The control of a row; none for a setting of no control.
-    CControl* ControlOf(const SorvaneDlgControl& row);
+    CControl* ControlOf(const ControlRow& row);
     // The texts of the query that edits give as typed, and its options
     // that check boxes give.
     void ReadSearchedControls(SearchQuery& query) const;
     bool OnControlCommand(WPARAM codeAndId, LPARAM);
     bool OnControlNotify(const NMHDR& header);
-    void OnControlChange(const SorvaneDlgControl& row);
+    void OnControlChange(const ControlRow& row);
     void AddSizeUnits();
     // The query's controls while a search or an action runs, and Stop.
     void EnableForWork(bool working);
@@ -100,7 +100,9 @@ private:
     void LayoutControls();
 
     // Scheduling and the search's worker (SorvaneDlgSearch.cpp)
-    bool OnDebounceTimer(WPARAM timerId, LPARAM);
+    // Every timer of the dialog: the search's and the save's one-second
+    // delays, the poll for found files and the action's progress.
+    bool OnTimer(WPARAM timerId, LPARAM);
     void OnStop();
     void RearmSearchTimer();
     void RearmSaveTimer();
@@ -115,12 +117,12 @@ private:
     // The table of the actions on the selected results (after the class)
     // and what is derived from it: the buttons, the list's keys and its
     // right-click menu, what is enabled when (SorvaneDlgActions.cpp)
-    static SorvaneDlgActions Actions();
+    static ActionTable Actions();
     // Runs the action unless it cannot run now (nothing selected, or work
     // that excludes it runs), as a disabled button would.
-    void RunAction(const SorvaneDlgAction& row);
-    bool CanRunNow(const SorvaneDlgAction& row) const;
-    bool IsAtHand(const SorvaneDlgAction& row) const;
+    void RunAction(const ActionRow& row);
+    bool CanRunNow(const ActionRow& row) const;
+    bool IsAtHand(const ActionRow& row) const;
     // Enables the actions' buttons that can run now.
     void EnableActions();
     bool OnActionButton(int id);
@@ -160,7 +162,9 @@ private:
     template <typename Reorder>
     void ReorderResults(Reorder reorder);
     void ShowSortArrow();
-    POINT ResultMenuPlace(LPARAM position);
+    // Where the right-click menu opens; a right-click on a row outside the
+    // selection first selects that row alone.
+    POINT SelectForResultMenu(LPARAM position);
     // The files of the selected rows, in list order.
     std::vector<uint32_t> SelectedFiles() const;
     // The folder that the listed entries are relative to.
@@ -225,8 +229,9 @@ private:
     bool m_searchDue = false;
     // When the status line last showed the folder being scanned.
     ULONGLONG m_statusShownAt = 0;
-    // A search has filled the list: its entries are relative to m_searchedFolder.
-    bool m_searchStarted = false;
+    // Set by the first search and never cleared: from then on the list's
+    // entries are relative to m_searchedFolder, not to the folder field.
+    bool m_listFromSearch = false;
 
     // The action that runs, from its button, key or menu item, its
     // questions included, to the end of its last step.
@@ -241,10 +246,10 @@ private:
     std::unique_ptr<RunningAction> m_action;
 };
 
-inline SorvaneDlgControls CSorvaneDlg::Controls()
+inline ControlTable CSorvaneDlg::Controls()
 {
     // In the order of the settings file's keys.
-    static constexpr SorvaneDlgControl kRows[] = {
+    static constexpr ControlRow kRows[] = {
         Control(IDC_BROWSE, &CSorvaneDlg::m_browse).OnClick(&CSorvaneDlg::OnBrowse),
         Control(IDC_FOLDER, &CSorvaneDlg::m_folder)
             .Stored("Directory")
@@ -323,11 +328,11 @@ inline SorvaneDlgControls CSorvaneDlg::Controls()
     return {std::begin(kRows), std::end(kRows)};
 }
 
-inline SorvaneDlgActions CSorvaneDlg::Actions()
+inline ActionTable CSorvaneDlg::Actions()
 {
     // In the menu's order. The dialog manager turns Enter into IDOK before
     // the list sees it: OnEnterKey runs Enter's row.
-    static constexpr SorvaneDlgAction kRows[] = {
+    static constexpr ActionRow kRows[] = {
         Action(IDC_OPEN).Button().Menu("&Open\tEnter").Key(VK_RETURN).NeedsSelection().Runs(&CSorvaneDlg::OnOpen),
         Action(IDM_SHOW_IN_FOLDER).Menu("Open Containing &Folder").NeedsSelection().Runs(&CSorvaneDlg::OnShowInFolder),
         Action(IDM_COPY_FULL_PATH)

@@ -9,21 +9,22 @@
 #include "framework/ui/Clipboard.h"
 #include "text/Lines.h"
 
-bool CSorvaneDlg::IsAtHand(const SorvaneDlgAction& row) const
+bool CSorvaneDlg::IsAtHand(const ActionRow& row) const
 {
-    // One search or action on the worker at a time; while an action runs,
-    // the list is its own, but may still be read.
+    // Only one search or action runs on the worker at a time. While an
+    // action runs it works on the listed files, so only the actions that
+    // merely read the list (copying paths, selecting all) are at hand.
     if (m_action)
         return row.onlyReadsList;
     return !(m_search && row.prepare);
 }
 
-bool CSorvaneDlg::CanRunNow(const SorvaneDlgAction& row) const
+bool CSorvaneDlg::CanRunNow(const ActionRow& row) const
 {
     return IsAtHand(row) && (!row.needsSelection || m_results.SelectedCount() > 0);
 }
 
-void CSorvaneDlg::RunAction(const SorvaneDlgAction& row)
+void CSorvaneDlg::RunAction(const ActionRow& row)
 {
     // Keys and menu items come here in any state: an action that cannot
     // run now does nothing, as its disabled button would.
@@ -55,7 +56,7 @@ void CSorvaneDlg::RunAction(const SorvaneDlgAction& row)
 void CSorvaneDlg::EnableActions()
 {
     const bool selected = m_results.SelectedCount() > 0;
-    for (const SorvaneDlgAction& row : Actions())
+    for (const ActionRow& row : Actions())
     {
         if (row.button)
             EnableWindow(GetDlgItem(m_window, row.id), IsAtHand(row) && (selected || !row.needsSelection));
@@ -64,7 +65,7 @@ void CSorvaneDlg::EnableActions()
 
 bool CSorvaneDlg::OnActionButton(int id)
 {
-    for (const SorvaneDlgAction& row : Actions())
+    for (const ActionRow& row : Actions())
     {
         if (row.button && row.id == id)
         {
@@ -77,7 +78,7 @@ bool CSorvaneDlg::OnActionButton(int id)
 
 bool CSorvaneDlg::RunActionOfKey(WORD key, bool withControl)
 {
-    for (const SorvaneDlgAction& row : Actions())
+    for (const ActionRow& row : Actions())
     {
         if (row.key == key && row.withControl == withControl)
         {
@@ -93,7 +94,7 @@ bool CSorvaneDlg::OnEnterKey()
     // Enter anywhere else keeps its meaning: the dialog ends.
     if (GetFocus() != m_results.GetSafeHwnd())
         return false;
-    for (const SorvaneDlgAction& row : Actions())
+    for (const ActionRow& row : Actions())
     {
         if (row.key == VK_RETURN)
             RunAction(row);
@@ -105,15 +106,15 @@ bool CSorvaneDlg::OnContextMenu(WPARAM window, LPARAM position)
 {
     if (reinterpret_cast<HWND>(window) != m_results.GetSafeHwnd())
         return false;
-    const POINT place = ResultMenuPlace(position);
+    const POINT place = SelectForResultMenu(position);
     std::vector<PopupMenuItem> items;
-    for (const SorvaneDlgAction& row : Actions())
+    for (const ActionRow& row : Actions())
     {
         if (row.menuText)
             items.push_back({static_cast<UINT>(row.id), row.menuText, CanRunNow(row)});
     }
     const UINT chosen = ChooseFromPopupMenu(m_window, place, items);
-    for (const SorvaneDlgAction& row : Actions())
+    for (const ActionRow& row : Actions())
     {
         if (chosen != 0 && row.menuText && static_cast<UINT>(row.id) == chosen)
             RunAction(row);

@@ -14,7 +14,7 @@
 
 class CSorvaneDlg;
 
-struct SorvaneDlgAction
+struct ActionRow
 {
     // The command: the id of the action's button, or of its menu item when
     // it has no button; 0 for a key alone.
@@ -36,61 +36,61 @@ struct SorvaneDlgAction
     // any question has been answered, or nothing.
     std::unique_ptr<CActionJob> (CSorvaneDlg::*prepare)() = nullptr;
 
-    constexpr SorvaneDlgAction Button() const
+    constexpr ActionRow Button() const
     {
-        SorvaneDlgAction row = *this;
+        ActionRow row = *this;
         row.button = true;
         return row;
     }
-    constexpr SorvaneDlgAction Menu(const char* text) const
+    constexpr ActionRow Menu(const char* text) const
     {
-        SorvaneDlgAction row = *this;
+        ActionRow row = *this;
         row.menuText = text;
         return row;
     }
-    constexpr SorvaneDlgAction Key(WORD virtualKey) const
+    constexpr ActionRow Key(WORD virtualKey) const
     {
-        SorvaneDlgAction row = *this;
+        ActionRow row = *this;
         row.key = virtualKey;
         return row;
     }
-    constexpr SorvaneDlgAction CtrlKey(WORD virtualKey) const
+    constexpr ActionRow CtrlKey(WORD virtualKey) const
     {
-        SorvaneDlgAction row = Key(virtualKey);
+        ActionRow row = Key(virtualKey);
         row.withControl = true;
         return row;
     }
-    constexpr SorvaneDlgAction NeedsSelection() const
+    constexpr ActionRow NeedsSelection() const
     {
-        SorvaneDlgAction row = *this;
+        ActionRow row = *this;
         row.needsSelection = true;
         return row;
     }
-    constexpr SorvaneDlgAction OnlyReadsList() const
+    constexpr ActionRow OnlyReadsList() const
     {
-        SorvaneDlgAction row = *this;
+        ActionRow row = *this;
         row.onlyReadsList = true;
         return row;
     }
-    constexpr SorvaneDlgAction Runs(void (CSorvaneDlg::*handler)()) const
+    constexpr ActionRow Runs(void (CSorvaneDlg::*handler)()) const
     {
-        SorvaneDlgAction row = *this;
+        ActionRow row = *this;
         row.run = handler;
         return row;
     }
-    constexpr SorvaneDlgAction RunsOnWorker(std::unique_ptr<CActionJob> (CSorvaneDlg::*handler)()) const
+    constexpr ActionRow RunsOnWorker(std::unique_ptr<CActionJob> (CSorvaneDlg::*handler)()) const
     {
-        SorvaneDlgAction row = *this;
+        ActionRow row = *this;
         row.prepare = handler;
         return row;
     }
 };
 
-constexpr SorvaneDlgAction Action(int id)
+constexpr ActionRow Action(int id)
 {
-    SorvaneDlgAction row{};
+    ActionRow row{};
     row.id = id;
     return row;
 }
 
-using SorvaneDlgActions = TableRows<SorvaneDlgAction>;
+using ActionTable = TableRows<ActionRow>;

@@ -14,7 +14,7 @@
 namespace
 {
 
-using Row = SorvaneDlgControl;
+using Row = ControlRow;
 
 // How each kind of control reports the change that the table routes; none for
 // a list, whose notifications have routes of their own.
@@ -59,15 +59,15 @@ bool ReportsChange(const Row& row, UINT code)
 
 } // namespace
 
-const SorvaneDlgControl* CSorvaneDlg::FindControl(int id)
+const ControlRow* CSorvaneDlg::FindControlRow(int id)
 {
-    for (const SorvaneDlgControl& row : Controls())
+    for (const ControlRow& row : Controls())
         if (row.id == id)
             return &row;
     return nullptr;
 }
 
-CControl* CSorvaneDlg::ControlOf(const SorvaneDlgControl& row)
+CControl* CSorvaneDlg::ControlOf(const ControlRow& row)
 {
     return std::visit(
         [this](auto member) -> CControl* {
@@ -81,14 +81,14 @@ CControl* CSorvaneDlg::ControlOf(const SorvaneDlgControl& row)
 
 void CSorvaneDlg::ExchangeControlData()
 {
-    for (const SorvaneDlgControl& row : Controls())
+    for (const ControlRow& row : Controls())
         if (CControl* control = ControlOf(row))
             control->Attach(GetDlgItem(m_window, row.id));
 }
 
 void CSorvaneDlg::ReadSearchedControls(SearchQuery& query) const
 {
-    for (const SorvaneDlgControl& row : Controls())
+    for (const ControlRow& row : Controls())
     {
         if (const auto* edit = std::get_if<CEdit CSorvaneDlg::*>(&row.member); edit && row.searchedText)
             query.*row.searchedText = (this->**edit).GetWholeText();
@@ -101,7 +101,7 @@ bool CSorvaneDlg::OnControlCommand(WPARAM codeAndId, LPARAM)
 {
     if (HIWORD(codeAndId) == BN_CLICKED && OnActionButton(LOWORD(codeAndId)))
         return true;
-    const SorvaneDlgControl* row = FindControl(LOWORD(codeAndId));
+    const ControlRow* row = FindControlRow(LOWORD(codeAndId));
     if (!row || !ReportsChange(*row, HIWORD(codeAndId)))
         return false;
     OnControlChange(*row);
@@ -110,14 +110,14 @@ bool CSorvaneDlg::OnControlCommand(WPARAM codeAndId, LPARAM)
 
 bool CSorvaneDlg::OnControlNotify(const NMHDR& header)
 {
-    const SorvaneDlgControl* row = FindControl(static_cast<int>(header.idFrom));
+    const ControlRow* row = FindControlRow(static_cast<int>(header.idFrom));
     if (!row || !ReportsChange(*row, header.code))
         return false;
     OnControlChange(*row);
     return true;
 }
 
-void CSorvaneDlg::OnControlChange(const SorvaneDlgControl& row)
+void CSorvaneDlg::OnControlChange(const ControlRow& row)
 {
     if (row.onClick)
         (this->*row.onClick)();
@@ -129,7 +129,7 @@ void CSorvaneDlg::OnControlChange(const SorvaneDlgControl& row)
 
 void CSorvaneDlg::AddSizeUnits()
 {
-    for (const SorvaneDlgControl& row : Controls())
+    for (const ControlRow& row : Controls())
     {
         if (const auto* units = std::get_if<CComboBox CSorvaneDlg::*>(&row.member))
         {
@@ -142,14 +142,14 @@ void CSorvaneDlg::AddSizeUnits()
 
 void CSorvaneDlg::EnableForWork(bool working)
 {
-    for (const SorvaneDlgControl& row : Controls())
+    for (const ControlRow& row : Controls())
     {
         CControl* control = ControlOf(row);
         if (!control)
             continue;
-        if (row.whileSearching == SorvaneDlgControl::WhileSearching::Disabled)
+        if (row.whileSearching == ControlRow::WhileSearching::Disabled)
             control->Enable(!working);
-        else if (row.whileSearching == SorvaneDlgControl::WhileSearching::EnabledOnly)
+        else if (row.whileSearching == ControlRow::WhileSearching::EnabledOnly)
             control->Enable(working);
     }
 }

@@ -25,7 +25,7 @@
 
 class CSorvaneDlg;
 
-struct SorvaneDlgControl
+struct ControlRow
 {
     // The member that wraps the control, none for a setting of no control;
     // its type says how the control reports a change and how its setting is
@@ -63,89 +63,89 @@ struct SorvaneDlgControl
     // The edges that follow the dialog's when it is resized.
     std::optional<FollowedEdges> followedEdges;
 
-    constexpr SorvaneDlgControl Stored(const char* key) const
+    constexpr ControlRow Stored(const char* key) const
     {
-        SorvaneDlgControl row = *this;
+        ControlRow row = *this;
         row.settingsKey = key;
         return row;
     }
-    constexpr SorvaneDlgControl CheckedByDefault() const
+    constexpr ControlRow CheckedByDefault() const
     {
-        SorvaneDlgControl row = *this;
+        ControlRow row = *this;
         row.checkedByDefault = true;
         return row;
     }
-    constexpr SorvaneDlgControl Searched(std::string SearchQuery::*text) const
+    constexpr ControlRow Searched(std::string SearchQuery::*text) const
     {
-        SorvaneDlgControl row = *this;
+        ControlRow row = *this;
         row.searchedText = text;
         return row;
     }
-    constexpr SorvaneDlgControl Searched(bool SearchQuery::*option) const
+    constexpr ControlRow Searched(bool SearchQuery::*option) const
     {
-        SorvaneDlgControl row = *this;
+        ControlRow row = *this;
         row.searchedOption = option;
         return row;
     }
-    constexpr SorvaneDlgControl RearmsSave() const
+    constexpr ControlRow RearmsSave() const
     {
-        SorvaneDlgControl row = *this;
+        ControlRow row = *this;
         row.rearmsSave = true;
         return row;
     }
-    constexpr SorvaneDlgControl RearmsSearch() const
+    constexpr ControlRow RearmsSearch() const
     {
-        SorvaneDlgControl row = *this;
+        ControlRow row = *this;
         row.rearmsSearch = true;
         return row;
     }
-    constexpr SorvaneDlgControl RearmsSearchWhileChecked(CCheckBox CSorvaneDlg::*option) const
+    constexpr ControlRow RearmsSearchWhileChecked(CCheckBox CSorvaneDlg::*option) const
     {
-        SorvaneDlgControl row = RearmsSearch();
+        ControlRow row = RearmsSearch();
         row.inForceWhenChecked = option;
         return row;
     }
-    constexpr SorvaneDlgControl DisabledWhileSearching() const
+    constexpr ControlRow DisabledWhileSearching() const
     {
-        SorvaneDlgControl row = *this;
+        ControlRow row = *this;
         row.whileSearching = WhileSearching::Disabled;
         return row;
     }
-    constexpr SorvaneDlgControl EnabledOnlyWhileSearching() const
+    constexpr ControlRow EnabledOnlyWhileSearching() const
     {
-        SorvaneDlgControl row = *this;
+        ControlRow row = *this;
         row.whileSearching = WhileSearching::EnabledOnly;
         return row;
     }
-    constexpr SorvaneDlgControl OnClick(void (CSorvaneDlg::*handler)()) const
+    constexpr ControlRow OnClick(void (CSorvaneDlg::*handler)()) const
     {
-        SorvaneDlgControl row = *this;
+        ControlRow row = *this;
         row.onClick = handler;
         return row;
     }
-    constexpr SorvaneDlgControl Follows(FollowedEdges edges) const
+    constexpr ControlRow Follows(FollowedEdges edges) const
     {
-        SorvaneDlgControl row = *this;
+        ControlRow row = *this;
         row.followedEdges = edges;
         return row;
     }
 };
 
-constexpr SorvaneDlgControl Control(int id, SorvaneDlgControl::Member member)
+constexpr ControlRow Control(int id, ControlRow::Member member)
 {
-    SorvaneDlgControl row{};
+    ControlRow row{};
     row.id = id;
     row.member = member;
     return row;
 }
 
 // A key of the settings file that no control shows, always written as value.
-constexpr SorvaneDlgControl FixedSetting(const char* key, const char* value)
+constexpr ControlRow FixedSetting(const char* key, const char* value)
 {
-    SorvaneDlgControl row{};
+    ControlRow row{};
     row.settingsKey = key;
     row.fixedValue = value;
     return row;
 }
 
-using SorvaneDlgControls = TableRows<SorvaneDlgControl>;
+using ControlTable = TableRows<ControlRow>;

@@ -7,7 +7,7 @@
 void CSorvaneDlg::SetLayoutRules()
 {
     std::vector<ResizeRule> rules;
-    for (const SorvaneDlgControl& row : Controls())
+    for (const ControlRow& row : Controls())
         if (row.followedEdges)
             rules.push_back({row.id, *row.followedEdges});
     m_resizer.SetRules(m_window, std::move(rules));

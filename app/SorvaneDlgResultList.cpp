@@ -9,10 +9,10 @@
 #include <algorithm>
 #include <cwchar>
 
+#include "app/BrowseButton.h"
 #include "app/ResultActions.h"
 #include "app/ResultCells.h"
 #include "app/ResultListColumns.h"
-#include "app/StartFolder.h"
 #include "framework/system/AnsiText.h"
 #include "framework/ui/FileDrag.h"
 #include "text/Path.h"
@@ -20,7 +20,7 @@
 CTextBuffer CSorvaneDlg::SearchedFolder() const
 {
     // Before the first search the list is empty, and the folder field serves.
-    if (!m_searchStarted)
+    if (!m_listFromSearch)
         return CTextBuffer(m_folder.GetWholeText().c_str());
     return CTextBuffer(m_searchedFolder.Text());
 }
@@ -243,7 +243,7 @@ void CSorvaneDlg::OnResultDragOut()
     DragFilesOut(SelectedPaths());
 }
 
-POINT CSorvaneDlg::ResultMenuPlace(LPARAM position)
+POINT CSorvaneDlg::SelectForResultMenu(LPARAM position)
 {
     HWND list = m_results.GetSafeHwnd();
     // Shift+F10 and the menu key give no position: the menu opens at the

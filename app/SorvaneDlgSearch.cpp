@@ -38,7 +38,7 @@ void CSorvaneDlg::RearmSaveTimer()
     RearmTimer(IDT_SAVE_SETTINGS);
 }
 
-bool CSorvaneDlg::OnDebounceTimer(WPARAM timerId, LPARAM)
+bool CSorvaneDlg::OnTimer(WPARAM timerId, LPARAM)
 {
     switch (timerId)
     {
@@ -102,7 +102,7 @@ void CSorvaneDlg::StartSearch()
     m_status.SetText("");
     EnableForWork(true);
     m_searchedFolder = std::move(searchedFolder);
-    m_searchStarted = true;
+    m_listFromSearch = true;
     ClearResults();
     EnableActions();
 

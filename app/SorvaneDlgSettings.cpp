@@ -79,7 +79,7 @@ void CSorvaneDlg::LoadSettings()
 {
     m_loading = true;
     std::vector<SettingsKey> keys;
-    for (const SorvaneDlgControl& row : Controls())
+    for (const ControlRow& row : Controls())
     {
         if (row.settingsKey && !row.fixedValue)
         {
@@ -92,12 +92,12 @@ void CSorvaneDlg::LoadSettings()
         keys.push_back(std::move(key));
     SettingsMap values = LoadSettingsFile(m_settingsPath.c_str(), keys);
     // The options that start checked; a stored TRUE or FALSE then decides.
-    for (const SorvaneDlgControl& row : Controls())
+    for (const ControlRow& row : Controls())
     {
         if (const auto* option = std::get_if<CCheckBox CSorvaneDlg::*>(&row.member); option && row.checkedByDefault)
             (this->**option).SetChecked(true);
     }
-    for (const SorvaneDlgControl& row : Controls())
+    for (const ControlRow& row : Controls())
     {
         if (CControl* control = ControlOf(row); control && row.settingsKey)
         {
@@ -119,7 +119,7 @@ void CSorvaneDlg::SaveSettings()
     if (m_loading)
         return;
     SettingsEntries entries;
-    for (const SorvaneDlgControl& row : Controls())
+    for (const ControlRow& row : Controls())
     {
         if (!row.settingsKey)
             continue;

@@ -20,7 +20,9 @@ void CSorvaneDlg::ApplyStartArguments()
     const std::optional<StartArguments> start = arguments ? ParseStartArguments(*arguments, resolve) : std::nullopt;
     if (!start)
         return;
-    // Set as if typed: searched, and saved, as an edit is.
+    // Set as if typed: the change starts a search a second later. Like a
+    // typed folder or filter, they reach the settings file only with the
+    // next save, which a change of a saved option brings about.
     m_folder.SetText(start->folder.c_str());
     if (start->namePattern)
         m_namePattern.SetText(start->namePattern->c_str());

@@ -11,7 +11,7 @@
 #include <string>
 #include <thread>
 
-#include "app/StartFolder.h"
+#include "app/BrowseButton.h"
 #include "shell/win32/FolderPicker.h"
 #include "support/FileBytes.h"
 #include "support/FixtureTree.h"
