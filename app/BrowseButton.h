@@ -1,5 +1,5 @@
 #pragma once
-// The "..." button beside the start folder.
+// The Browse button beside the start folder.
 #include "framework/ui/Edit.h"
 
 // Picks a folder starting from the text of folderEdit and writes the choice

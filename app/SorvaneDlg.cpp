@@ -94,6 +94,7 @@ bool CSorvaneDlg::InitializeDialog()
     m_settingsPath = DetermineSettingsPath();
     LoadSettings();
     ApplyStartArguments();
+    AttachCompletion();
     SetLayoutRules();
     SetStartSize();
     RestorePlacement();

@@ -19,6 +19,7 @@
 #include "framework/ui/DatePicker.h"
 #include "framework/ui/DialogBase.h"
 #include "framework/ui/Edit.h"
+#include "framework/ui/EditCompletion.h"
 #include "framework/ui/ListView.h"
 #include "framework/ui/ProgressBar.h"
 #include "framework/ui/Resizer.h"
@@ -27,6 +28,7 @@
 #include "search/ResultOrder.h"
 #include "search/SearchQuery.h"
 #include "search/win32/SearchRun.h"
+#include "settings/SearchHistory.h"
 #include "settings/win32/SettingsFile.h"
 #include "text/TextBuffer.h"
 
@@ -93,6 +95,15 @@ private:
     void AddResultListSettings(SettingsEntries& entries) const;
     // Does nothing while the settings load.
     void SaveSettings();
+
+    // The folders and name filters searched lately: kept in the settings
+    // file and offered as the fields complete (SorvaneDlgHistory.cpp)
+    std::vector<CSearchHistory*> Histories();
+    void AttachCompletion();
+    void OfferHistory();
+    // Takes the folder (as typed and as resolved) and the name filter of a
+    // search into the history, and writes it.
+    void RecordSearched(const std::string& typedFolder, const std::string& folder, const std::string& namePattern);
 
     // Layout (SorvaneDlgLayout.cpp)
     void SetLayoutRules();
@@ -189,6 +200,8 @@ private:
     std::unique_ptr<CActionJob> PrepareSaveResults();
 
     bool m_loading = false;
+    // The settings have been saved since the start.
+    bool m_settingsSaved = false;
     HICON m_appIcon;
     CControl m_browse;
     CEdit m_folder;
@@ -215,6 +228,10 @@ private:
     CCheckBox m_matchCase;
     CCheckBox m_wholeWord;
     CResizer m_resizer;
+    CSearchHistory m_folderHistory{"FolderHistory", HistorySameness::IgnoringCase};
+    CSearchHistory m_filterHistory{"FilterHistory", HistorySameness::Exact};
+    CEditCompletion m_folderCompletion;
+    CEditCompletion m_filterCompletion;
     // The full path of "Sorvane.ini", fixed while the dialog initialises;
     // the reports go into its folder.
     std::string m_settingsPath;

@@ -47,6 +47,10 @@ bool CSorvaneDlg::OnTimer(WPARAM timerId, LPARAM)
         SaveSettings();
         break;
     case IDT_START_SEARCH:
+        // While the user picks a suggestion, the field stays at hand: the
+        // timer fires again a second later.
+        if (m_folderCompletion.IsDroppedDown() || m_filterCompletion.IsDroppedDown())
+            break;
         KillTimer(m_window, IDT_START_SEARCH);
         StartSearch();
         break;
@@ -90,7 +94,8 @@ void CSorvaneDlg::StartSearch()
     // The folder is resolved once: the walk lists what lies below it, and
     // the actions join the listed entries to it, each as it stands.
     SearchQuery query;
-    query.folder = ResolveTypedFolder(m_folder.GetWholeText().c_str());
+    const std::string typedFolder = m_folder.GetWholeText();
+    query.folder = ResolveTypedFolder(typedFolder.c_str());
     ReadSearchedControls(query);
     query.encoding = ProcessNameEncoding();
     query.smallerThan = ReadSizeBound(m_smallerThan, m_smallerUnits);
@@ -98,6 +103,7 @@ void CSorvaneDlg::StartSearch()
     query.before = ReadDateBound(m_useBefore, m_beforePicker);
     query.after = ReadDateBound(m_useAfter, m_afterPicker);
     CTextBuffer searchedFolder(query.folder.c_str());
+    const std::string namePattern = query.namePattern;
 
     m_status.SetText("");
     EnableForWork(true);
@@ -129,6 +135,7 @@ void CSorvaneDlg::StartSearch()
         return;
     }
     SetTimer(m_window, IDT_TAKE_RESULTS, kTakeResultsMs, nullptr);
+    RecordSearched(typedFolder, m_searchedFolder.Text(), namePattern);
 }
 
 void CSorvaneDlg::ShowSearchStatus()

@@ -90,7 +90,14 @@ void CSorvaneDlg::LoadSettings()
     }
     for (SettingsKey& key : ResultListKeys())
         keys.push_back(std::move(key));
+    for (const CSearchHistory* history : Histories())
+    {
+        for (std::string& key : history->Keys())
+            keys.push_back({std::move(key), kControlTextCapacity});
+    }
     SettingsMap values = LoadSettingsFile(m_settingsPath.c_str(), keys);
+    for (CSearchHistory* history : Histories())
+        history->Load(values);
     // The options that start checked; a stored TRUE or FALSE then decides.
     for (const ControlRow& row : Controls())
     {
@@ -133,7 +140,14 @@ void CSorvaneDlg::SaveSettings()
         entries.emplace_back(row.settingsKey, std::move(value));
     }
     AddResultListSettings(entries);
+    // After the result list's keys.
+    for (const CSearchHistory* history : Histories())
+    {
+        const SettingsEntries kept = history->Entries();
+        entries.insert(entries.end(), kept.begin(), kept.end());
+    }
     SaveSettingsFile(m_settingsPath.c_str(), entries);
+    m_settingsSaved = true;
 }
 
 std::vector<SettingsKey> CSorvaneDlg::ResultListKeys()

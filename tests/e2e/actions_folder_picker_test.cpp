@@ -1,4 +1,4 @@
-// The "..." button: the shell's folder dialog, opened on the folder typed.
+// The Browse button: the shell's folder dialog, opened on the folder typed.
 #include "ActionsTest.h"
 #include "support/ScopeExit.h"
 

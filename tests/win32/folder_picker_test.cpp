@@ -1,4 +1,4 @@
-// The "..." button: the shell's folder dialog, driven from a second thread
+// The Browse button: the shell's folder dialog, driven from a second thread
 // while the handler waits in it.
 #include <windows.h>
 
