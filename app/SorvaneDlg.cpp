@@ -72,6 +72,7 @@ MessageMap CSorvaneDlg::GetMessageMap() const
         OnNotify<&CSorvaneDlg::OnResultColumnResized>(HDN_ENDTRACKW, kFirstId, kLastId),
         // Before the table's routes, which leave IDOK to end the dialog.
         OnCommand<&CSorvaneDlg::OnEnterKey>(BN_CLICKED, IDOK),
+        OnCommand<&CSorvaneDlg::OnEscapeKey>(BN_CLICKED, IDCANCEL),
         OnMessage<&CSorvaneDlg::OnContextMenu>(WM_CONTEXTMENU),
         OnCommand<&CSorvaneDlg::OnControlCommand>(BN_CLICKED, kFirstId, kLastId),
         OnCommand<&CSorvaneDlg::OnControlCommand>(EN_CHANGE, kFirstId, kLastId),

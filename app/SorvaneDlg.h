@@ -101,6 +101,11 @@ private:
     std::vector<CSearchHistory*> Histories();
     void AttachCompletion();
     void OfferHistory();
+    // A field's list of suggestions is open. Enter and Esc then reach the
+    // dialog as OK and Cancel under Wine, whose completion does not claim
+    // them: they do not end the dialog.
+    bool IsCompletionOpen() const;
+    bool OnEscapeKey();
     // Takes the folder (as typed and as resolved) and the name filter of a
     // search into the history, and writes it.
     void RecordSearched(const std::string& typedFolder, const std::string& folder, const std::string& namePattern);

@@ -91,6 +91,8 @@ bool CSorvaneDlg::RunActionOfKey(WORD key, bool withControl)
 
 bool CSorvaneDlg::OnEnterKey()
 {
+    if (IsCompletionOpen())
+        return true;
     // Enter anywhere else keeps its meaning: the dialog ends.
     if (GetFocus() != m_results.GetSafeHwnd())
         return false;

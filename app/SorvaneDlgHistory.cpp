@@ -48,6 +48,16 @@ void CSorvaneDlg::OfferHistory()
     m_filterCompletion.SetTexts(m_filterHistory.Values());
 }
 
+bool CSorvaneDlg::IsCompletionOpen() const
+{
+    return m_folderCompletion.IsDroppedDown() || m_filterCompletion.IsDroppedDown();
+}
+
+bool CSorvaneDlg::OnEscapeKey()
+{
+    return IsCompletionOpen();
+}
+
 void CSorvaneDlg::RecordSearched(const std::string& typedFolder, const std::string& folder,
                                  const std::string& namePattern)
 {

@@ -49,7 +49,7 @@ bool CSorvaneDlg::OnTimer(WPARAM timerId, LPARAM)
     case IDT_START_SEARCH:
         // While the user picks a suggestion, the field stays at hand: the
         // timer fires again a second later.
-        if (m_folderCompletion.IsDroppedDown() || m_filterCompletion.IsDroppedDown())
+        if (IsCompletionOpen())
             break;
         KillTimer(m_window, IDT_START_SEARCH);
         StartSearch();

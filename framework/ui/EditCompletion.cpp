@@ -62,7 +62,7 @@ bool SameIgnoringCase(const std::wstring& a, const std::wstring& b)
 // What the shell's drop-down reads: the offered texts, then the folders of
 // the folder that the shell has expanded (IACList), those of them that are
 // not among the texts.
-class CCompletionList final : public IEnumString, public IACList
+class CCompletionList final : public CComObject<IEnumString>, public IACList
 {
 public:
     CCompletionList(std::shared_ptr<Offered> offered, bool withFolders)
@@ -70,31 +70,19 @@ public:
     {
     }
 
+    // One count for both interfaces; IACList for a folder field alone.
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) noexcept override
     {
-        if (!object)
-            return E_POINTER;
-        *object = nullptr;
-        if (iid == IID_IUnknown || iid == IID_IEnumString)
-            *object = static_cast<IEnumString*>(this);
-        else if (iid == IID_IACList && m_withFolders)
+        if (object && iid == IID_IACList && m_withFolders)
+        {
             *object = static_cast<IACList*>(this);
-        else
-            return E_NOINTERFACE;
-        AddRef();
-        return S_OK;
+            AddRef();
+            return S_OK;
+        }
+        return CComObject<IEnumString>::QueryInterface(iid, object);
     }
-    ULONG STDMETHODCALLTYPE AddRef() noexcept override
-    {
-        return static_cast<ULONG>(InterlockedIncrement(&m_references));
-    }
-    ULONG STDMETHODCALLTYPE Release() noexcept override
-    {
-        const LONG left = InterlockedDecrement(&m_references);
-        if (left == 0)
-            delete this;
-        return static_cast<ULONG>(left);
-    }
+    ULONG STDMETHODCALLTYPE AddRef() noexcept override { return CComObject<IEnumString>::AddRef(); }
+    ULONG STDMETHODCALLTYPE Release() noexcept override { return CComObject<IEnumString>::Release(); }
 
     HRESULT STDMETHODCALLTYPE Next(ULONG count, LPOLESTR* texts, ULONG* fetched) noexcept override
     {
@@ -156,8 +144,6 @@ public:
     }
 
 private:
-    ~CCompletionList() = default;
-
     void Refill()
     {
         std::vector<std::wstring> items;
@@ -181,7 +167,6 @@ private:
         m_next = 0;
     }
 
-    LONG m_references = 1;
     std::shared_ptr<Offered> m_offered;
     bool m_withFolders;
     std::wstring m_expanded;
@@ -240,8 +225,8 @@ bool CEditCompletion::IsDroppedDown() const
     if (!m_autoComplete)
         return false;
     UniqueComPtr<IAutoCompleteDropDown> dropDown;
-    if (FAILED(m_autoComplete.get()->QueryInterface(IID_IAutoCompleteDropDown,
-                                                    reinterpret_cast<void**>(dropDown.put()))))
+    if (FAILED(
+            m_autoComplete.get()->QueryInterface(IID_IAutoCompleteDropDown, reinterpret_cast<void**>(dropDown.put()))))
         return false;
     DWORD status = 0;
     return SUCCEEDED(dropDown.get()->GetDropDownStatus(&status, nullptr)) && (status & ACDD_VISIBLE);

@@ -38,14 +38,14 @@ protected:
         return WaitUntil([&] { return FocusedControl(session) == id; }, Milliseconds(5000));
     }
 
-    // A real click into the folder field makes the dialog the one that the
-    // keyboard speaks to, with the focus there.
-    static void FocusFolder(const CSorvaneSession& session)
+    // A real click into a field makes the dialog the one that the keyboard
+    // speaks to, with the focus there.
+    static void ClickInto(const CSorvaneSession& session, int field)
     {
-        const RECT folder = ClientRectOnScreen(session.Dialog().Item(Folder));
-        ClickOnScreen({folder.left + 5, (folder.top + folder.bottom) / 2});
-        if (!WaitForFocusOn(session, Folder))
-            throw CDriverError("the click gave the folder field no focus");
+        const RECT area = ClientRectOnScreen(session.Dialog().Item(field));
+        ClickOnScreen({area.left + 5, (area.top + area.bottom) / 2});
+        if (!WaitForFocusOn(session, field))
+            throw CDriverError("the click gave control " + std::to_string(field) + " no focus");
     }
 
     static void PressAlt(char key) { PressKeys({VK_MENU, static_cast<WORD>(key)}); }
@@ -142,7 +142,7 @@ TEST_F(KeyboardTest, AltAndALettersKeyMovesToItsFieldOrTogglesItsCheckBox)
     CFixtureTree tree;
     tree.AddFile("a.txt");
     const auto session = StartOn(tree.Root());
-    FocusFolder(*session);
+    ClickInto(*session, Folder);
     for (const auto& row : rows)
     {
         SCOPED_TRACE(std::string("Alt+") + row.key);
@@ -164,7 +164,7 @@ TEST_F(KeyboardTest, AltAndAButtonsKeyPressesIt)
     tree.AddFile("a.txt");
     const auto session = StartOn(tree.Root());
     Select(*session, {"a.txt"});
-    FocusFolder(*session);
+    ClickInto(*session, Folder);
 
     // Browse opens the folder dialog.
     PressAlt('B');
@@ -176,7 +176,7 @@ TEST_F(KeyboardTest, AltAndAButtonsKeyPressesIt)
                           Milliseconds(10000)));
 
     // Delete asks first; No leaves the file.
-    FocusFolder(*session);
+    ClickInto(*session, Folder);
     PressAlt('D');
     EXPECT_EQ(AnswerNextBox(*session, IDNO), "Are you sure that you want to permenantly delete 1 files");
     EXPECT_TRUE(FileExists(tree.PathOf("a.txt")));
@@ -191,11 +191,8 @@ TEST_F(KeyboardTest, AltSStopsTheRunningSearch)
     const CHeldWalk held(session.Process().Id());
     ASSERT_TRUE(held.WaitUntilHeld());
 
-    // The search text stays enabled while a search runs: a click there
-    // gives the dialog the keyboard.
-    const RECT text = ClientRectOnScreen(session.Dialog().Item(SearchText));
-    ClickOnScreen({text.left + 5, (text.top + text.bottom) / 2});
-    ASSERT_TRUE(WaitForFocusOn(session, SearchText));
+    // The search text stays enabled while a search runs.
+    ClickInto(session, SearchText);
     PressAlt('S');
     // Keys are handled in the order typed: once Alt+W has clicked Whole
     // word, Alt+S has been handled too.
@@ -215,7 +212,7 @@ TEST_F(KeyboardTest, TabGoesThroughTheControlsInTheOrderOfTheLayout)
     // With a selection, so that the actions' buttons are enabled; Stop is
     // not while no search runs, and Tab passes it.
     Select(*session, {"a.txt"});
-    FocusFolder(*session);
+    ClickInto(*session, Folder);
 
     std::vector<int> visited = {Folder};
     for (int presses = 0; presses < 40; ++presses)
@@ -248,6 +245,7 @@ TEST_F(KeyboardTest, TypingOffersTheMatchingFoldersAndTheHistory)
         std::string typedBefore; // set as a whole
         char typed;              // then typed for real
         std::set<std::string> offered;
+        WORD key; // Enter or Esc, with the list open
     } rows[] = {
         // The folders below the root from the file system, the deeper one
         // from the history, and a folder of both once, as the history has
@@ -256,8 +254,9 @@ TEST_F(KeyboardTest, TypingOffersTheMatchingFoldersAndTheHistory)
          Folder,
          tree.Root() + "\\a",
          'L',
-         {tree.PathOf("alpha"), tree.PathOf("ALPINE"), tree.PathOf("alps"), tree.PathOf("alps\\deep")}},
-        {"the name filter field", NamePattern, "*", '.', {"*.txt", "*.cpp"}},
+         {tree.PathOf("alpha"), tree.PathOf("ALPINE"), tree.PathOf("alps"), tree.PathOf("alps\\deep")},
+         VK_RETURN},
+        {"the name filter field", NamePattern, "*", '.', {"*.txt", "*.cpp"}, VK_ESCAPE},
     };
     for (const auto& row : rows)
     {
@@ -271,9 +270,7 @@ TEST_F(KeyboardTest, TypingOffersTheMatchingFoldersAndTheHistory)
                                         {"FilterHistory2", "*.cpp"},
                                         {"FilterHistory3", "a*"}});
         const CDialogDriver& dialog = session->Dialog();
-        const RECT field = ClientRectOnScreen(dialog.Item(row.field));
-        ClickOnScreen({field.left + 5, (field.top + field.bottom) / 2});
-        ASSERT_TRUE(WaitForFocusOn(*session, row.field));
+        ClickInto(*session, row.field);
         dialog.SetText(row.field, row.typedBefore);
         dialog.Send(dialog.Item(row.field), EM_SETSEL, row.typedBefore.size(), row.typedBefore.size());
         PressKeys({static_cast<WORD>(row.typed == '.' ? VK_OEM_PERIOD : row.typed)});
@@ -297,6 +294,22 @@ TEST_F(KeyboardTest, TypingOffersTheMatchingFoldersAndTheHistory)
         }
         EXPECT_EQ(dialog.Text(row.field), typed);
         EXPECT_EQ(offered, row.offered);
+
+        // Neither Enter nor Esc ends the dialog while the list is open, and
+        // Enter keeps the suggestion chosen. (Wine's list stays open: its
+        // completion leaves both keys to the dialog.)
+        PressKeys({VK_DOWN});
+        ASSERT_TRUE(WaitUntil([&] { return dialog.Text(row.field) != typed; }, Milliseconds(5000)));
+        const std::string chosen = dialog.Text(row.field);
+        PressKeys({row.key});
+        // Keys are handled in the order typed: once Alt+W has clicked Whole
+        // word, the key before it has been handled.
+        const bool wholeWord = dialog.IsChecked(WholeWord);
+        PressAlt('W');
+        ASSERT_TRUE(WaitUntil([&] { return dialog.IsChecked(WholeWord) != wholeWord; }, Milliseconds(5000)));
+        EXPECT_TRUE(session->Process().IsRunning());
+        EXPECT_TRUE(IsWindowVisible(dialog.Window()));
+        EXPECT_EQ(dialog.Text(row.field), chosen);
         EXPECT_TRUE(dialog.IsEnabled(row.field));
     }
 }
