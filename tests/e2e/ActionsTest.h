@@ -5,6 +5,8 @@
 #include "SorvaneTest.h"
 
 #include "driver/MessageBoxes.h"
+#include "driver/RealInput.h"
+#include "driver/RemoteListView.h"
 #include "driver/SorvaneControls.h"
 #include "support/FileBytes.h"
 #include "support/Recorder.h"
@@ -54,6 +56,22 @@ protected:
             indexes.push_back(static_cast<int>(found - items.begin()));
         }
         session.Dialog().SelectListItems(SorvaneId::Results, indexes);
+    }
+
+    // Sorts the result list by size, descending, with the user's two clicks
+    // on the Size column's header, apart so that they make no double-click.
+    static void SortBySizeDescending(const CSorvaneSession& session)
+    {
+        constexpr int kSizeColumn = 2;
+        HWND list = session.Dialog().Item(SorvaneId::Results);
+        for (const int arrow : {1, -1})
+        {
+            POINT point = ListHeaderCentreOnScreen(list, kSizeColumn);
+            point.x += arrow == 1 ? 0 : 20;
+            ClickOnScreen(point);
+            if (!WaitUntil([&] { return CRemoteListView(list).SortArrow(kSizeColumn) == arrow; }, Milliseconds(5000)))
+                throw CDriverError("a click on the Size header did not sort the list");
+        }
     }
 
     static Strings SelectedEntries(const CSorvaneSession& session)

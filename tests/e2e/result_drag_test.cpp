@@ -103,4 +103,25 @@ TEST_F(ResultDragTest, ADropBackOntoSorvaneDoesNothingAndAClickStillSelects)
     ClickOnScreen(ListItemCentreOnScreen(list, 1));
     EXPECT_TRUE(WaitUntil([&] { return SelectedEntries(*session) == Strings{files[1]}; }, Milliseconds(5000)));
 }
+TEST_F(ResultDragTest, OnASortedListADropReceivesTheSelectedRowsInTheListsOrder)
+{
+    CFixtureTree tree;
+    // By path: a, b, c; by size, descending: c, a, b.
+    tree.AddFileBytes("a.txt", std::string(2000, '.'));
+    tree.AddFileBytes("b.txt", std::string(100, '.'));
+    tree.AddFileBytes("c.txt", std::string(3000, '.'));
+    const auto session = StartOn(tree.Root());
+    SortBySizeDescending(*session);
+    ASSERT_EQ(session->Entries(), (Strings{"c.txt", "a.txt", "b.txt"}));
+    const CDropTargetProcess target(DropTargetChoice::MoveWhenOffered);
+    ActivateAndSelect(*session, 2, {"c.txt", "a.txt"});
+
+    MoveMouse(StartDrag(*session, 0), target.Centre());
+    EXPECT_TRUE(target.WaitUntilEntered()) << "the drag did not reach the target";
+    ReleaseMouse(target.Centre());
+    const std::optional<DropRecord> drop = target.WaitForDrop();
+    ASSERT_TRUE(drop) << "nothing was dropped";
+    EXPECT_EQ(drop->files, (Strings{tree.PathOf("c.txt"), tree.PathOf("a.txt")}));
+    EXPECT_EQ(SelectedEntries(*session), (Strings{"c.txt", "a.txt"})) << "the drag kept the selection";
+}
 } // namespace

@@ -9,6 +9,7 @@
 
 #include "driver/ClipboardText.h"
 #include "driver/GeneratedTree.h"
+#include "driver/MouseDrag.h"
 #include "driver/RealInput.h"
 #include "driver/RemoteListView.h"
 #include "driver/SorvaneControls.h"
@@ -210,6 +211,161 @@ TEST_F(ResultListTest, EveryFilePast65535IsListedAndCounted)
     const CRemoteListView list(session->Dialog().Item(Results));
     EXPECT_EQ(list.Cell(65999, kFolderColumn), L"g\\d0065");
     EXPECT_EQ(list.Cell(65999, kNameColumn), L"f0999.txt");
+}
+
+// What the list does on rows, on a list sorted by size, descending: an order
+// other than the paths'. The files open, and the reports open, through the
+// recorder registered for ".txt".
+class SortedListTest : public ResultListTest
+{
+protected:
+    // Each file holds "needle" once. By path: a, b, d, sub\c; by size,
+    // descending: d, b, sub\c, a.
+    static std::unique_ptr<CSorvaneSession> StartSortedBySize(const CFixtureTree& tree)
+    {
+        const struct
+        {
+            const char* path;
+            size_t size;
+        } files[] = {{"a.txt", 100}, {"b.txt", 3000}, {"d.txt", 5000}, {"sub\\c.txt", 2000}};
+        for (const auto& file : files)
+            tree.AddFileBytes(file.path, "needle" + std::string(file.size - 6, '.'));
+        auto session = StartOn(tree.Root());
+        SortBySizeDescending(*session);
+        if (session->Entries() != Strings{"d.txt", "b.txt", "sub\\c.txt", "a.txt"})
+            throw CDriverError("the list is not sorted by size");
+        return session;
+    }
+
+    // Rows [first, last] selected as the user's hand does it: a click on
+    // first, then Shift with the arrow keys.
+    static void SelectRowsWithKeys(const CSorvaneSession& session, int first, int last)
+    {
+        HWND list = session.Dialog().Item(Results);
+        ClickOnScreen(ListItemCentreOnScreen(list, first));
+        if (!WaitUntil([&] { return session.Dialog().SelectedListItems(Results) == std::vector<int>{first}; },
+                       Milliseconds(5000)))
+            throw CDriverError("the click did not select its row");
+        for (int row = first; row != last; row += last > first ? 1 : -1)
+            PressKeys({VK_SHIFT, static_cast<WORD>(last > first ? VK_DOWN : VK_UP)});
+        std::vector<int> rows;
+        for (int row = std::min(first, last); row <= std::max(first, last); ++row)
+            rows.push_back(row);
+        if (!WaitUntil([&] { return session.Dialog().SelectedListItems(Results) == rows; }, Milliseconds(5000)))
+            throw CDriverError("Shift and the arrow keys did not select the rows");
+    }
+
+    // The paths of a report's lines after its heading line, up to the first tab.
+    static Strings ReportedPaths(const std::string& report, const std::string& heading)
+    {
+        Strings paths;
+        const size_t start = report.find(heading + "\r\n");
+        if (start == std::string::npos)
+            return {"(no heading " + heading + ")"};
+        for (size_t line = start + heading.size() + 2; line < report.size();)
+        {
+            const size_t end = report.find("\r\n", line);
+            paths.push_back(report.substr(line, report.find('\t', line) - line));
+            line = end == std::string::npos ? report.size() : end + 2;
+        }
+        return paths;
+    }
+
+    CRecorderLog m_recorder;
+    CTestFileType m_txt{".txt", "\"" + RecorderProgram() + "\" \"%1\""};
+};
+
+TEST_F(SortedListTest, OpeningAndTheReportsTakeTheSortedRows)
+{
+    CFixtureTree tree;
+    const auto session = StartSortedBySize(tree);
+    const auto paths = [&](const Strings& entries) {
+        Strings full;
+        for (const auto& entry : entries)
+            full.push_back(tree.PathOf(entry));
+        return full;
+    };
+
+    // Row 2 holds sub\c, where the path order has d.
+    ClickOnScreen(ListItemCentreOnScreen(session->Dialog().Item(Results), 2), 2);
+    std::vector<Recording> opened = {Opened(tree.PathOf("sub\\c.txt"))};
+    EXPECT_EQ(m_recorder.WaitFor(opened.size()), opened);
+
+    const Strings selected = {"d.txt", "b.txt", "sub\\c.txt"};
+    SelectRowsWithKeys(*session, 0, 2);
+    ASSERT_EQ(SelectedEntries(*session), selected);
+    PressKeys({VK_RETURN});
+    for (const auto& entry : selected)
+        opened.push_back(Opened(tree.PathOf(entry)));
+    EXPECT_EQ(m_recorder.WaitFor(opened.size()), SortedByCommandLine(opened));
+
+    // Both reports list the files in the list's order, not by path.
+    RunAction(*session, Report);
+    EXPECT_EQ(ReportedPaths(ReadFileBytes(ReportPath("report.txt")).value_or(""), "file\tsize\tDate\tTime"),
+              paths(selected));
+    session->Dialog().SetText(SearchText, "needle");
+    RunAction(*session, TextForSearch);
+    EXPECT_EQ(ReadFileBytes(ReportPath("find.txt")),
+              TextFileLines({"*********  Find Text Report **************",
+                             "search_text=\"needle\"",
+                             "File\tStatus",
+                             tree.PathOf("d.txt") + "\tText found.",
+                             tree.PathOf("b.txt") + "\tText found.",
+                             tree.PathOf("sub\\c.txt") + "\tText found."}));
+    opened.push_back(Opened(ReportPath("report.txt")));
+    opened.push_back(Opened(ReportPath("find.txt")));
+    EXPECT_EQ(m_recorder.WaitFor(opened.size()), SortedByCommandLine(opened));
+    EXPECT_TRUE(NoMessageBoxAfterLaunchesSettle(*session));
+}
+
+TEST_F(SortedListTest, TypeAheadFindsANameAndDeleteKeepsTheOrder)
+{
+    CFixtureTree tree;
+    const auto session = StartSortedBySize(tree);
+    HWND list = session->Dialog().Item(Results);
+    const CRemoteListView remote(list);
+
+    // "c" begins no path; it begins the name of row 2 (sub\c).
+    ClickOnScreen(ListItemCentreOnScreen(list, 0));
+    ASSERT_TRUE(WaitUntil([&] { return remote.Focused() == 0; }, Milliseconds(5000)));
+    PressKeys({'C'});
+    EXPECT_TRUE(WaitUntil([&] { return remote.Focused() == 2; }, Milliseconds(5000))) << "focused " << remote.Focused();
+
+    // From row 1 up: a click on another row than the last, so no double-click.
+    SelectRowsWithKeys(*session, 1, 0);
+    ASSERT_EQ(SelectedEntries(*session), (Strings{"d.txt", "b.txt"}));
+    PressKeys({VK_DELETE});
+    EXPECT_EQ(AnswerNextBox(*session, IDYES), "Are you sure that you want to permenantly delete 2 files");
+    // Rebuilt by size, descending: sub\c before a, against the path order.
+    EXPECT_TRUE(WaitUntilListed(*session, {"sub\\c.txt", "a.txt"})) << ::testing::PrintToString(session->Entries());
+    EXPECT_EQ(SortArrow(*session, kSizeColumn), -1);
+    EXPECT_FALSE(FileExists(tree.PathOf("d.txt")));
+    EXPECT_FALSE(FileExists(tree.PathOf("b.txt")));
+    EXPECT_TRUE(NoMessageBox(*session));
+}
+
+TEST_F(ResultListTest, AColumnWidthDraggedWithTheMouseIsKeptInTheSettings)
+{
+    CFixtureTree tree;
+    tree.AddFile("a.txt");
+    const auto session = StartWith({{"Directory", tree.Root()}, {"Filter", "*"}, {"ColumnWidths", "150,110,70,160"}});
+    const CRemoteListView list(session->Dialog().Item(Results));
+    const RECT name = list.HeaderRect(kNameColumn);
+    POINT divider{name.right - 1, (name.top + name.bottom) / 2};
+    ClientToScreen(list.Header(), &divider);
+    const POINT wider{divider.x + 40, divider.y};
+
+    PressMouse(divider);
+    const DWORD thread = GetWindowThreadProcessId(list.Header(), nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return CaptureWindowOf(thread) == list.Header(); }, Milliseconds(5000)))
+        << "the header did not take the mouse on its divider";
+    MoveMouse(divider, wider);
+    ReleaseMouse(wider);
+    ASSERT_TRUE(WaitUntil([&] { return CaptureWindowOf(thread) == nullptr; }, Milliseconds(5000)));
+    EXPECT_EQ(list.ColumnWidth(kNameColumn), 190);
+    EXPECT_TRUE(
+        WaitUntil([] { return ReadSetting("ColumnWidths") == std::string("190,110,70,160"); }, Milliseconds(10000)))
+        << "ColumnWidths=" << ReadSetting("ColumnWidths").value_or("(none)");
 }
 
 class SaveResultsTest : public ResultListTest

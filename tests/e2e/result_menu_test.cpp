@@ -211,4 +211,34 @@ TEST_F(ResultMenuTest, MoveToRecycleBinAsksFirstThenMovesTheFilesToTheTrashAndRe
     EXPECT_TRUE(WaitUntilListed(*session, {"keep.txt"}));
     EXPECT_TRUE(NoMessageBox(*session));
 }
+TEST_F(ResultMenuTest, OnASortedListTheMenuActsOnTheRowsClicked)
+{
+    CFixtureTree tree;
+    // By path: a, b, c; by size, descending: c, a, b.
+    const struct
+    {
+        const char* name;
+        size_t size;
+    } files[] = {{"a.txt", 2000}, {"b.txt", 100}, {"c.txt", 3000}};
+    for (const auto& file : files)
+        tree.AddFileBytes(file.name, std::string(file.size, '.'));
+    const auto session = StartOn(tree.Root());
+    SortBySizeDescending(*session);
+    ASSERT_EQ(session->Entries(), (Strings{"c.txt", "a.txt", "b.txt"}));
+
+    // On a selected row: the selection, in the list's order.
+    Select(*session, {"c.txt", "a.txt"});
+    Choose(RightClickEntry(*session, 1), 'C');
+    const std::string both = tree.PathOf("c.txt") + "\r\n" + tree.PathOf("a.txt");
+    EXPECT_TRUE(WaitUntil([&] { return ClipboardText() == both; }, Milliseconds(5000)))
+        << ClipboardText().value_or("(nothing)");
+
+    // On row 2 (b), outside the selection, where the path order has c: that
+    // row alone, selected, and Open opens it.
+    Choose(RightClickEntry(*session, 2), 'O');
+    EXPECT_EQ(SelectedEntries(*session), Strings{"b.txt"});
+    EXPECT_EQ(m_recorder.WaitFor(1), std::vector<Recording>{Opened(tree.PathOf("b.txt"))});
+    EXPECT_TRUE(NoMessageBoxAfterLaunchesSettle(*session));
+    EXPECT_EQ(m_recorder.Recordings().size(), 1u);
+}
 } // namespace
