@@ -171,12 +171,16 @@ TEST_F(KeyboardTest, AltAndAButtonsKeyPressesIt)
     HWND picker = WaitForDialogWindow(session->Process().Id(), "Browse for Folder", Milliseconds(10000));
     ASSERT_TRUE(picker) << "no folder dialog";
     PostMessageA(GetDlgItem(picker, IDCANCEL), BM_CLICK, 0, 0);
-    // The folder dialog has gone and given the dialog back, and with it the keyboard.
-    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(picker) && IsWindowEnabled(session->Dialog().Window()); },
-                          Milliseconds(10000)));
+    // The folder dialog has gone and given the dialog back, and with it the
+    // keyboard: a click before the dialog is active again may only activate it.
+    HWND dialog = session->Dialog().Window();
+    ASSERT_TRUE(
+        WaitUntil([&] { return !IsWindow(picker) && IsWindowEnabled(dialog) && GetForegroundWindow() == dialog; },
+                  Milliseconds(10000)));
 
-    // Delete asks first; No leaves the file.
-    ClickInto(*session, Folder);
+    // Delete asks first; No leaves the file. The keyboard speaks to the
+    // dialog again, its focus on Browse.
+    ASSERT_TRUE(WaitForFocusOn(*session, Browse));
     PressAlt('D');
     EXPECT_EQ(AnswerNextBox(*session, IDNO), "Are you sure that you want to permenantly delete 1 files");
     EXPECT_TRUE(FileExists(tree.PathOf("a.txt")));
@@ -334,13 +338,13 @@ TEST_F(KeyboardTest, EachSearchPutsItsFolderAndFilterFirstInTheHistory)
         session->Dialog().SetText(Folder, folder);
         ASSERT_TRUE(session->WaitForSearchSinceMark());
     };
-    // After the dialog's keys, in one block; the file lists them where they
+    // After the dialog's and the result list's keys, in one block; the file lists them where they
     // were first written, their numbers say the order.
     const std::vector<SettingsEntry> started = ReadSettings();
     ASSERT_GE(started.size(), 3u);
     EXPECT_EQ(std::vector<SettingsEntry>(started.end() - 3, started.end()),
               (std::vector<SettingsEntry>{
-                  {"WholeWord", "FALSE"}, {"FolderHistory1", first.Root()}, {"FilterHistory1", "*.txt"}}));
+                  {"ColumnWidths", "200,240,90,130"}, {"FolderHistory1", first.Root()}, {"FilterHistory1", "*.txt"}}));
 
     search(second.Root(), "*.cpp");
     EXPECT_EQ(history(),
