@@ -34,7 +34,7 @@ done
 # The first search starts a second after the settings are loaded.
 sleep 3
 # Select the two summaries, as a user would with Ctrl+click.
-xdotool mousemove --window "$window" 60 260 click 1 keydown ctrl mousemove --window "$window" 60 286 click 1 keyup ctrl
+xdotool mousemove --window "$window" 60 328 click 1 keydown ctrl mousemove --window "$window" 60 356 click 1 keyup ctrl
 sleep 0.3
 import -display "$DISPLAY" -window "$window" "$root/docs/screenshot.png"
 echo "Wrote $root/docs/screenshot.png"
