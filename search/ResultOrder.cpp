@@ -11,26 +11,61 @@ int CompareNumbers(Number a, Number b)
     return a < b ? -1 : (b < a ? 1 : 0);
 }
 
+// The first of rows[from, to) that value goes before, looked for from
+// `from` onwards in growing steps: the files of one batch mostly come from
+// one folder and go into the same gap, a comparison or two each.
+template <typename Less>
+size_t GallopTo(const std::vector<uint32_t>& rows, size_t from, size_t to, uint32_t value, Less less)
+{
+    size_t step = 1;
+    size_t below = from; // every row before it goes before value
+    while (from < to && !less(value, rows[from]))
+    {
+        below = from + 1;
+        from = std::min(to, from + step);
+        step *= 2;
+    }
+    return static_cast<size_t>(std::upper_bound(rows.begin() + static_cast<std::ptrdiff_t>(below),
+                                                rows.begin() + static_cast<std::ptrdiff_t>(from),
+                                                value,
+                                                less) -
+                               rows.begin());
+}
+
 // Adds the files from first to the count of files to rows, which holds the
-// files before first in the order of less: mostly they come after all of
-// them, as folders enumerate in about that order, and only the rows from
-// where the first new one goes are merged. True when rows held before moved.
+// files before first in the order of less. Each new file's place among the
+// rows held is found by a search, not by a merge that compares every row
+// after the first place: a batch's files are mostly near each other in the
+// order, anywhere in a long list. True when rows held before moved.
 template <typename Less>
 bool PlaceInOrder(std::vector<uint32_t>& rows, uint32_t first, size_t count, Less less)
 {
-    const size_t held = rows.size();
+    std::vector<uint32_t> added;
     for (size_t file = first; file < count; ++file)
-        rows.push_back(static_cast<uint32_t>(file));
-    const auto middle = rows.begin() + static_cast<std::ptrdiff_t>(held);
+        added.push_back(static_cast<uint32_t>(file));
     // A batch mostly comes in order already: checking costs one comparison
     // a file, sorting several.
-    if (!std::is_sorted(middle, rows.end(), less))
-        std::stable_sort(middle, rows.end(), less);
-    if (held == 0 || !less(*middle, *(middle - 1)))
-        return false;
-    const auto from = std::upper_bound(rows.begin(), middle, *middle, less);
-    std::inplace_merge(from, middle, rows.end(), less);
-    return true;
+    if (!std::is_sorted(added.begin(), added.end(), less))
+        std::stable_sort(added.begin(), added.end(), less);
+    const size_t held = rows.size();
+    std::vector<size_t> places(added.size());
+    // Where folders enumerate in about the order, every new file goes last.
+    size_t place = held > 0 && !added.empty() && less(added.front(), rows[held - 1]) ? 0 : held;
+    for (size_t i = 0; i < added.size(); ++i)
+        place = places[i] = GallopTo(rows, place, held, added[i], less);
+    rows.resize(held + added.size());
+    // From the back, each held row moves once, past the added files that go
+    // before it.
+    size_t end = held;
+    for (size_t i = added.size(); i-- > 0;)
+    {
+        std::move_backward(rows.begin() + static_cast<std::ptrdiff_t>(places[i]),
+                           rows.begin() + static_cast<std::ptrdiff_t>(end),
+                           rows.begin() + static_cast<std::ptrdiff_t>(end + i + 1));
+        rows[places[i] + i] = added[i];
+        end = places[i];
+    }
+    return !places.empty() && places.front() < held;
 }
 
 } // namespace

@@ -160,6 +160,51 @@ TEST_F(CResultOrderTest, ABatchMergesIntoTheRowsAlreadyListed)
     EXPECT_EQ(Listed(), byPath) << "back to the path order";
 }
 
+TEST_F(CResultOrderTest, BatchesInAnyOrderListAsOneSortOfAllTheirFiles)
+{
+    // Folders of a walk come in any order, each batch a run of one or two
+    // folders' files, and land anywhere among thousands of rows.
+    std::vector<Found> found;
+    uint32_t seed = 12345;
+    const auto next = [&seed](uint32_t below) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % below;
+    };
+    for (int folder = 0; folder < 60; ++folder)
+    {
+        const std::string name = "f" + std::to_string(next(40)) + "\\";
+        for (int file = 0, files = static_cast<int>(next(90)); file < files; ++file)
+            found.push_back({name + "n" + std::to_string(next(500)), next(5), next(3)});
+    }
+    for (const ResultSort sort : {ResultSort{}, ResultSort{ResultColumn::Size, true}})
+    {
+        SCOPED_TRACE(sort.column ? "by size, descending" : "by path");
+        files.Clear();
+        order.Clear();
+        order.SortBy(sort);
+        for (size_t at = 0; at < found.size();)
+        {
+            const size_t count = std::min(found.size() - at, static_cast<size_t>(1 + next(150)));
+            Add({found.begin() + static_cast<std::ptrdiff_t>(at),
+                 found.begin() + static_cast<std::ptrdiff_t>(at + count)});
+            at += count;
+        }
+        CFoundFiles allFiles;
+        CResultOrder all{allFiles, collation};
+        allFiles.Append(Batch(found));
+        all.PlaceNew();
+        all.SortBy(sort);
+        // Files, not paths: a path found twice is two files in their order.
+        std::vector<uint32_t> placed, sorted;
+        for (size_t row = 0; row < order.Count(); ++row)
+            placed.push_back(order.FileAt(row));
+        for (size_t row = 0; row < all.Count(); ++row)
+            sorted.push_back(all.FileAt(row));
+        ASSERT_EQ(placed.size(), found.size());
+        EXPECT_EQ(placed, sorted);
+    }
+}
+
 TEST_F(CResultOrderTest, FindsTheRowsOfFilesAfterAReorder)
 {
     Add(kFixture);
