@@ -251,6 +251,8 @@ private:
     bool m_searchDue = false;
     // When the status line last showed the folder being scanned.
     ULONGLONG m_statusShownAt = 0;
+    // When the list last took in the files found since.
+    ULONGLONG m_listedAt = 0;
     // Set by the first search and never cleared: from then on the list's
     // entries are relative to m_searchedFolder, not to the folder field.
     bool m_listFromSearch = false;

@@ -18,6 +18,10 @@ namespace
 constexpr UINT kDebounceDelayMs = 1000;
 constexpr UINT kTakeResultsMs = static_cast<UINT>(kHandOverDelayMs);
 constexpr UINT kStatusRefreshMs = 250;
+// How often a list that grows out of view takes in the files found since:
+// each change of its row count redraws its scroll bars, a cost that rows
+// taken one batch at a time would pay hundreds of times in a large search.
+constexpr ULONGLONG kListRefreshMs = 500;
 
 } // namespace
 
@@ -159,10 +163,14 @@ void CSorvaneDlg::TakeSearchResults()
     if (!m_search)
         return;
     const CResultQueue::Taken taken = m_search->Take();
-    if (!taken.batch.facts.empty())
+    m_found.Append(taken.batch);
+    // Files that would be seen at once are listed at once; the rest wait
+    // for the next refresh, the last ones for the search's end.
+    const bool listDue = taken.ended || m_results.EndInView() || GetTickCount64() - m_listedAt >= kListRefreshMs;
+    if (listDue && m_found.Count() > m_order.Count())
     {
-        m_found.Append(taken.batch);
         ListNewResults();
+        m_listedAt = GetTickCount64();
     }
     if (taken.ended)
     {

@@ -40,13 +40,21 @@ void CListView::SetRowCount(size_t count) const
     if (!m_window)
         return;
     const size_t before = RowCount();
+    const bool endInView = EndInView();
     // Rows added below the last visible one need no drawing: a list filled
     // batch by batch would otherwise draw every visible cell at each batch.
     SendMessageW(m_window, LVM_SETITEMCOUNT, count, LVSICF_NOSCROLL | LVSICF_NOINVALIDATEALL);
+    if (count < before || endInView)
+        RedrawRows();
+}
+
+bool CListView::EndInView() const
+{
+    if (!m_window)
+        return false;
     const auto top = static_cast<size_t>(SendMessageW(m_window, LVM_GETTOPINDEX, 0, 0));
     const auto perPage = static_cast<size_t>(SendMessageW(m_window, LVM_GETCOUNTPERPAGE, 0, 0));
-    if (count < before || before <= top + perPage)
-        RedrawRows();
+    return RowCount() <= top + perPage;
 }
 
 size_t CListView::RowCount() const

@@ -46,6 +46,8 @@ public:
     // of what they show).
     void SetRowCount(size_t count) const;
     size_t RowCount() const;
+    // Rows added now would be seen at once: the last row is in view.
+    bool EndInView() const;
     // Every visible cell is asked for again.
     void RedrawRows() const;
 
