@@ -122,17 +122,40 @@ printf 'Whole search "*.log" with Exclude "%s" against the same search without i
     "${files["whole search \"*.log\", half tree, exclusions (Sorvane.exe)"]}" "${files["whole search \"*.log\", half tree (Sorvane.exe)"]}"
 # What listing every file costs besides its time: the working set that the
 # search of "*" adds to the idle program, and a click on the Size header
-# that sorts every listed file; over the million-file tree too with
-# SORVANE_BENCH_MILLION=1 (generated once: a million empty files).
+# that sorts every listed file; saving every listed file as CSV (Ctrl+S),
+# against the bare walk of the same tree in the same round; and the first row
+# in the list, from the search's start: the first match of "*" is the first
+# file the walk meets, a few folder listings after the start, so this bounds
+# the time from the first match to the first row from above. Over the
+# million-file tree too with SORVANE_BENCH_MILLION=1 (generated once: a
+# million empty files).
 list_rows() {
-    local label=$1 wintarget=$2 memory="" sort="" bare=""
+    local label=$1 wintarget=$2 memory="" sort="" bare="" save="" first="" out lines
+    local csv="$cache/results.csv"
+    local wincsv
+    wincsv="Z:$(echo "$csv" | tr / '\\')"
     for _ in $(seq "$runs"); do
         bare+="$(scan bare "$wintarget" | cut -d' ' -f1) "
         memory+="$(search "$wintarget" "*" --memory | cut -d' ' -f1) "
         sort+="$(search "$wintarget" "*" --sort-size | cut -d' ' -f1) "
+        first+="$(first_entry "$wintarget" "*" | cut -d' ' -f1) "
+        out=$(search "$wintarget" "*" --save-csv "$wincsv") || { echo "$label: the results were not saved" >&2; exit 1; }
+        # The header line and one line a file, once the program tells the end.
+        lines=$([ -s "$csv" ] && wc -l <"$csv" || echo 0)
+        rm -f "$csv"
+        if [ "$lines" != $((${out##* } + 1)) ]; then
+            echo "$label: $lines lines saved for ${out##* } files" >&2
+            exit 1
+        fi
+        save+="${out%% *} "
     done
+    local -a saves=($save) bares=($bare)
+    local saveRatio
+    saveRatio=$(for i in "${!saves[@]}"; do echo "${saves[$i]} / ${bares[$i]}" | bc -l; done | median)
     printf '%s: working set +%.0f MB after listing every file; sort by Size %.3f s (bare walk %.3f s); median of %s runs\n' \
         "$label" "$(printf '%s\n' $memory | median)" "$(printf '%s\n' $sort | median)" "$(printf '%s\n' $bare | median)" "$runs"
+    printf '%s: save as CSV %.3f s = %.2f x the bare walk (median of the rounds'"'"' ratios); first row %.0f ms after the start\n' \
+        "$label" "$(printf '%s\n' $save | median)" "$saveRatio" "$(echo "1000 * $(printf '%s\n' $first | median)" | bc -l)"
 }
 echo
 list_rows "Whole search \"*\", $(find "$tree/" -type f | wc -l) files" "$wintree"

@@ -1,17 +1,22 @@
 // Times a whole search as the user sees it: from the moment the search starts
 // (Stop becomes enabled) to "N files found" in the status line, in the real
 // Sorvane.exe.
-//   search_bench SORVANE_EXE FOLDER PATTERN [--first-entry | --exclude EXCLUSIONS | --memory | --sort-size]
+//   search_bench SORVANE_EXE FOLDER PATTERN [--first-entry | --exclude EXCLUSIONS | --memory | --sort-size |
+//                                            --save-csv OUTPUT]
 // Prints "<seconds> <files>"; with --first-entry the seconds are those to the
 // first entry in the list (polling the list slows the dialog a little, so
 // only this mode does it); with --memory, in place of the seconds, the
 // megabytes that the program's working set grew by from before the search
 // to its end; with --sort-size, the seconds that a click on the Size header
-// takes once the search has ended (the sort of every listed file). The whole search is polled every 50 ms: every
+// takes once the search has ended (the sort of every listed file); with
+// --save-csv, the seconds from the file name confirmed in the Save As dialog
+// (after Ctrl+S in the list, once the search has ended) to the end of the
+// save, when Stop is disabled again. The whole search is polled every 50 ms: every
 // millisecond, the polling alone slows the dialog under Wine by 20-40 %.
 #include <windows.h>
 
 #include <commctrl.h>
+#include <dlgs.h>
 #include <psapi.h>
 #include <shlobj.h>
 
@@ -34,6 +39,8 @@ struct DialogSearch
 {
     DWORD processId;
     HWND dialog;
+    // The program's main dialog, when looking for another one.
+    HWND except = nullptr;
 };
 
 BOOL CALLBACK FindDialog(HWND window, LPARAM param)
@@ -43,7 +50,8 @@ BOOL CALLBACK FindDialog(HWND window, LPARAM param)
     GetWindowThreadProcessId(window, &processId);
     char className[32] = "";
     GetClassNameA(window, className, sizeof className);
-    if (processId == search->processId && std::strcmp(className, "#32770") == 0 && IsWindowVisible(window))
+    if (processId == search->processId && std::strcmp(className, "#32770") == 0 && IsWindowVisible(window) &&
+        window != search->except)
     {
         search->dialog = window;
         return FALSE;
@@ -91,6 +99,113 @@ double ClickHeader(HWND list, int column)
     return Now() - pressed;
 }
 
+HWND WaitForOtherDialog(DWORD processId, HWND dialog, int timeoutMs)
+{
+    DialogSearch search{processId, nullptr, dialog};
+    for (int waited = 0;; waited += 50, Sleep(50))
+    {
+        EnumWindows(FindDialog, reinterpret_cast<LPARAM>(&search));
+        if (search.dialog || waited >= timeoutMs)
+            return search.dialog;
+    }
+}
+
+INPUT KeyInput(WORD key, DWORD flags)
+{
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.wScan = static_cast<WORD>(MapVirtualKeyA(key, MAPVK_VK_TO_VSC));
+    input.ki.dwFlags = flags;
+    return input;
+}
+
+INPUT MouseInput(POINT point, DWORD flags)
+{
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    // Absolute positions run from 0 to 65535 across the primary screen.
+    input.mi.dx = MulDiv(point.x, 65536, GetSystemMetrics(SM_CXSCREEN));
+    input.mi.dy = MulDiv(point.y, 65536, GetSystemMetrics(SM_CYSCREEN));
+    input.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | flags;
+    return input;
+}
+
+HWND FocusOf(HWND window)
+{
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) ? info.hwndFocus : nullptr;
+}
+
+// Ctrl+S in the result list as the user gives it, through the input queue:
+// the dialog reads Ctrl from the keyboard's state, which posted messages do
+// not change. A click on the first row gives the list the focus.
+bool PressSaveKeys(HWND dialog, HWND list)
+{
+    SetForegroundWindow(dialog);
+    HWND header = reinterpret_cast<HWND>(SendMessageA(list, LVM_GETHEADER, 0, 0));
+    RECT listRect{}, headerRect{};
+    GetWindowRect(list, &listRect);
+    GetWindowRect(header, &headerRect);
+    const POINT row{listRect.left + 20, headerRect.bottom + 6};
+    INPUT click[] = {
+        MouseInput(row, MOUSEEVENTF_MOVE), MouseInput(row, MOUSEEVENTF_LEFTDOWN), MouseInput(row, MOUSEEVENTF_LEFTUP)};
+    SendInput(3, click, sizeof(INPUT));
+    for (int waited = 0; FocusOf(dialog) != list; waited += 50, Sleep(50))
+    {
+        if (waited >= 5000)
+            return false;
+    }
+    INPUT keys[] = {KeyInput(VK_CONTROL, 0),
+                    KeyInput('S', 0),
+                    KeyInput('S', KEYEVENTF_KEYUP),
+                    KeyInput(VK_CONTROL, KEYEVENTF_KEYUP)};
+    return SendInput(4, keys, sizeof(INPUT)) == 4;
+}
+
+// Saves the listed results as CSV into output and returns the seconds from
+// the file name confirmed to the end of the save, or a negative number when
+// the save did not run to its end. The program's own signals tell the end:
+// Stop, enabled from Ctrl+S on, is disabled again once the file is complete.
+double SaveResults(DWORD processId, HWND dialog, HWND list, const char* output)
+{
+    // An existing file would bring a question to overwrite it.
+    DeleteFileA(output);
+    if (!PressSaveKeys(dialog, list))
+        return -1;
+    HWND saveAs = WaitForOtherDialog(processId, dialog, 10000);
+    if (!saveAs)
+        return -1;
+    // The Save As dialog of GetSaveFileNameW takes the name in its combo
+    // box's edit; the newer one in an edit of its own.
+    HWND name = GetDlgItem(saveAs, cmb13);
+    if (HWND edit = FindWindowExA(name, nullptr, "Edit", nullptr))
+        name = edit;
+    if (!name)
+        name = GetDlgItem(saveAs, edt1);
+    HWND stop = GetDlgItem(dialog, kStopButton);
+    if (!name || !IsWindowEnabled(stop))
+        return -1;
+    SendMessageA(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(output));
+    const double confirmed = Now();
+    PostMessageA(GetDlgItem(saveAs, IDOK), BM_CLICK, 0, 0);
+    // A window besides the dialog, once a second has passed, is a question
+    // or a message: the Save As dialog that did not take the name, or the
+    // message box of a write that failed. Looked for once a second only, to
+    // disturb the program little.
+    for (int polls = 1; IsWindowEnabled(stop); ++polls, Sleep(50))
+    {
+        if (polls % 20 == 0 && WaitForOtherDialog(processId, dialog, 0))
+            return -1;
+    }
+    const double ended = Now();
+    // A stopped save puts its own status.
+    if (StatusText(dialog).find("files found") == std::string::npos || WaitForOtherDialog(processId, dialog, 0))
+        return -1;
+    return ended - confirmed;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -99,11 +214,12 @@ int main(int argc, char** argv)
     const bool memoryMode = argc == 5 && std::strcmp(argv[4], "--memory") == 0;
     const bool sortMode = argc == 5 && std::strcmp(argv[4], "--sort-size") == 0;
     const char* exclude = argc == 6 && std::strcmp(argv[4], "--exclude") == 0 ? argv[5] : "";
-    if (argc != 4 && !firstEntryMode && !memoryMode && !sortMode && !*exclude)
+    const char* saveOutput = argc == 6 && std::strcmp(argv[4], "--save-csv") == 0 ? argv[5] : nullptr;
+    if (argc != 4 && !firstEntryMode && !memoryMode && !sortMode && !*exclude && !saveOutput)
     {
         std::fprintf(stderr,
                      "usage: search_bench SORVANE_EXE FOLDER PATTERN [--first-entry | --exclude EXCLUSIONS | "
-                     "--memory | --sort-size]\n");
+                     "--memory | --sort-size | --save-csv OUTPUT]\n");
         return 2;
     }
     // Start on a folder that does not exist, so the search that follows the
@@ -169,6 +285,17 @@ int main(int argc, char** argv)
     {
         started = 0;
         ended = ClickHeader(list, 2);
+    }
+    if (saveOutput)
+    {
+        started = 0;
+        ended = SaveResults(process.processId(), dialog, list, saveOutput);
+        if (ended < 0)
+        {
+            TerminateProcess(process.process(), 1);
+            std::fprintf(stderr, "search_bench: the results were not saved\n");
+            return 1;
+        }
     }
     PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
     if (WaitForSingleObject(process.process(), 5000) != WAIT_OBJECT_0)
