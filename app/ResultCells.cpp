@@ -18,13 +18,21 @@ std::string KilobytesText(uint64_t bytes)
     return UserNumber(bytes / 1024 + (bytes % 1024 != 0 ? 1 : 0)) + " KB";
 }
 
-SYSTEMTIME LocalTimeOf(uint64_t fileTime)
+std::optional<TIME_ZONE_INFORMATION> ActiveTimeZone()
+{
+    TIME_ZONE_INFORMATION zone{};
+    if (GetTimeZoneInformation(&zone) == TIME_ZONE_ID_INVALID)
+        return std::nullopt;
+    return zone;
+}
+
+SYSTEMTIME LocalTimeOf(uint64_t fileTime, const TIME_ZONE_INFORMATION* zone)
 {
     FILETIME utc{static_cast<DWORD>(fileTime), static_cast<DWORD>(fileTime >> 32)};
     SYSTEMTIME universal{};
     SYSTEMTIME local{};
-    // The zone's rules of that date, as the file manager shows it.
-    if (!FileTimeToSystemTime(&utc, &universal) || !SystemTimeToTzSpecificLocalTime(nullptr, &universal, &local))
+    // Daylight saving time as it was on that date, as the file manager shows it.
+    if (!FileTimeToSystemTime(&utc, &universal) || !SystemTimeToTzSpecificLocalTime(zone, &universal, &local))
         return {};
     return local;
 }

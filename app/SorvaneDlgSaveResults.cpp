@@ -47,7 +47,7 @@ public:
                     m_progress.BeginFile();
                     writer.Line(ResultsCsvLine(JoinPath(m_folder.Text(), m_found.Path(file)).Text(),
                                                m_found.Size(file),
-                                               CalendarOf(LocalTimeOf(m_found.LastWriteTime(file)))));
+                                               CalendarOf(LocalTimeOf(m_found.LastWriteTime(file), Zone()))));
                 }
             },
             StopFlag());
@@ -64,6 +64,10 @@ public:
     }
 
 private:
+    const TIME_ZONE_INFORMATION* Zone() const { return m_zone ? &*m_zone : nullptr; }
+
+    // Asked for once: every line's time converts in the same zone.
+    const std::optional<TIME_ZONE_INFORMATION> m_zone = ActiveTimeZone();
     const std::string m_path;
     const CFoundFiles& m_found;
     const std::vector<uint32_t> m_order;
