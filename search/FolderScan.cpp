@@ -232,7 +232,7 @@ bool CFolderWalk::ListFile()
         return true;
     m_listed = m_relative;
     AppendPathName(m_listed, m_entry.name);
-    m_context.results.Add({m_listed.c_str(), m_entry.size, m_entry.lastWriteTime});
+    m_context.results.Add({m_listed.c_str(), {m_entry.size, m_entry.lastWriteTime}});
     return true;
 }
 

@@ -21,7 +21,7 @@ void CFoundFiles::Append(const ResultBatch& batch)
         const size_t length = text.size();
         const size_t separator = text.rfind('\\');
         const uint32_t nameAt = separator == std::string_view::npos ? 0 : static_cast<uint32_t>(separator + 1);
-        m_records.push_back({m_paths.size(), static_cast<uint32_t>(length), nameAt, facts.size, facts.lastWriteTime});
+        m_records.push_back({m_paths.size(), static_cast<uint32_t>(length), nameAt, facts});
         m_paths.insert(m_paths.end(), path, path + length + 1);
         path += length + 1;
     }

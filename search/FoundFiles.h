@@ -25,8 +25,8 @@ public:
     // The folder below the searched one ("sub\deeper", no final backslash);
     // empty for a file in the searched folder itself.
     std::string_view Folder(size_t file) const;
-    uint64_t Size(size_t file) const { return m_records[file].size; }
-    uint64_t LastWriteTime(size_t file) const { return m_records[file].lastWriteTime; }
+    uint64_t Size(size_t file) const { return m_records[file].facts.size; }
+    uint64_t LastWriteTime(size_t file) const { return m_records[file].facts.lastWriteTime; }
 
 private:
     struct Record
@@ -34,8 +34,7 @@ private:
         uint64_t pathAt;
         uint32_t pathLength;
         uint32_t nameAt; // within the path
-        uint64_t size;
-        uint64_t lastWriteTime;
+        FoundFacts facts;
     };
 
     std::vector<char> m_paths;

@@ -11,7 +11,7 @@ void CResultQueue::Add(const FoundFile& file)
     if (m_pending.facts.empty())
         m_oldestAt = now;
     m_pending.paths.append(file.path, std::strlen(file.path) + 1);
-    m_pending.facts.push_back({file.size, file.lastWriteTime});
+    m_pending.facts.push_back(file.facts);
     if (m_pending.facts.size() >= static_cast<size_t>(kHandOverBatchSize) || IsDueLocked(now))
         SignalLocked();
 }

@@ -15,13 +15,6 @@
 #include "search/ResultsWaiting.h"
 #include "search/SearchTotals.h"
 
-// What the walk's enumeration told of a found file besides its path.
-struct FoundFacts
-{
-    uint64_t size;
-    uint64_t lastWriteTime; // FILETIME as one 64-bit count, UTC
-};
-
 // Found files in the order found: their paths, each followed by a NUL, and
 // their facts, one for each path.
 struct ResultBatch

@@ -2,13 +2,18 @@
 // Where the walk puts the files it lists.
 #include <cstdint>
 
-// One file the walk lists: its path below the searched folder and what the
-// folder's enumeration told of it.
+// What the walk's enumeration told of a found file besides its path.
+struct FoundFacts
+{
+    uint64_t size;
+    uint64_t lastWriteTime; // FILETIME as one 64-bit count, UTC
+};
+
+// One file the walk lists: its path below the searched folder and its facts.
 struct FoundFile
 {
     const char* path;
-    uint64_t size;
-    uint64_t lastWriteTime; // FILETIME as one 64-bit count, UTC
+    FoundFacts facts;
 };
 
 class IResultSink

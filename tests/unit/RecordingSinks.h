@@ -68,7 +68,7 @@ public:
     {
         m_log.Line(std::string("add ") + file.path);
         m_entries.emplace_back(file.path);
-        m_facts.push_back({file.size, file.lastWriteTime});
+        m_facts.emplace_back(file.facts.size, file.facts.lastWriteTime);
         if (m_stop && m_entries.size() == m_stopAfter)
             m_stop->store(true);
     }

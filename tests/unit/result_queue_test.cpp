@@ -50,7 +50,7 @@ protected:
         {
             // Each with a size and a time of its own, to be told apart.
             const std::string path = "e" + std::to_string(m_added);
-            queue.Add({path.c_str(), static_cast<uint64_t>(m_added), kTimeOfFirst + m_added});
+            queue.Add({path.c_str(), {static_cast<uint64_t>(m_added), kTimeOfFirst + m_added}});
             ++m_added;
         }
     }
@@ -91,9 +91,9 @@ TEST_F(CResultQueueTest, WakesTheDialogOnceAFullBatchIsPendingAndNotAgainUntilIt
 TEST_F(CResultQueueTest, WakesTheDialogWhenTheOldestPendingEntryHasWaitedTheDelay)
 {
     clock.now = 1000;
-    queue.Add({"first", 0, 0});
+    queue.Add({"first", {0, 0}});
     clock.now += kHandOverDelayMs - 1;
-    queue.Add({"second", 0, 0});
+    queue.Add({"second", {0, 0}});
     queue.SignalIfDue();
     EXPECT_EQ(wakeUps.count, 0);
     clock.now += 1;
@@ -104,21 +104,21 @@ TEST_F(CResultQueueTest, WakesTheDialogWhenTheOldestPendingEntryHasWaitedTheDela
     // The wait starts again with the next entry, not at the last take.
     clock.now += 5 * kHandOverDelayMs;
     queue.SignalIfDue();
-    queue.Add({"third", 0, 0});
+    queue.Add({"third", {0, 0}});
     clock.now += kHandOverDelayMs - 1;
     queue.SignalIfDue();
     EXPECT_EQ(wakeUps.count, 1);
     clock.now += 1;
-    queue.Add({"fourth", 0, 0});
+    queue.Add({"fourth", {0, 0}});
     EXPECT_EQ(wakeUps.count, 2) << "an entry added late enough wakes it too";
 }
 
 TEST_F(CResultQueueTest, TheEndIsStateThatTheNextTakeReportsWithTheLastEntries)
 {
-    queue.Add({"a", 0, 0});
-    queue.Add({"b", 0, 0});
+    queue.Add({"a", {0, 0}});
+    queue.Add({"b", {0, 0}});
     EXPECT_FALSE(queue.Take().ended);
-    queue.Add({"c", 0, 0});
+    queue.Add({"c", {0, 0}});
     AddNumbered(kHandOverBatchSize); // a wake-up is on its way already
     const int before = wakeUps.count;
     queue.Finish({kHandOverBatchSize + 3, 2});
