@@ -25,6 +25,7 @@
 #include <cstring>
 #include <string>
 
+#include "driver/InputEvents.h"
 #include "framework/system/UniqueHandle.h"
 
 namespace
@@ -108,27 +109,6 @@ HWND WaitForOtherDialog(DWORD processId, HWND dialog, int timeoutMs)
         if (search.dialog || waited >= timeoutMs)
             return search.dialog;
     }
-}
-
-INPUT KeyInput(WORD key, DWORD flags)
-{
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = key;
-    input.ki.wScan = static_cast<WORD>(MapVirtualKeyA(key, MAPVK_VK_TO_VSC));
-    input.ki.dwFlags = flags;
-    return input;
-}
-
-INPUT MouseInput(POINT point, DWORD flags)
-{
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    // Absolute positions run from 0 to 65535 across the primary screen.
-    input.mi.dx = MulDiv(point.x, 65536, GetSystemMetrics(SM_CXSCREEN));
-    input.mi.dy = MulDiv(point.y, 65536, GetSystemMetrics(SM_CYSCREEN));
-    input.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | flags;
-    return input;
 }
 
 HWND FocusOf(HWND window)

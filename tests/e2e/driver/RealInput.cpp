@@ -1,5 +1,6 @@
 #include "driver/RealInput.h"
 
+#include "driver/InputEvents.h"
 #include "driver/RemoteListView.h"
 #include "support/DriverError.h"
 
@@ -11,27 +12,6 @@ void Send(std::vector<INPUT>& inputs)
 {
     if (SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)) != inputs.size())
         throw CDriverError("SendInput failed");
-}
-
-INPUT MouseInput(POINT point, DWORD flags)
-{
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    // Absolute positions run from 0 to 65535 across the primary screen.
-    input.mi.dx = MulDiv(point.x, 65536, GetSystemMetrics(SM_CXSCREEN));
-    input.mi.dy = MulDiv(point.y, 65536, GetSystemMetrics(SM_CYSCREEN));
-    input.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | flags;
-    return input;
-}
-
-INPUT KeyInput(WORD key, DWORD flags)
-{
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = key;
-    input.ki.wScan = static_cast<WORD>(MapVirtualKeyA(key, MAPVK_VK_TO_VSC));
-    input.ki.dwFlags = flags;
-    return input;
 }
 } // namespace
 
