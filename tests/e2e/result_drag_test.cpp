@@ -37,6 +37,25 @@ protected:
         return beyond;
     }
 
+    // Moves the dragging mouse from where it is onto the target until the
+    // target tells it was entered; what the target was offered. Now and then
+    // under Wine the target is never told, though the pointer rests on it
+    // and the drag loop runs (seen in a few drags of a hundred): the loop
+    // looks for a window's drop target as the pointer enters the window, so
+    // the hand leaves it and enters again.
+    static std::optional<DWORD> DragOnto(const CDropTargetProcess& target, POINT from)
+    {
+        MoveMouse(from, target.Centre());
+        for (int entry = 0; entry < 3; ++entry)
+        {
+            if (const std::optional<DWORD> offered = target.WaitUntilEntered(Milliseconds(3000)))
+                return offered;
+            MoveMouse(target.Centre(), from);
+            MoveMouse(from, target.Centre());
+        }
+        return std::nullopt;
+    }
+
     // Makes Sorvane the program the user works in, with a click on the entry
     // at index, then selects entries.
     static void ActivateAndSelect(const CSorvaneSession& session, int index, const Strings& entries)
@@ -59,8 +78,7 @@ TEST_F(ResultDragTest, ADropReceivesTheSelectedPathsAsACopyNeverAMove)
     const CDropTargetProcess target(DropTargetChoice::MoveWhenOffered);
     ActivateAndSelect(*session, 0, {files[0], files[2]});
 
-    MoveMouse(StartDrag(*session, 2), target.Centre());
-    EXPECT_EQ(target.WaitUntilEntered(), static_cast<DWORD>(DROPEFFECT_COPY | DROPEFFECT_LINK));
+    EXPECT_EQ(DragOnto(target, StartDrag(*session, 2)), static_cast<DWORD>(DROPEFFECT_COPY | DROPEFFECT_LINK));
     ReleaseMouse(target.Centre());
     const std::optional<DropRecord> drop = target.WaitForDrop();
     ASSERT_TRUE(drop) << "nothing was dropped";
@@ -116,8 +134,7 @@ TEST_F(ResultDragTest, OnASortedListADropReceivesTheSelectedRowsInTheListsOrder)
     const CDropTargetProcess target(DropTargetChoice::MoveWhenOffered);
     ActivateAndSelect(*session, 2, {"c.txt", "a.txt"});
 
-    MoveMouse(StartDrag(*session, 0), target.Centre());
-    EXPECT_TRUE(target.WaitUntilEntered()) << "the drag did not reach the target";
+    EXPECT_TRUE(DragOnto(target, StartDrag(*session, 0))) << "the drag did not reach the target";
     ReleaseMouse(target.Centre());
     const std::optional<DropRecord> drop = target.WaitForDrop();
     ASSERT_TRUE(drop) << "nothing was dropped";
