@@ -42,8 +42,8 @@ public:
     void SetUp(const std::vector<ListColumn>& columns) const;
 
     // The list shows count rows, its scroll position kept; the rows shown
-    // before are drawn again only when rows went (RedrawRows after a change
-    // of what they show).
+    // are drawn again only when rows went or the end was in view, where new
+    // ones appear (RedrawRows after a change of what they show).
     void SetRowCount(size_t count) const;
     size_t RowCount() const;
     // Rows added now would be seen at once: the last row is in view.
