@@ -1,17 +1,13 @@
 #include "driver/MouseDrag.h"
 
+#include "driver/InputEvents.h"
 #include "support/DriverError.h"
 
 namespace
 {
 void SendMouse(POINT point, DWORD flags)
 {
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    // Absolute positions run from 0 to 65535 across the primary screen.
-    input.mi.dx = MulDiv(point.x, 65536, GetSystemMetrics(SM_CXSCREEN));
-    input.mi.dy = MulDiv(point.y, 65536, GetSystemMetrics(SM_CYSCREEN));
-    input.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE | flags;
+    INPUT input = MouseInput(point, MOUSEEVENTF_MOVE | flags);
     if (SendInput(1, &input, sizeof input) != 1)
         throw CDriverError("SendInput failed");
 }
